@@ -1,0 +1,86 @@
+#pragma once
+// Components live on one game object. A Behaviour adds the enabled flag and the
+// lifecycle hooks the frame loop calls (see scene/engine.h for the order).
+#include <cstdint>
+#include <memory>
+
+#include "platform/object/object.h"
+
+namespace sortie {
+
+class Game_Object;
+class Transform;
+class Scene;
+class Routine;
+struct Routine_Handle;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  // A copy (Clone) belongs to no object until the clone attaches it.
+  Component(const Component& other) : Object(other) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  Game_Object& gameObject() const { return *owner; }
+  Transform& transform() const;
+  // Set by Destroy: the component is removed at the end of the frame.
+  bool Is_Pending_Destroy() const { return pendingDestroy; }
+
+ private:
+  friend class Game_Object;
+  friend class Scene;
+  using Copier = std::unique_ptr<Component> (*)(const Component&);
+  Game_Object* owner = nullptr;
+  Copier copier = nullptr;  // set by Add_Component, used by Clone
+  bool pendingDestroy = false;
+};
+
+class Behaviour : public Component {
+ public:
+  Behaviour() = default;
+  Behaviour(const Behaviour& other) : Component(other), enabled(other.enabled) {}
+
+  bool Is_Enabled() const { return enabled; }
+  void Set_Enabled(bool value);
+  // Enabled, awake, on an object active in the hierarchy, not being destroyed.
+  bool Is_Active_And_Enabled() const;
+  bool Has_Started() const { return started; }
+
+  // Routines: timed sequences owned by this behaviour. The body runs at once up
+  // to its first wait. They end when the object is destroyed or deactivated;
+  // disabling the behaviour alone does not stop them.
+  Routine_Handle Start_Routine(Routine routine);
+  void Stop_Routine(Routine_Handle handle);
+  void Stop_All_Routines();
+
+  // Lifecycle hooks. Awake and On_Enable run on creation (or when the object
+  // first becomes active); Start once before the behaviour's first Update;
+  // Fixed_Update, Update and Late_Update only after Start.
+  virtual void Awake() {}
+  virtual void On_Enable() {}
+  virtual void Start() {}
+  virtual void Fixed_Update() { unusedHooks |= kFixed_Update; }
+  virtual void Update() { unusedHooks |= kUpdate; }
+  virtual void Late_Update() { unusedHooks |= kLate_Update; }
+  virtual void On_Disable() {}
+  virtual void On_Destroy() {}
+  virtual void On_Application_Pause(bool paused) { (void)paused; }
+  virtual void On_Application_Quit() {}
+
+ private:
+  friend class Scene;
+  friend class Game_Object;
+  friend class Routine_Scheduler;
+  // The base hooks mark themselves here when first called, so the loop stops
+  // calling hooks a behaviour does not have.
+  enum : uint8_t { kFixed_Update = 1, kUpdate = 2, kLate_Update = 4 };
+  uint8_t unusedHooks = 0;
+  bool enabled = true;
+  bool awake = false;
+  bool started = false;
+  bool enableCalled = false;     // On_Enable ran and On_Disable has not since
+  uint32_t routineEpoch = 0;     // bumped to end every routine of this behaviour
+};
+
+}  // namespace sortie

@@ -1,0 +1,24 @@
+#pragma once
+// Owns the started routines and resumes them once a frame.
+#include <vector>
+
+#include "platform/object/ref.h"
+#include "platform/routine/routine.h"
+
+namespace sortie {
+
+class Behaviour;
+
+class Routine_Scheduler {
+ public:
+  static Routine_Handle Start(Behaviour& owner, Routine routine);
+  static void Stop(Routine_Handle handle);
+  // Step 5 of the frame: resume every routine whose wait is over; drop those
+  // whose owner has gone. Routines started during the step wait for next frame.
+  static void Resume_All();
+  static size_t Running_Count();
+  // Ends every routine at once (engine reset).
+  static void Clear();
+};
+
+}  // namespace sortie
