@@ -1,0 +1,52 @@
+#pragma once
+// The state that lives for the whole run and survives every scene change: the
+// language switch, the records, the player's menu choices and the on-screen
+// button flags. Never instantiated; everything is static.
+//
+// The loading scene replaces the records and maps whole when a save is found,
+// so reach them through these fields each time and never keep a reference to
+// a record across a scene change.
+#include <string>
+
+#include "game/core/ordered_map.h"
+#include "game/core/records.h"
+
+namespace sortie {
+
+class General_Settings_CS {
+ public:
+  General_Settings_CS() = delete;
+
+  static inline bool Use_Japanese = true;
+  static inline Option_Data Current_Option_Data;
+  static inline Score_Record Current_Score_Record;
+  static inline Ordered_Map<std::string, Scene_Record> Scene_Record_Dic;
+  static inline Ordered_Map<std::string, Player_Record> Player_Record_Dic;
+
+  static inline int Selected_Scene_Index = 0;
+  static inline std::string Selected_Scene_Name;
+  static inline int Selected_Player_Index = 0;
+  static inline std::string Selected_Player_Name;
+
+  // Set and cleared by the on-screen controls; not saved.
+  static inline bool IsFireButtonPressing = false;
+  static inline bool IsBoostButtonPressing = false;
+  static inline bool IsZoomButtonPressing = false;
+  static inline bool IsViewButtonPressing = false;
+  static inline bool IsJoystickTouching = false;
+
+  // Japanese texts are used when the switch is on and the device speaks
+  // Japanese. Asked again for every text, since the device language may change
+  // while the game runs.
+  static bool Is_Japanese();
+
+  // The record under `key`, added with its defaults (and a log line saying so)
+  // when there is none yet.
+  static Scene_Record& Find_Or_Add_Scene_Record(const std::string& key);
+  static Player_Record& Find_Or_Add_Player_Record(const std::string& key);
+
+  // Back to the values of a program that has just started (tests).
+  static void Reset();
+};
+
+}  // namespace sortie

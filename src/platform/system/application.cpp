@@ -1,0 +1,93 @@
+#include "platform/system/application.h"
+
+#include <cstdio>
+
+#include "platform/log/log.h"
+
+namespace sortie {
+namespace {
+
+// Run-in-background starts off: on a phone a game that keeps running behind
+// another app only drains the battery, and the window backend pauses an
+// unfocused window the same way.
+struct Application_State {
+  int targetFrameRate = -1;
+  int vsyncCount = 1;
+  bool runInBackground = false;
+  bool quitRequested = false;
+  Application::Url_Opener opener;
+};
+Application_State& S() {
+  static Application_State state;
+  return state;
+}
+
+bool Starts_With_No_Case(const std::string& text, const char* prefix) {
+  size_t i = 0;
+  for (; prefix[i]; ++i) {
+    if (i >= text.size()) return false;
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+bool Is_Web_Address(const std::string& url) {
+  size_t schemeLength = 0;
+  if (Starts_With_No_Case(url, "http://")) schemeLength = 7;
+  else if (Starts_With_No_Case(url, "https://")) schemeLength = 8;
+  else return false;
+  if (url.size() == schemeLength) return false;  // no host
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7f) return false;  // controls and spaces
+  return true;
+}
+
+// The rejected address goes into the log with its control characters made
+// visible, so it cannot break or forge log lines.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7f) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02x", c);
+      out += code;
+    } else {
+      out += char(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+int Application::Target_Frame_Rate() { return S().targetFrameRate; }
+void Application::Set_Target_Frame_Rate(int fps) { S().targetFrameRate = fps > 0 ? fps : -1; }
+int Application::VSync_Count() { return S().vsyncCount; }
+void Application::Set_VSync_Count(int count) { S().vsyncCount = count > 0 ? count : 0; }
+bool Application::Run_In_Background() { return S().runInBackground; }
+void Application::Set_Run_In_Background(bool run) { S().runInBackground = run; }
+
+void Application::Quit() { S().quitRequested = true; }
+bool Application::Quit_Requested() { return S().quitRequested; }
+
+bool Application::Open_URL(const std::string& url) {
+  if (!Is_Web_Address(url)) {
+    Log::Error("Open_URL refused '" + Printable(url) + "': only http:// and https:// addresses are opened.");
+    return false;
+  }
+  if (!S().opener) {
+    Log::Info("No browser to open " + url + " on this platform.");
+    return false;
+  }
+  return S().opener(url);
+}
+
+void Application::Set_Url_Opener(Url_Opener opener) { S().opener = std::move(opener); }
+
+// Back to a just-started program; the opener goes too, so a test's opener
+// never outlives its test (the backend sets its own again at start).
+void Application::Reset() { S() = Application_State{}; }
+
+}  // namespace sortie
