@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 
 #include <array>
+#include <cstddef>
 #include <utility>
 #include <vector>
 

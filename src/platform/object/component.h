@@ -71,7 +71,7 @@ class Behaviour : public Component {
  private:
   friend class Scene;
   friend class Game_Object;
-  friend class Routine_Scheduler;
+  friend struct Routine_Scheduler_Access;
   // The base hooks mark themselves here when first called, so the loop stops
   // calling hooks a behaviour does not have.
   enum : uint8_t { kFixed_Update = 1, kUpdate = 2, kLate_Update = 4 };
@@ -80,6 +80,7 @@ class Behaviour : public Component {
   bool awake = false;
   bool started = false;
   bool enableCalled = false;     // On_Enable ran and On_Disable has not since
+  bool detached = false;         // leaving the scene: the hook lists drop it
   uint32_t routineEpoch = 0;     // bumped to end every routine of this behaviour
 };
 

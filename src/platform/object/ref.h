@@ -2,6 +2,7 @@
 // Weak handles. Every engine object (game object or component) owns a slot in
 // one registry; a Ref names the slot and the generation it was made for, so a
 // handle to a destroyed object reads false and can never reach freed memory.
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>

@@ -77,6 +77,7 @@ class Transform final : public Component {
 
  private:
   friend class Game_Object;
+  friend class Scene;
   void Mark_Dirty();
   void Update_World() const;
   void Detach_From_Parent();

@@ -21,4 +21,9 @@ class Routine_Scheduler {
   static void Clear();
 };
 
+// The scheduler's view of a behaviour's routine epoch (bumped to end them all).
+struct Routine_Scheduler_Access {
+  static uint32_t Epoch(const Behaviour& b);
+};
+
 }  // namespace sortie

@@ -95,9 +95,11 @@ class Scene {
   struct Hook_List {
     std::vector<Behaviour*> items;
     bool holes = false;
-    void Remove(Behaviour* b);
     void Compact();
   };
+  template <class Hook>
+  static void Run_Hook(Hook_List& list, uint8_t unusedBit, Hook hook);
+  static void Mark_Tree_Pending(Game_Object& root);
 
   void Register_Component(Component& c);
   void Wake(Component& c);            // Awake, then On_Enable when enabled
@@ -107,8 +109,6 @@ class Scene {
   void End_Build();
   void Remove_Object(Game_Object& object);
   void Remove_Component(Component& c);
-  void Call_Disable_Tree(Game_Object& root);
-  void Call_Destroy_Tree(Game_Object& root);
 
   std::string name;
   std::vector<std::unique_ptr<Game_Object>> objects;  // creation order, holes until compaction

@@ -1,0 +1,45 @@
+// Sortie: the program. With a display it opens the game in a window; without
+// one, or with --headless, it runs the headless runner.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/runner/headless_runner.h"
+#include "content/scene_list.h"
+#include "platform/log/log.h"
+
+#if SORTIE_HAS_WINDOW
+#include "app/window_app.h"
+#endif
+
+namespace {
+[[maybe_unused]] bool Has_Display() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  sortie::content::Register_Scenes();
+
+  if (!args.empty() && args[0] == "--headless") {
+    return sortie::runner::Run_Headless_Command({args.begin() + 1, args.end()});
+  }
+#if SORTIE_HAS_WINDOW
+  if (!args.empty() && args[0] == "--screenshot") return sortie::app::Run_Screenshot_Command(args);
+  if (Has_Display()) {
+    sortie::Log::Set_Echo(true);
+    return sortie::app::Run_Window_Command(args);
+  }
+#endif
+  if (!args.empty()) {
+    std::cerr << "sortie: unknown option '" << args[0] << "'.\n"
+              << "usage: sortie [--headless ...] [--screenshot FILE.png ...]\n";
+    return 2;
+  }
+  std::cout << "No display found: running the headless runner on the default scene for ten seconds.\n";
+  return sortie::runner::Run_Headless_Command({});
+}

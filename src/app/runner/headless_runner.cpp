@@ -1,0 +1,233 @@
+#include "app/runner/headless_runner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/runner/input_script.h"
+#include "app/runner/trace_fields.h"
+#include "platform/input/input.h"
+#include "platform/log/log.h"
+#include "platform/math/random.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/storage_location.h"
+#include "platform/system/application.h"
+#include "platform/system/device.h"
+#include "platform/time/time.h"
+#include "platform/ui/pointer_trigger.h"
+
+namespace sortie::runner {
+namespace {
+
+void Press_Control(const std::string& name, bool down) {
+  bool found = false;
+  for (Pointer_Trigger* trigger : Scene_Manager::Active().Find_Objects_Of_Type<Pointer_Trigger>()) {
+    if (trigger->controlName != name) continue;
+    found = true;
+    if (auto* stick = trigger->gameObject().Get_Component<On_Screen_Joystick>()) {
+      if (down) {
+        stick->Set_Touched(true);
+      } else {
+        stick->Release();
+      }
+    }
+    if (down) {
+      trigger->Pointer_Down();
+    } else {
+      trigger->Pointer_Up();
+    }
+  }
+  if (!found) Log::Error("Scripted input: no control named '" + name + "' in this scene.");
+}
+
+void Set_Stick(const Input_Event& e) {
+  On_Screen_Joystick* stick = Scene_Manager::Active().Find_Object_Of_Type<On_Screen_Joystick>();
+  if (!stick) {
+    Log::Error("Scripted input: this scene has no on-screen stick.");
+    return;
+  }
+  const bool wasTouched = stick->Is_Touched();
+  if (e.kind == Input_Event::Kind::Stick) {
+    stick->Set_Value(e.x, e.y);
+    stick->Set_Touched(true);
+  } else {
+    stick->Release();
+  }
+  if (wasTouched == stick->Is_Touched()) return;
+  for (Pointer_Trigger* trigger : stick->gameObject().Get_Components<Pointer_Trigger>()) {
+    if (stick->Is_Touched()) {
+      trigger->Pointer_Down();
+    } else {
+      trigger->Pointer_Up();
+    }
+  }
+}
+
+void Click(const std::string& objectName) {
+  Game_Object* object = Scene_Manager::Active().Find(objectName);
+  Button* button = object ? object->Get_Component<Button>() : nullptr;
+  if (!button) {
+    Log::Error("Scripted input: no button named '" + objectName + "' in this scene.");
+    return;
+  }
+  button->Click();
+}
+
+// Returns false when the event ends the run (quit).
+bool Apply(const Input_Event& e, std::vector<Key>& keysToRelease) {
+  switch (e.kind) {
+    case Input_Event::Kind::Stick:
+    case Input_Event::Kind::Stick_Release:
+      Set_Stick(e);
+      break;
+    case Input_Event::Kind::Press:
+      Press_Control(e.name, true);
+      break;
+    case Input_Event::Kind::Release:
+      Press_Control(e.name, false);
+      break;
+    case Input_Event::Kind::Click:
+      Click(e.name);
+      break;
+    case Input_Event::Kind::Key:
+      Input::Queue_Key(e.key, true);
+      keysToRelease.push_back(e.key);
+      break;
+    case Input_Event::Kind::App:
+      if (e.name == "pause") Engine::Application_Pause(true);
+      if (e.name == "resume") Engine::Application_Pause(false);
+      if (e.name == "quit") {
+        Engine::Application_Quit();
+        return false;
+      }
+      break;
+  }
+  return true;
+}
+
+bool Due(const Input_Event& e, int64_t frame, double frameTime) {
+  return (e.frame && *e.frame <= frame) || (e.t && *e.t <= frameTime + 1e-9);
+}
+
+}  // namespace
+
+int Run_Headless(const Runner_Options& options) {
+  // Bad input is refused before anything runs.
+  const std::string sceneName = options.scene.empty()
+                                    ? (Scene_Manager::Build_List().empty() ? "" : Scene_Manager::Build_List().front())
+                                    : options.scene;
+  if (!Scene_Manager::Has(sceneName)) {
+    std::cerr << "sortie: unknown scene '" << sceneName << "'. Scenes:";
+    for (const auto& name : Scene_Manager::Build_List()) std::cerr << ' ' << name;
+    std::cerr << '\n';
+    return 2;
+  }
+  std::vector<Input_Event> events;
+  if (!options.inputFile.empty()) {
+    std::ifstream in(options.inputFile, std::ios::binary);
+    if (!in) {
+      std::cerr << "sortie: cannot read input script '" << options.inputFile << "'.\n";
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    Script_Parse_Result script = Parse_Input_Script(text.str(), options.inputFile);
+    if (!script.error.empty()) {
+      std::cerr << "sortie: " << script.error << '\n';
+      return 2;
+    }
+    events = std::move(script.events);
+  }
+  std::ofstream traceFile;
+  std::ostream* trace = nullptr;
+  if (options.traceFile == "-") {
+    trace = &std::cout;
+  } else if (!options.traceFile.empty()) {
+    traceFile.open(options.traceFile, std::ios::binary | std::ios::trunc);
+    if (!traceFile) {
+      std::cerr << "sortie: cannot write trace '" << options.traceFile << "'.\n";
+      return 2;
+    }
+    trace = &traceFile;
+  }
+  std::ostream& summary = trace == &std::cout ? std::cerr : std::cout;
+
+  Random::Seed(options.seed);
+  if (options.language == "ja") Device::Override_Language(System_Language::Japanese);
+  if (options.language == "en") Device::Override_Language(System_Language::English);
+  if (!options.dataDir.empty()) Storage_Location::Set_Data_Directory(options.dataDir);
+
+  uint64_t logMark = Log::Total_Written();
+  Scene_Manager::Load_Scene_Now(sceneName);
+
+  const int64_t frames = Frames_To_Run(options);
+  size_t nextEvent = 0;
+  std::vector<Key> keysToRelease;
+  int64_t ran = 0;
+  int errors = 0;
+  bool quit = false;
+  for (int64_t frame = 1; frame <= frames && !quit; ++frame) {
+    for (Key key : keysToRelease) Input::Queue_Key(key, false);
+    keysToRelease.clear();
+    const double frameTime = Time::Unscaled_Time() + options.dt;
+    while (nextEvent < events.size() && Due(events[nextEvent], frame, frameTime)) {
+      if (!Apply(events[nextEvent++], keysToRelease)) quit = true;
+    }
+    Engine::Run_Frame(options.dt);
+    ++ran;
+    if (Application::Quit_Requested() && !quit) {
+      Engine::Application_Quit();
+      quit = true;
+    }
+
+    const std::vector<Log_Line> lines = Log::Lines_Since(logMark);
+    logMark = Log::Total_Written();
+    nlohmann::ordered_json logInfo = nlohmann::ordered_json::array();
+    nlohmann::ordered_json logErrors = nlohmann::ordered_json::array();
+    for (const Log_Line& l : lines) {
+      if (l.level == Log_Level::Error) {
+        logErrors.push_back(l.text);
+        ++errors;
+      } else {
+        logInfo.push_back(l.text);
+      }
+    }
+    if (trace) {
+      nlohmann::ordered_json line;
+      line["frame"] = Time::Frame_Count();
+      line["time"] = Time::Unscaled_Time();
+      line["scaledTime"] = Time::Scaled_Time();
+      line["timeScale"] = Time::Time_Scale();
+      line["scene"] = Scene_Manager::Active_Scene_Name();
+      line["log"] = std::move(logInfo);
+      if (!logErrors.empty()) line["errors"] = std::move(logErrors);
+      Trace_Fields::Write(line);
+      *trace << line.dump() << '\n';
+    }
+  }
+  if (trace) trace->flush();
+
+  summary << "sortie headless: scene '" << sceneName << "', " << ran << " frames, "
+          << Time::Unscaled_Time() << " s (" << Time::Scaled_Time() << " s of game time), now in '"
+          << Scene_Manager::Active_Scene_Name() << "', " << errors << " error lines"
+          << (quit ? ", the game quit" : "") << ".\n";
+  return 0;
+}
+
+int Run_Headless_Command(const std::vector<std::string>& args) {
+  Parse_Result parsed = Parse_Runner_Options(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "sortie: " << parsed.error << ".\n"
+              << "usage: sortie --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS] [--seed N]\n"
+                 "                        [--input FILE] [--trace FILE|-] [--lang en|ja] [--data-dir DIR]\n";
+    return 2;
+  }
+  return Run_Headless(parsed.options);
+}
+
+}  // namespace sortie::runner

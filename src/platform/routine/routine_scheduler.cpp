@@ -1,0 +1,155 @@
+#include "platform/routine/routine_scheduler.h"
+
+#include <unordered_map>
+
+#include "platform/log/log.h"
+#include "platform/object/game_object.h"
+#include "platform/time/time.h"
+
+namespace sortie {
+namespace {
+// A wait counts as over within this much of its length, so float frame times
+// that add up to a hair under t still end the wait in the frame they reach t.
+constexpr double kWait_Tolerance = 1e-6;
+
+struct Entry {
+  Routine::Handle handle;
+  Ref<Behaviour> owner;
+  uint32_t epoch;
+  uint64_t id;
+};
+struct Owner_Record {
+  Ref<Behaviour> owner;
+  uint32_t epoch;
+};
+struct Scheduler_State {
+  std::vector<Entry> entries;
+  std::unordered_map<uint64_t, Owner_Record> running;
+  uint64_t nextId = 0;
+  uint64_t resumingId = 0;  // the routine whose body runs right now
+};
+Scheduler_State& S() {
+  static Scheduler_State state;
+  return state;
+}
+
+bool Owner_Alive(const Ref<Behaviour>& owner, uint32_t epoch) {
+  const Behaviour* b = owner.Get();
+  return b && Routine_Scheduler_Access::Epoch(*b) == epoch && !b->gameObject().Is_Pending_Destroy() &&
+         b->gameObject().Active_In_Hierarchy();
+}
+
+bool Wait_Over(Routine::Waiter& w) {
+  switch (w.kind) {
+    case Wait_Kind::None:
+    case Wait_Kind::Frame:
+      return true;
+    case Wait_Kind::Scaled:
+      w.elapsed += Time::Delta_Time();
+      return w.elapsed >= w.target - kWait_Tolerance;
+    case Wait_Kind::Realtime:
+      w.elapsed += Time::Unscaled_Delta_Time();
+      return w.elapsed >= w.target - kWait_Tolerance;
+    case Wait_Kind::Until:
+      return !w.predicate || w.predicate();
+  }
+  return true;
+}
+
+void Finish(Entry& e) {
+  if (e.handle) e.handle.destroy();
+  e.handle = {};
+  S().running.erase(e.id);
+}
+}  // namespace
+
+uint32_t Routine_Scheduler_Access::Epoch(const Behaviour& b) { return b.routineEpoch; }
+
+void Routine::promise_type::unhandled_exception() {
+  Log::Error("A routine stopped on an unhandled exception.");
+}
+
+void Routine::promise_type::Begin_Wait(Wait_Seconds w) {
+  wait = {Wait_Kind::Scaled, w.seconds, 0, Time::Frame_Count(), {}};
+}
+void Routine::promise_type::Begin_Wait(Wait_Seconds_Realtime w) {
+  wait = {Wait_Kind::Realtime, w.seconds, 0, Time::Frame_Count(), {}};
+}
+void Routine::promise_type::Begin_Wait(Next_Frame) { wait = {Wait_Kind::Frame, 0, 0, Time::Frame_Count(), {}}; }
+void Routine::promise_type::Begin_Wait(Wait_Until w) {
+  wait = {Wait_Kind::Until, 0, 0, Time::Frame_Count(), std::move(w.predicate)};
+}
+
+bool Routine_Handle::Is_Running() const {
+  auto& running = S().running;
+  auto it = running.find(id);
+  return it != running.end() && Owner_Alive(it->second.owner, it->second.epoch);
+}
+
+Routine_Handle Routine_Scheduler::Start(Behaviour& owner, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return {};
+  Scheduler_State& s = S();
+  const uint64_t id = ++s.nextId;
+  const uint32_t epoch = Routine_Scheduler_Access::Epoch(owner);
+  s.running[id] = {Ref<Behaviour>(owner), epoch};
+  // The body runs at once, up to its first wait.
+  const uint64_t outer = s.resumingId;
+  s.resumingId = id;
+  h.resume();
+  s.resumingId = outer;
+  if (h.done() || !s.running.count(id) || !Owner_Alive(Ref<Behaviour>(owner), epoch)) {
+    h.destroy();
+    s.running.erase(id);
+    return {id};
+  }
+  s.entries.push_back({h, Ref<Behaviour>(owner), epoch, id});
+  return {id};
+}
+
+void Routine_Scheduler::Stop(Routine_Handle handle) {
+  // The frame itself is freed by the next resume step (or at once if it is
+  // not running now), never while its own body is on the stack.
+  S().running.erase(handle.id);
+}
+
+void Routine_Scheduler::Resume_All() {
+  Scheduler_State& s = S();
+  const int64_t frame = Time::Frame_Count();
+  const size_t count = s.entries.size();
+  bool finished = false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!s.entries[i].handle) continue;
+    if (!s.running.count(s.entries[i].id) || !Owner_Alive(s.entries[i].owner, s.entries[i].epoch)) {
+      Finish(s.entries[i]);
+      finished = true;
+      continue;
+    }
+    Routine::Waiter& w = s.entries[i].handle.promise().wait;
+    if (w.beganFrame >= frame) continue;  // began this frame: resumes in a later one
+    if (!Wait_Over(w)) continue;
+    Routine::Handle h = s.entries[i].handle;
+    s.resumingId = s.entries[i].id;
+    h.resume();  // may start routines: entries can grow and move
+    s.resumingId = 0;
+    Entry& e = s.entries[i];
+    if (h.done() || !s.running.count(e.id) || !Owner_Alive(e.owner, e.epoch)) {
+      Finish(e);
+      finished = true;
+    }
+  }
+  if (finished) std::erase_if(s.entries, [](const Entry& e) { return !e.handle; });
+}
+
+size_t Routine_Scheduler::Running_Count() { return S().entries.size(); }
+
+void Routine_Scheduler::Clear() {
+  Scheduler_State& s = S();
+  for (Entry& e : s.entries)
+    if (e.handle) e.handle.destroy();
+  s.entries.clear();
+  s.running.clear();
+  s.resumingId = 0;
+}
+
+}  // namespace sortie
