@@ -29,10 +29,7 @@ class Ordered_Map {
   }
   Ordered_Map(const Ordered_Map& other) : entries(other.entries) { Rebuild_Index(); }
   Ordered_Map& operator=(const Ordered_Map& other) {
-    if (this != &other) {
-      entries = other.entries;
-      Rebuild_Index();
-    }
+    if (this != &other) *this = Ordered_Map(other);
     return *this;
   }
   // Moving a list keeps its iterators valid, so the index moves along with it.
