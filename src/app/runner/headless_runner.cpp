@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/input_script.h"
+#include "app/runner/scripted_controls.h"
 #include "app/runner/trace_fields.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
@@ -19,71 +20,18 @@
 #include "platform/system/application.h"
 #include "platform/system/device.h"
 #include "platform/time/time.h"
-#include "platform/ui/pointer_trigger.h"
 
 namespace sortie::runner {
 namespace {
-
-void Press_Control(const std::string& name, bool down) {
-  bool found = false;
-  for (Pointer_Trigger* trigger : Scene_Manager::Active().Find_Objects_Of_Type<Pointer_Trigger>()) {
-    if (trigger->controlName != name) continue;
-    found = true;
-    if (auto* stick = trigger->gameObject().Get_Component<On_Screen_Joystick>()) {
-      if (down) {
-        stick->Set_Touched(true);
-      } else {
-        stick->Release();
-      }
-    }
-    if (down) {
-      trigger->Pointer_Down();
-    } else {
-      trigger->Pointer_Up();
-    }
-  }
-  if (!found) Log::Error("Scripted input: no control named '" + name + "' in this scene.");
-}
-
-void Set_Stick(const Input_Event& e) {
-  On_Screen_Joystick* stick = Scene_Manager::Active().Find_Object_Of_Type<On_Screen_Joystick>();
-  if (!stick) {
-    Log::Error("Scripted input: this scene has no on-screen stick.");
-    return;
-  }
-  const bool wasTouched = stick->Is_Touched();
-  if (e.kind == Input_Event::Kind::Stick) {
-    stick->Set_Value(e.x, e.y);
-    stick->Set_Touched(true);
-  } else {
-    stick->Release();
-  }
-  if (wasTouched == stick->Is_Touched()) return;
-  for (Pointer_Trigger* trigger : stick->gameObject().Get_Components<Pointer_Trigger>()) {
-    if (stick->Is_Touched()) {
-      trigger->Pointer_Down();
-    } else {
-      trigger->Pointer_Up();
-    }
-  }
-}
-
-void Click(const std::string& objectName) {
-  Game_Object* object = Scene_Manager::Active().Find(objectName);
-  Button* button = object ? object->Get_Component<Button>() : nullptr;
-  if (!button) {
-    Log::Error("Scripted input: no button named '" + objectName + "' in this scene.");
-    return;
-  }
-  button->Click();
-}
 
 // Returns false when the event ends the run (quit).
 bool Apply(const Input_Event& e, std::vector<Key>& keysToRelease) {
   switch (e.kind) {
     case Input_Event::Kind::Stick:
+      Set_Stick(e.x, e.y);
+      break;
     case Input_Event::Kind::Stick_Release:
-      Set_Stick(e);
+      Release_Stick();
       break;
     case Input_Event::Kind::Press:
       Press_Control(e.name, true);

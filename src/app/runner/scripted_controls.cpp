@@ -1,0 +1,70 @@
+#include "app/runner/scripted_controls.h"
+
+#include "platform/log/log.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/pointer_trigger.h"
+
+namespace sortie::runner {
+
+void Press_Control(const std::string& name, bool down) {
+  bool found = false;
+  for (Pointer_Trigger* trigger : Scene_Manager::Active().Find_Objects_Of_Type<Pointer_Trigger>()) {
+    if (trigger->controlName != name) continue;
+    found = true;
+    if (auto* stick = trigger->gameObject().Get_Component<On_Screen_Joystick>()) {
+      if (down) {
+        stick->Set_Touched(true);
+      } else {
+        stick->Release();
+      }
+    }
+    if (down) {
+      trigger->Pointer_Down();
+    } else {
+      trigger->Pointer_Up();
+    }
+  }
+  if (!found) Log::Error("Scripted input: no control named '" + name + "' in this scene.");
+}
+
+namespace {
+void Move_Stick(bool touch, float x, float y) {
+  On_Screen_Joystick* stick = Scene_Manager::Active().Find_Object_Of_Type<On_Screen_Joystick>();
+  if (!stick) {
+    Log::Error("Scripted input: this scene has no on-screen stick.");
+    return;
+  }
+  const bool wasTouched = stick->Is_Touched();
+  if (touch) {
+    stick->Set_Value(x, y);
+    stick->Set_Touched(true);
+  } else {
+    stick->Release();
+  }
+  if (wasTouched == stick->Is_Touched()) return;
+  for (Pointer_Trigger* trigger : stick->gameObject().Get_Components<Pointer_Trigger>()) {
+    if (stick->Is_Touched()) {
+      trigger->Pointer_Down();
+    } else {
+      trigger->Pointer_Up();
+    }
+  }
+}
+
+}  // namespace
+
+void Set_Stick(float horizontal, float vertical) { Move_Stick(true, horizontal, vertical); }
+void Release_Stick() { Move_Stick(false, 0, 0); }
+
+void Click(const std::string& objectName) {
+  Game_Object* object = Scene_Manager::Active().Find(objectName);
+  Button* button = object ? object->Get_Component<Button>() : nullptr;
+  if (!button) {
+    Log::Error("Scripted input: no button named '" + objectName + "' in this scene.");
+    return;
+  }
+  button->Click();
+}
+
+}  // namespace sortie::runner

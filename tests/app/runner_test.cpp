@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/runner/headless_runner.h"
+#include "app/runner/input_script.h"
+#include "app/runner/runner_options.h"
+#include "platform/log/log.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/pointer_trigger.h"
+#include "support/test_world.h"
+
+namespace sortie::test {
+namespace {
+
+using runner::Parse_Runner_Options;
+
+TEST(Runner_Options, GoodCommandLines) {
+  auto r = Parse_Runner_Options({"--scene", "Demo", "--seconds", "2.5", "--dt", "0.02", "--seed", "7", "--lang", "ja",
+                                 "--trace", "-", "--data-dir", "/tmp/x"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.scene, "Demo");
+  EXPECT_EQ(runner::Frames_To_Run(r.options), 125);
+  EXPECT_EQ(r.options.seed, 7u);
+  EXPECT_EQ(r.options.traceFile, "-");
+  EXPECT_EQ(runner::Frames_To_Run(Parse_Runner_Options({"--seconds", "1"}).options), 60);
+  EXPECT_EQ(runner::Frames_To_Run(Parse_Runner_Options({"--frames", "3"}).options), 3);
+}
+
+TEST(Runner_Options, BadCommandLinesSayWhatIsWrong) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"},           {"--frames"},        {"--frames", "-1"},  {"--frames", "1x"},
+      {"--seconds", "nan"},  {"--dt", "0"},       {"--dt", "2"},       {"--seed", "-3"},
+      {"--lang", "fr"},      {"--scene", ""},     {"--frames", "2", "--seconds", "1"}};
+  for (const auto& args : bad) EXPECT_NE(Parse_Runner_Options(args).error, "") << args[0];
+}
+
+TEST(Input_Script, ParsesEveryKindOfLineAndNamesTheBadLine) {
+  const std::string good =
+      "{\"t\": 0.5, \"stick\": [0.0, -1.0]}\n"
+      "{\"t\": 0.5, \"stick\": null}\n"
+      "\n"
+      "{\"frame\": 3, \"press\": \"fire\"}\n"
+      "{\"t\": 3.5, \"release\": \"fire\"}\n"
+      "{\"t\": 9, \"click\": \"Select_Button\"}\n"
+      "{\"t\": 9.5, \"key\": \"Escape\"}\n"
+      "{\"t\": 10, \"app\": \"pause\"}\n";
+  auto parsed = runner::Parse_Input_Script(good, "in.jsonl");
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_EQ(parsed.events.size(), 7u);
+  EXPECT_EQ(parsed.events[0].kind, runner::Input_Event::Kind::Stick);
+  EXPECT_EQ(parsed.events[0].y, -1.0f);
+  EXPECT_EQ(parsed.events[2].frame, 3);
+  EXPECT_EQ(parsed.events[5].key, Key::Escape);
+
+  const std::pair<std::string, std::string> bad[] = {
+      {"{\"t\": 1, \"press\": \"fire\"}\nnot json\n", "in.jsonl:2: not valid JSON"},
+      {"{\"press\": \"fire\"}", "in.jsonl:1: give \"t\" or \"frame\""},
+      {"{\"t\": 1}", "in.jsonl:1: give exactly one"},
+      {"{\"t\": 1, \"key\": \"hyper\"}", "in.jsonl:1: unknown key"},
+      {"{\"t\": -1, \"press\": \"fire\"}", "in.jsonl:1: \"t\" must be"},
+      {"{\"t\": 1, \"app\": \"sleep\"}", "in.jsonl:1: \"app\" must be"},
+      {"{\"t\": 1, \"stick\": [1]}", "in.jsonl:1: \"stick\" must be"}};
+  for (const auto& [text, error] : bad) {
+    auto r = runner::Parse_Input_Script(text, "in.jsonl");
+    EXPECT_EQ(r.error.rfind(error, 0), 0u) << r.error;
+    EXPECT_TRUE(r.events.empty());
+  }
+}
+
+std::vector<nlohmann::json> Read_Trace(const std::string& path) {
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+TEST(Headless_Runner, RunsAScriptedSceneAndTracesEveryFrame) {
+  Test_World world;
+  world.Add_Scene("Scripted", [](Scene& s) {
+    Game_Object& fire = s.Create_Object("Fire");
+    auto& trigger = fire.Add_Component<Pointer_Trigger>();
+    trigger.controlName = "fire";
+    trigger.onPointerDown = [] { Log::Info("down"); };
+    trigger.onPointerUp = [] { Log::Info("up"); };
+  });
+  const std::string dir = ::testing::TempDir();
+  {
+    std::ofstream script(dir + "/script.jsonl");
+    script << "{\"t\": 0.05, \"press\": \"fire\"}\n{\"frame\": 5, \"release\": \"fire\"}\n";
+  }
+  runner::Runner_Options options;
+  options.scene = "Scripted";
+  options.frames = 6;
+  options.inputFile = dir + "/script.jsonl";
+  options.traceFile = dir + "/trace.jsonl";
+  ASSERT_EQ(runner::Run_Headless(options), 0);
+
+  const auto trace = Read_Trace(options.traceFile);
+  ASSERT_EQ(trace.size(), 6u);
+  EXPECT_EQ(trace[0]["frame"], 1);
+  EXPECT_EQ(trace[0]["scene"], "Scripted");
+  EXPECT_EQ(trace[0]["timeScale"], 1.0);
+  EXPECT_EQ(trace[2]["log"], nlohmann::json::array({"down"})) << "t = 0.05 is reached in frame 3";
+  EXPECT_EQ(trace[4]["log"], nlohmann::json::array({"up"}));
+  EXPECT_NEAR(trace[5]["time"].get<double>(), 0.1, 1e-9);
+}
+
+TEST(Headless_Runner, RefusesAnUnknownSceneOrABadScriptWithExitCodeTwo) {
+  Test_World world;
+  world.Add_Scene("Known", [](Scene&) {});
+  runner::Runner_Options options;
+  options.scene = "Unknown";
+  EXPECT_EQ(runner::Run_Headless(options), 2);
+  options.scene = "Known";
+  options.inputFile = ::testing::TempDir() + "/does-not-exist.jsonl";
+  EXPECT_EQ(runner::Run_Headless(options), 2);
+  EXPECT_EQ(Scene_Manager::Active_Scene_Name(), "") << "nothing ran";
+  EXPECT_EQ(runner::Run_Headless_Command({"--frames", "x"}), 2);
+}
+
+}  // namespace
+}  // namespace sortie::test
