@@ -5,9 +5,12 @@
 
 namespace sortie {
 
+void Behaviour::Refresh_Runnable() { runnable = started && !detached && Is_Active_And_Enabled(); }
+
 void Behaviour::Set_Enabled(bool value) {
   if (enabled == value) return;
   enabled = value;
+  Refresh_Runnable();
   if (!awake) return;
   Scene& scene = gameObject().scene();
   if (value) {

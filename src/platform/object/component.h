@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/object/component_pool.h"
 #include "platform/object/object.h"
 
 namespace sortie {
@@ -21,6 +22,9 @@ class Component : public Object {
   Component(const Component& other) : Object(other) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
+
+  static void* operator new(std::size_t size) { return Component_Pool::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) { Component_Pool::Free(p, size); }
 
   Game_Object& gameObject() const { return *owner; }
   Transform& transform() const;
@@ -76,6 +80,10 @@ class Behaviour : public Component {
   // calling hooks a behaviour does not have.
   enum : uint8_t { kFixed_Update = 1, kUpdate = 2, kLate_Update = 4 };
   uint8_t unusedHooks = 0;
+  // Started, enabled, awake, on an active object, nothing pending: the one flag
+  // the frame's hook loops read, so they touch no other memory per behaviour.
+  bool runnable = false;
+  void Refresh_Runnable();
   bool enabled = true;
   bool awake = false;
   bool started = false;

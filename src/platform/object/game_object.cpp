@@ -34,6 +34,7 @@ void Game_Object::Refresh_Active_In_Hierarchy() {
   for (size_t i = 0; i < components.size(); ++i) {
     auto* b = dynamic_cast<Behaviour*>(components[i].get());
     if (!b) continue;
+    b->Refresh_Runnable();
     if (now) {
       if (!b->awake) {
         scene.Wake(*b);

@@ -201,7 +201,7 @@ void Scene::Run_Hook(Hook_List& list, uint8_t unusedBit, Hook hook) {
   const size_t count = list.items.size();
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = list.items[i];
-    if (!b || !b->started || !b->Is_Active_And_Enabled()) continue;
+    if (!b || !b->runnable) continue;
     hook(*b);
     if (b->unusedHooks & unusedBit) {
       list.items[i] = nullptr;
@@ -224,6 +224,7 @@ void Scene::Run_Start_And_Update() {
     startQueue.items[i] = nullptr;
     startQueue.holes = true;
     b->started = true;
+    b->Refresh_Runnable();
     b->Start();
   }
   if (startQueue.holes) startQueue.Compact();
@@ -265,11 +266,14 @@ void Scene::Destroy(Component& component) {
   }
   if (component.pendingDestroy) return;
   component.pendingDestroy = true;
+  if (auto* b = dynamic_cast<Behaviour*>(&component)) b->Refresh_Runnable();
   destroyQueue.push_back(component.Handle());
 }
 
 void Scene::Mark_Tree_Pending(Game_Object& o) {
   o.pendingDestroy = true;
+  for (const auto& c : o.components)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->Refresh_Runnable();
   for (Transform* child : o.transform.Children()) Mark_Tree_Pending(child->gameObject());
 }
 
@@ -319,7 +323,10 @@ void Scene::Flush_Destroyed() {
       ++b->routineEpoch;
       if (b->awake) b->On_Destroy();
     }
-    for (Behaviour* b : behaviours) b->detached = true;
+    for (Behaviour* b : behaviours) {
+      b->detached = true;
+      b->runnable = false;
+    }
     for (Hook_List* list : {&allBehaviours, &startQueue, &fixedList, &updateList, &lateList}) list->Compact();
 
     for (Component* c : lone) Remove_Component(*c);
