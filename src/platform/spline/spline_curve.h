@@ -33,7 +33,7 @@ class Spline_Curve {
   // Fewer than two points give the single point (or the origin) facing +z.
   Spline_Sample Evaluate(float distance) const;
 
-  static constexpr int kSamples_Per_Segment = 32;
+  static constexpr int kSamples_Per_Segment = 64;
 
  private:
   int Segment_Count() const;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/object/transform.h"
+#include "platform/object/game_object.h"
 
 namespace sortie {
 
