@@ -1,0 +1,62 @@
+#include "platform/audio/audio_clip.h"
+
+#include "platform/log/log.h"
+
+namespace sortie {
+namespace {
+uint64_t Next_Clip_Id() {
+  static uint64_t next = 0;
+  return ++next;
+}
+}  // namespace
+
+bool Audio_Clip::Valid(const std::string& name, int sampleRate, int channels, size_t samples) {
+  const std::string who = "Audio clip '" + name + "'";
+  if (channels != 1 && channels != 2) {
+    Log::Error(who + " has " + std::to_string(channels) + " channels; set 1 (mono) or 2 (stereo).");
+    return false;
+  }
+  if (sampleRate < 1000 || sampleRate > 192000) {
+    Log::Error(who + " has a sample rate of " + std::to_string(sampleRate) + " Hz; set 1000 to 192000.");
+    return false;
+  }
+  if (samples == 0 || samples % size_t(channels) != 0) {
+    Log::Error(who + " has " + std::to_string(samples) + " samples, not a whole number of frames.");
+    return false;
+  }
+  return true;
+}
+
+Audio_Clip_Ref Audio_Clip::From_Float(std::string name, int sampleRate, int channels, std::vector<float> samples) {
+  if (!Valid(name, sampleRate, channels, samples.size())) return nullptr;
+  std::shared_ptr<Audio_Clip> clip(new Audio_Clip());
+  clip->name = std::move(name);
+  clip->sampleRate = sampleRate;
+  clip->channels = channels;
+  clip->frames = samples.size() / size_t(channels);
+  clip->format = Sample_Format::Float32;
+  clip->floatSamples = std::move(samples);
+  clip->id = Next_Clip_Id();
+  return clip;
+}
+
+Audio_Clip_Ref Audio_Clip::From_Int16(std::string name, int sampleRate, int channels, std::vector<int16_t> samples) {
+  if (!Valid(name, sampleRate, channels, samples.size())) return nullptr;
+  std::shared_ptr<Audio_Clip> clip(new Audio_Clip());
+  clip->name = std::move(name);
+  clip->sampleRate = sampleRate;
+  clip->channels = channels;
+  clip->frames = samples.size() / size_t(channels);
+  clip->format = Sample_Format::Int16;
+  clip->int16Samples = std::move(samples);
+  clip->id = Next_Clip_Id();
+  return clip;
+}
+
+float Audio_Clip::Sample(size_t frame, int channel) const {
+  const size_t i = frame * size_t(channels) + size_t(channel);
+  if (format == Sample_Format::Float32) return floatSamples[i];
+  return float(int16Samples[i]) / 32768.0f;
+}
+
+}  // namespace sortie

@@ -1,0 +1,60 @@
+#include "platform/audio/audio_system.h"
+
+#include <algorithm>
+
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_source.h"
+#include "platform/backend/null/audio_backend_null.h"
+#include "platform/time/time.h"
+
+namespace sortie {
+
+Audio_System::Audio_System() : backend(std::make_unique<Audio_Backend_Null>()) {}
+
+Audio_System& Audio_System::Get() {
+  // Never destroyed: sources of scenes torn down at exit still unregister.
+  static Audio_System* const instance = [] {
+    auto* system = new Audio_System();
+    Engine::Add_Service(*system);
+    return system;
+  }();
+  return *instance;
+}
+
+void Audio_System::Set_Backend(std::unique_ptr<Audio_Backend> next) {
+  backend->Stop_All();
+  backend = next ? std::move(next) : std::make_unique<Audio_Backend_Null>();
+  // Voice ids belong to the old backend: start everything again on the new one.
+  for (Audio_Source* s : sounding) {
+    if (s->hasMain) s->mainVoice.id = 0;
+    for (auto& v : s->oneShots) v.id = 0;
+  }
+}
+
+void Audio_System::Set_Suspended(bool suspended) { backend->Set_Suspended(suspended); }
+
+void Audio_System::Add(Audio_Source& source) { sounding.push_back(&source); }
+
+void Audio_System::Remove(Audio_Source& source) { std::erase(sounding, &source); }
+
+void Audio_System::End_Frame() {
+  // Advance first, then start what was asked for this frame: a voice begun in
+  // frame F is heard from the end of F and first moves on in frame F + 1.
+  backend->Advance(Time::Unscaled_Delta_Time());
+  std::erase_if(sounding, [&](Audio_Source* s) { return !s->Mix_Frame(*backend); });
+}
+
+void Audio_System::Reset() {
+  backend->Stop_All();
+  backend->Set_Suspended(false);
+  for (Audio_Source* s : sounding) {
+    s->Forget_Voices();
+    s->registered = false;
+  }
+  sounding.clear();
+  Audio_Listener::Reset();
+  Audio_Mixer::Main()->Reset_Volumes();
+}
+
+}  // namespace sortie

@@ -1,0 +1,45 @@
+#pragma once
+// The audio engine service. Sources ask it for voices; once a frame, after
+// the scene's work is done, it advances the backend by the real time that
+// passed, drops the voices that ended and hands the backend each voice's
+// current gain, pitch and place. It starts with the null backend; the window
+// app installs a device backend when there is one.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/scene/engine.h"
+
+namespace sortie {
+
+class Audio_Source;
+
+class Audio_System final : public Frame_Service {
+ public:
+  // Registers itself with the engine on first use.
+  static Audio_System& Get();
+
+  // Replaces the backend (nullptr: back to the null backend). Whatever was
+  // playing starts again from its beginning on the new one.
+  void Set_Backend(std::unique_ptr<Audio_Backend> backend);
+  Audio_Backend& Backend() { return *backend; }
+  std::string_view Backend_Name() const { return backend->Name(); }
+
+  // The application went to the background: every voice holds still.
+  void Set_Suspended(bool suspended);
+
+  void End_Frame() override;
+  void Reset() override;
+
+ private:
+  friend class Audio_Source;
+  Audio_System();
+  void Add(Audio_Source& source);
+  void Remove(Audio_Source& source);
+
+  std::unique_ptr<Audio_Backend> backend;
+  std::vector<Audio_Source*> sounding;  // sources with at least one voice
+};
+
+}  // namespace sortie
