@@ -7,10 +7,10 @@
 // error line, since its owner forgot to remove it) instead of reaching freed
 // memory.
 //
-// Adding and removing build a new list and put it in place of the old one:
-// the list a call is walking never changes under it, so a handler may add or
-// remove handlers (its own included) while it runs; the change counts from the
-// next call.
+// The list a call is walking never changes under it: adding or removing while
+// a call runs builds a new list and puts it in place of the old one (copy on
+// write), so a handler may add or remove handlers, its own included, and the
+// change counts from the next call.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -55,24 +55,20 @@ class Multicast_Event {
 
   explicit Multicast_Event(std::string name = "event") : name(std::move(name)) {}
 
-  void Add(const Handler& handler) {
-    auto next = std::make_shared<List>(*handlers);
-    next->push_back(handler);
-    handlers = std::move(next);
-  }
+  void Add(const Handler& handler) { Writable().push_back(handler); }
 
   // Takes out the last registration equal to `handler`; nothing happens when
   // there is none.
   void Remove(const Handler& handler) {
     auto last = std::find(handlers->rbegin(), handlers->rend(), handler);
     if (last == handlers->rend()) return;
-    auto next = std::make_shared<List>(*handlers);
-    next->erase(next->begin() + (std::distance(last, handlers->rend()) - 1));
-    handlers = std::move(next);
+    const auto position = std::distance(last, handlers->rend()) - 1;
+    List& list = Writable();
+    list.erase(list.begin() + position);
   }
 
   void Invoke(Args... args) {
-    const std::shared_ptr<const List> calling = handlers;  // kept alive for this call
+    const std::shared_ptr<const List> calling = handlers;  // shared while the call walks it
     for (const Handler& h : *calling) {
       if (Object* object = Object_Registry::Lookup(h.target)) {
         h.call(object, args...);
@@ -84,24 +80,30 @@ class Multicast_Event {
 
   size_t Count() const { return handlers->size(); }
   bool Empty() const { return handlers->empty(); }
+  // Valid until the next change of the list.
   const std::vector<Handler>& Handlers() const { return *handlers; }
-  void Clear() { handlers = Empty_List(); }
+  void Clear() { handlers = std::make_shared<List>(); }
 
  private:
   using List = std::vector<Handler>;
-  static std::shared_ptr<const List> Empty_List() { return std::make_shared<const List>(); }
+
+  // The list to change: the current one when no call is walking it, else a
+  // copy that takes its place, leaving the walked one as it was.
+  List& Writable() {
+    if (handlers.use_count() > 1) handlers = std::make_shared<List>(*handlers);
+    return *handlers;
+  }
 
   // Every registration of a dead handler goes at once, with one error line.
   void Drop(const Handler& dead) {
     if (std::find(handlers->begin(), handlers->end(), dead) == handlers->end()) return;
-    auto next = std::make_shared<List>(*handlers);
-    std::erase(*next, dead);
-    handlers = std::move(next);
+    const Handler copy = dead;  // `dead` may live in the list being changed
+    std::erase(Writable(), copy);
     Log::Error("A handler of '" + name + "' outlived its object and was dropped.");
   }
 
   std::string name;
-  std::shared_ptr<const List> handlers = Empty_List();
+  std::shared_ptr<List> handlers = std::make_shared<List>();
 };
 
 }  // namespace sortie
