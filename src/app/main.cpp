@@ -9,8 +9,11 @@
 #include "content/scene_list.h"
 #include "platform/log/log.h"
 
-#if SORTIE_HAS_WINDOW
+#if SORTIE_HAS_WINDOW && __has_include("app/window_app.h")
+#define SORTIE_WINDOW_FRONT_END 1
 #include "app/window_app.h"
+#else
+#define SORTIE_WINDOW_FRONT_END 0
 #endif
 
 namespace {
@@ -28,7 +31,7 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "--headless") {
     return sortie::runner::Run_Headless_Command({args.begin() + 1, args.end()});
   }
-#if SORTIE_HAS_WINDOW
+#if SORTIE_WINDOW_FRONT_END
   if (!args.empty() && args[0] == "--screenshot") return sortie::app::Run_Screenshot_Command(args);
   if (Has_Display()) {
     sortie::Log::Set_Echo(true);
