@@ -103,3 +103,14 @@ class Ref {
 };
 
 }  // namespace sortie
+
+namespace std {
+// Refs as keys of hash maps: by the handle they name.
+template <class T>
+struct hash<sortie::Ref<T>> {
+  size_t operator()(const sortie::Ref<T>& r) const noexcept {
+    const auto h = r.Handle();
+    return std::hash<uint64_t>{}((uint64_t(h.index) << 32) | h.generation);
+  }
+};
+}  // namespace std
