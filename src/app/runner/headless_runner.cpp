@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/runner/game_trace_fields.h"
 #include "app/runner/input_script.h"
 #include "app/runner/scripted_controls.h"
 #include "app/runner/trace_fields.h"
@@ -105,6 +106,7 @@ int Run_Headless(const Runner_Options& options) {
   }
   std::ostream& summary = trace == &std::cout ? std::cerr : std::cout;
 
+  Register_Game_Trace_Fields();
   Random::Seed(options.seed);
   if (options.language == "ja") Device::Override_Language(System_Language::Japanese);
   if (options.language == "en") Device::Override_Language(System_Language::English);
