@@ -1,0 +1,211 @@
+#include "platform/physics/aabb_tree.h"
+
+#include <algorithm>
+
+namespace sortie {
+
+int Aabb_Tree::Allocate_Node() {
+  if (freeList == kNull) {
+    nodes.emplace_back();
+    return static_cast<int>(nodes.size()) - 1;
+  }
+  const int id = freeList;
+  freeList = nodes[id].parent;
+  nodes[id] = Node{};
+  return id;
+}
+
+void Aabb_Tree::Free_Node(int id) {
+  nodes[id].parent = freeList;
+  nodes[id].height = -1;
+  freeList = id;
+}
+
+void Aabb_Tree::Clear() {
+  nodes.clear();
+  root = kNull;
+  freeList = kNull;
+  proxyCount = 0;
+}
+
+Aabb Aabb_Tree::Fatten(const Aabb& box, Vec3 displacement) const {
+  Aabb fat = box.Expanded(margin);
+  // Twice the expected motion: a steadily moving proxy is re-inserted every
+  // other move instead of every move.
+  const Vec3 ahead = displacement * 2.0f;
+  fat.min = glm::min(fat.min, fat.min + ahead);
+  fat.max = glm::max(fat.max, fat.max + ahead);
+  return fat;
+}
+
+int Aabb_Tree::Create_Proxy(const Aabb& box, int32_t value, Vec3 displacement) {
+  const int id = Allocate_Node();
+  nodes[id].box = Fatten(box, displacement);
+  nodes[id].value = value;
+  nodes[id].height = 0;
+  Insert_Leaf(id);
+  ++proxyCount;
+  return id;
+}
+
+void Aabb_Tree::Destroy_Proxy(int proxy) {
+  Remove_Leaf(proxy);
+  Free_Node(proxy);
+  --proxyCount;
+}
+
+bool Aabb_Tree::Move_Proxy(int proxy, const Aabb& box, Vec3 displacement) {
+  if (nodes[proxy].box.Contains(box)) {
+    // A fat box far larger than needed (a fast proxy that stopped) makes every
+    // query near it slower; shrink it back.
+    const Aabb big = box.Expanded(4.0f * margin + 2.0f * glm::length(displacement) + 1.0f);
+    if (big.Contains(nodes[proxy].box)) return false;
+  }
+  Remove_Leaf(proxy);
+  nodes[proxy].box = Fatten(box, displacement);
+  Insert_Leaf(proxy);
+  return true;
+}
+
+void Aabb_Tree::Insert_Leaf(int leaf) {
+  if (root == kNull) {
+    root = leaf;
+    nodes[leaf].parent = kNull;
+    return;
+  }
+  // Descend to the sibling that grows the tree's area least.
+  const Aabb leafBox = nodes[leaf].box;
+  int index = root;
+  while (!nodes[index].Is_Leaf()) {
+    const Node& n = nodes[index];
+    const float area = n.box.Area();
+    const float combinedArea = n.box.Union(leafBox).Area();
+    const float cost = 2.0f * combinedArea;
+    const float inheritance = 2.0f * (combinedArea - area);
+    auto Child_Cost = [&](int child) {
+      const Aabb merged = leafBox.Union(nodes[child].box);
+      if (nodes[child].Is_Leaf()) return merged.Area() + inheritance;
+      return merged.Area() - nodes[child].box.Area() + inheritance;
+    };
+    const float cost1 = Child_Cost(n.child1);
+    const float cost2 = Child_Cost(n.child2);
+    if (cost < cost1 && cost < cost2) break;
+    index = cost1 <= cost2 ? n.child1 : n.child2;
+  }
+  const int sibling = index;
+  const int oldParent = nodes[sibling].parent;
+  const int newParent = Allocate_Node();
+  nodes[newParent].parent = oldParent;
+  nodes[newParent].box = leafBox.Union(nodes[sibling].box);
+  nodes[newParent].height = nodes[sibling].height + 1;
+  nodes[newParent].child1 = sibling;
+  nodes[newParent].child2 = leaf;
+  nodes[sibling].parent = newParent;
+  nodes[leaf].parent = newParent;
+  if (oldParent == kNull) {
+    root = newParent;
+  } else if (nodes[oldParent].child1 == sibling) {
+    nodes[oldParent].child1 = newParent;
+  } else {
+    nodes[oldParent].child2 = newParent;
+  }
+  Refit_Upward(nodes[leaf].parent);
+}
+
+void Aabb_Tree::Remove_Leaf(int leaf) {
+  if (leaf == root) {
+    root = kNull;
+    return;
+  }
+  const int parent = nodes[leaf].parent;
+  const int grandParent = nodes[parent].parent;
+  const int sibling = nodes[parent].child1 == leaf ? nodes[parent].child2 : nodes[parent].child1;
+  if (grandParent == kNull) {
+    root = sibling;
+    nodes[sibling].parent = kNull;
+    Free_Node(parent);
+    return;
+  }
+  if (nodes[grandParent].child1 == parent) {
+    nodes[grandParent].child1 = sibling;
+  } else {
+    nodes[grandParent].child2 = sibling;
+  }
+  nodes[sibling].parent = grandParent;
+  Free_Node(parent);
+  Refit_Upward(grandParent);
+}
+
+void Aabb_Tree::Refit_Upward(int from) {
+  for (int index = from; index != kNull; index = nodes[index].parent) {
+    index = Balance(index);
+    Node& n = nodes[index];
+    n.height = 1 + std::max(nodes[n.child1].height, nodes[n.child2].height);
+    n.box = nodes[n.child1].box.Union(nodes[n.child2].box);
+  }
+}
+
+// One rotation where the heights of a's children differ by more than one;
+// returns the node now standing where a stood.
+int Aabb_Tree::Balance(int a) {
+  Node& A = nodes[a];
+  if (A.Is_Leaf() || A.height < 2) return a;
+  const int b = A.child1;
+  const int c = A.child2;
+  const int balance = nodes[c].height - nodes[b].height;
+  if (balance > 1) {
+    // Rotate c up.
+    const int f = nodes[c].child1;
+    const int g = nodes[c].child2;
+    nodes[c].child1 = a;
+    nodes[c].parent = A.parent;
+    A.parent = c;
+    if (nodes[c].parent == kNull) {
+      root = c;
+    } else if (nodes[nodes[c].parent].child1 == a) {
+      nodes[nodes[c].parent].child1 = c;
+    } else {
+      nodes[nodes[c].parent].child2 = c;
+    }
+    const bool fTaller = nodes[f].height > nodes[g].height;
+    const int up = fTaller ? f : g;
+    const int down = fTaller ? g : f;
+    nodes[c].child2 = up;
+    A.child2 = down;
+    nodes[down].parent = a;
+    A.box = nodes[b].box.Union(nodes[down].box);
+    nodes[c].box = A.box.Union(nodes[up].box);
+    A.height = 1 + std::max(nodes[b].height, nodes[down].height);
+    nodes[c].height = 1 + std::max(A.height, nodes[up].height);
+    return c;
+  }
+  if (balance < -1) {
+    // Rotate b up.
+    const int d = nodes[b].child1;
+    const int e = nodes[b].child2;
+    nodes[b].child1 = a;
+    nodes[b].parent = A.parent;
+    A.parent = b;
+    if (nodes[b].parent == kNull) {
+      root = b;
+    } else if (nodes[nodes[b].parent].child1 == a) {
+      nodes[nodes[b].parent].child1 = b;
+    } else {
+      nodes[nodes[b].parent].child2 = b;
+    }
+    const bool dTaller = nodes[d].height > nodes[e].height;
+    const int up = dTaller ? d : e;
+    const int down = dTaller ? e : d;
+    nodes[b].child2 = up;
+    A.child1 = down;
+    nodes[down].parent = a;
+    A.box = nodes[c].box.Union(nodes[down].box);
+    nodes[b].box = A.box.Union(nodes[up].box);
+    A.height = 1 + std::max(nodes[c].height, nodes[down].height);
+    nodes[b].height = 1 + std::max(A.height, nodes[up].height);
+    return b;
+  }
+  return a;
+}
+
+}  // namespace sortie

@@ -1,0 +1,323 @@
+// The fixed step of the physics world: moving bodies, finding touching pairs
+// and queueing their reports (see physics_world.h for the outline).
+#include <algorithm>
+#include <cmath>
+
+#include "platform/object/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sweep.h"
+#include "platform/time/time.h"
+
+namespace sortie {
+namespace {
+// A body bounces off at most this many surfaces in one step; what is left of
+// its motion after that waits for the next step.
+constexpr int kMax_Moves_Per_Step = 4;
+}  // namespace
+
+void Physics_World::Fixed_Step(float dt) {
+  if (!(dt > 0.0f)) return;
+  Prepare_Bodies(dt);
+  Prepare_Colliders();
+  touches.clear();
+  for (Body_Entry& b : bodies)
+    if (b.body && b.live && b.dynamic) Move_Dynamic_Body(b, dt);
+  Place_Dynamic_Bodies();
+  Find_Touching_Pairs();
+  Queue_New_Contacts(dt);
+  for (Collider_Entry& e : entries)
+    if (e.collider && e.live) e.hasEnd = true;
+  syncedFrame = Time::Frame_Count();
+  Dispatch_Contacts();
+}
+
+void Physics_World::Prepare_Bodies(float dt) {
+  for (Body_Entry& b : bodies) {
+    if (!b.body) continue;
+    Rigidbody& body = *b.body;
+    const Game_Object& object = body.gameObject();
+    b.live = !body.Is_Pending_Destroy() && !object.Is_Pending_Destroy();
+    b.colliders.clear();
+    if (!b.live) continue;
+    b.dynamic = !body.isKinematic;
+    b.startPosition = body.transform().Position();
+    b.startRotation = body.transform().Rotation();
+    b.depth = 0;
+    for (const Transform* t = body.transform().Parent(); t; t = t->Parent()) ++b.depth;
+    b.endPosition = b.startPosition;
+    b.endRotation = b.startRotation;
+    if (!b.dynamic) continue;
+    if (body.useGravity) body.velocity += gravity * dt;
+    body.velocity *= 1.0f / (1.0f + std::max(0.0f, body.drag) * dt);
+    body.angularVelocity *= 1.0f / (1.0f + std::max(0.0f, body.angularDrag) * dt);
+    b.endPosition = b.startPosition + body.velocity * dt;
+    const float speed = glm::length(body.angularVelocity);
+    if (speed * dt > 1e-9f)
+      b.endRotation = glm::normalize(glm::angleAxis(speed * dt, body.angularVelocity / speed) * b.startRotation);
+  }
+}
+
+void Physics_World::Prepare_Colliders() {
+  for (int slot = 0; slot < static_cast<int>(entries.size()); ++slot) {
+    Collider_Entry& e = entries[slot];
+    if (!e.collider) continue;
+    Collider& c = *e.collider;
+    e.live = !Is_Going(c);
+    if (!e.live) continue;
+    e.layer = c.Layer() & 31;
+    e.trigger = c.isTrigger;
+    Rigidbody* body = Find_Body(c);
+    e.body = body ? body->physicsSlot : -1;
+    const Body_Entry* b = body ? &bodies[e.body] : nullptr;
+    if (b && !b->live) {
+      e.live = false;  // its body is on its way out
+      continue;
+    }
+    e.motion = !b ? Motion::Static : (b->dynamic ? Motion::Dynamic : Motion::Kinematic);
+    const Transform& t = c.transform();
+    const Vec3 position = t.Position();
+    const Quat rotation = t.Rotation();
+    e.scale = t.Lossy_Scale();
+    const World_Shape now = Entry_Shape_At(e, position, rotation);
+    if (e.motion == Motion::Dynamic) {
+      // Carried by its body: its end follows the body's predicted end.
+      const Quat inverse = glm::inverse(b->startRotation);
+      e.bodyLocalPosition = inverse * (position - b->startPosition);
+      e.bodyLocalRotation = inverse * rotation;
+      e.start = now;
+      e.end = Entry_Shape_At(e, b->endPosition + b->endRotation * e.bodyLocalPosition,
+                             b->endRotation * e.bodyLocalRotation);
+      bodies[e.body].colliders.push_back(slot);
+    } else {
+      // Swept from where the last step left it to where its transform put it.
+      if (e.hasEnd) {
+        e.start = e.end;
+        // The mesh data may have been rebuilt or replaced since; the old pointer must go.
+        e.start.mesh = now.mesh;
+        e.start.kind = now.kind;
+      } else {
+        e.start = now;
+      }
+      e.end = now;
+    }
+    const Aabb swept = Bounds_Of(e.start).Union(Bounds_Of(e.end));
+    tree.Move_Proxy(e.proxy, swept, e.Displacement());
+  }
+}
+
+bool Physics_World::Blocks(const Collider_Entry& mover, const Collider_Entry& other) const {
+  return &mover != &other && other.collider && other.live && !other.trigger && other.motion != Motion::Dynamic &&
+         other.body != mover.body && Layers_Touch(mover.layer, other.layer);
+}
+
+bool Physics_World::Rotation_Blocked(const Body_Entry& b) {
+  for (int slot : b.colliders) {
+    const Collider_Entry& e = entries[slot];
+    if (e.trigger) continue;
+    const World_Shape turned = Entry_Shape_At(e, b.startPosition + b.endRotation * e.bodyLocalPosition,
+                                              b.endRotation * e.bodyLocalRotation);
+    const World_Shape unturned = e.start;
+    bool blocked = false;
+    tree.Query(Bounds_Of(turned), [&](int32_t other) {
+      const Collider_Entry& o = entries[other];
+      if (!Blocks(e, o)) return true;
+      const World_Shape there = o.end.Translated(-o.Displacement());
+      // Turning into something it was clear of is what a turn may not do.
+      if (Sweep_Shapes(turned, Vec3(0), there, {}).kind == Sweep_Kind::Overlap &&
+          Sweep_Shapes(unturned, Vec3(0), there, {}).kind != Sweep_Kind::Overlap)
+        blocked = true;
+      return !blocked;
+    });
+    if (blocked) return true;
+  }
+  return false;
+}
+
+void Physics_World::Move_Dynamic_Body(Body_Entry& b, float dt) {
+  Rigidbody& body = *b.body;
+  bool anySolid = false;
+  for (int slot : b.colliders) anySolid |= !entries[slot].trigger;
+  if (!anySolid) return;  // nothing to stop it: it ends where Prepare_Bodies put it
+
+  if (b.endRotation != b.startRotation && Rotation_Blocked(b)) {
+    b.endRotation = b.startRotation;
+    body.angularVelocity *= 0.5f;
+  }
+  Vec3 position = b.startPosition;
+  float elapsed = 0.0f;  // fraction of the step already moved
+  const size_t firstTouch = touches.size();
+  for (int move = 0; move < kMax_Moves_Per_Step; ++move) {
+    const float remaining = 1.0f - elapsed;
+    if (remaining <= 1e-6f) break;
+    const Vec3 d = body.velocity * (dt * remaining);
+    float bestT = INFINITY;
+    Vec3 bestNormal(0), bestOtherVelocity(0);
+    float bestFriction = 0, bestBounce = 0;
+    const size_t moveTouches = touches.size();
+    for (int slot : b.colliders) {
+      const Collider_Entry& e = entries[slot];
+      if (e.trigger) continue;
+      const World_Shape here =
+          Entry_Shape_At(e, position + b.endRotation * e.bodyLocalPosition, b.endRotation * e.bodyLocalRotation);
+      const Aabb reach = Bounds_Of(here).Swept(d).Expanded(kSkin);
+      candidates.clear();
+      tree.Query(reach, [&](int32_t other) {
+        candidates.push_back(other);
+        return true;
+      });
+      for (int other : candidates) {
+        const Collider_Entry& o = entries[other];
+        if (!Blocks(e, o)) continue;
+        // The other collider's own motion over what is left of the step.
+        const Vec3 dO = o.Displacement();
+        const World_Shape there = o.end.Translated(-dO * remaining);
+        const Sweep_Result r = Sweep_Shapes(here, d - dO * remaining, there, {kSkin, false});
+        if (!r.Touching()) continue;
+        Touch touch;
+        touch.key = Key_Of(e.serial, o.serial);
+        touch.a = slot;
+        touch.b = other;
+        touch.time = elapsed + r.t * remaining;
+        touch.point = r.point + dO * (remaining * r.t);
+        touch.normal = r.normal;
+        touches.push_back(touch);
+        if (r.kind == Sweep_Kind::Hit && r.t < bestT) {
+          bestT = r.t;
+          bestNormal = r.normal;
+          bestOtherVelocity = dO / dt;
+          bestFriction = (e.collider->friction + o.collider->friction) * 0.5f;
+          bestBounce = (e.collider->bounciness + o.collider->bounciness) * 0.5f;
+        }
+      }
+    }
+    if (!(bestT <= 1.0f)) {
+      position += d;
+      break;
+    }
+    // Contacts further along than the first stop were never reached.
+    const float stopTime = elapsed + bestT * remaining;
+    touches.erase(std::remove_if(touches.begin() + moveTouches, touches.end(),
+                                 [&](const Touch& t) { return t.time > stopTime + 1e-6f; }),
+                  touches.end());
+    position += d * bestT;
+    elapsed = stopTime;
+    // Bounce off the surface (relative to it, when it moves) and lose some
+    // sliding speed to friction.
+    const Vec3 relative = body.velocity - bestOtherVelocity;
+    const float normalSpeed = glm::dot(relative, bestNormal);
+    if (normalSpeed < 0.0f) {
+      const float bounce = -normalSpeed > kBounce_Threshold ? std::clamp(bestBounce, 0.0f, 1.0f) : 0.0f;
+      Vec3 tangent = relative - bestNormal * normalSpeed;
+      const float tangentSpeed = glm::length(tangent);
+      const float friction = std::max(0.0f, bestFriction);
+      if (tangentSpeed > 1e-9f)
+        tangent *= std::max(0.0f, 1.0f - friction * (1.0f + bounce) * -normalSpeed / tangentSpeed);
+      body.velocity = bestOtherVelocity + tangent - bestNormal * (normalSpeed * bounce);
+      body.angularVelocity *= std::max(0.0f, 1.0f - 0.5f * friction);
+    }
+  }
+  (void)firstTouch;
+  b.endPosition = position;
+}
+
+void Physics_World::Place_Dynamic_Bodies() {
+  // Parents first, so placing a child body is not undone by its parent's move.
+  std::vector<int> order;
+  for (int i = 0; i < static_cast<int>(bodies.size()); ++i)
+    if (bodies[i].body && bodies[i].live && bodies[i].dynamic) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return bodies[x].depth < bodies[y].depth; });
+  for (int i : order) bodies[i].body->transform().Set_Position_And_Rotation(bodies[i].endPosition, bodies[i].endRotation);
+  for (int i : order) {
+    for (int slot : bodies[i].colliders) {
+      Collider_Entry& e = entries[slot];
+      const Transform& t = e.collider->transform();
+      e.end = Entry_Shape_At(e, t.Position(), t.Rotation());
+      tree.Move_Proxy(e.proxy, Bounds_Of(e.start).Union(Bounds_Of(e.end)), e.Displacement());
+    }
+  }
+}
+
+void Physics_World::Find_Touching_Pairs() {
+  for (int slot = 0; slot < static_cast<int>(entries.size()); ++slot) {
+    const Collider_Entry& e = entries[slot];
+    if (!e.collider || !e.live || e.motion == Motion::Static) continue;
+    const Vec3 dE = e.Displacement();
+    const World_Shape startE = e.end.Translated(-dE);
+    const Aabb reach = Bounds_Of(e.start).Union(Bounds_Of(e.end)).Expanded(kSkin);
+    candidates.clear();
+    tree.Query(reach, [&](int32_t other) {
+      candidates.push_back(other);
+      return true;
+    });
+    for (int other : candidates) {
+      const Collider_Entry& o = entries[other];
+      if (other == slot || !o.collider || !o.live) continue;
+      if (o.body == e.body || !Layers_Touch(e.layer, o.layer)) continue;
+      const bool solid = !e.trigger && !o.trigger;
+      const bool eDynamic = e.motion == Motion::Dynamic, oDynamic = o.motion == Motion::Dynamic;
+      if (solid && eDynamic != oDynamic) continue;  // found while moving the dynamic one
+      if (o.motion != Motion::Static && other < slot) continue;  // found from o's side
+      const Vec3 dO = o.Displacement();
+      const Sweep_Result r =
+          Sweep_Shapes(startE, dE - dO, o.end.Translated(-dO), {solid ? kSkin : 0.0f, false});
+      if (!r.Touching()) continue;
+      Touch touch;
+      touch.key = Key_Of(e.serial, o.serial);
+      touch.a = slot;
+      touch.b = other;
+      touch.time = r.t;
+      touch.point = r.point + dO * r.t;
+      touch.normal = r.normal;
+      touch.trigger = !solid;
+      touches.push_back(touch);
+    }
+  }
+}
+
+Vec3 Physics_World::Step_Velocity(const Collider_Entry& e, float dt) const {
+  if (e.motion == Motion::Dynamic) return bodies[e.body].body->velocity;
+  return e.Displacement() / dt;
+}
+
+void Physics_World::Queue_New_Contacts(float dt) {
+  // The earliest touch of each pair.
+  std::stable_sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
+    return x.key != y.key ? x.key < y.key : x.time < y.time;
+  });
+  std::vector<uint64_t> nowTouching;
+  nowTouching.reserve(touches.size());
+  events.clear();
+  for (size_t i = 0; i < touches.size(); ++i) {
+    const Touch& t = touches[i];
+    if (i > 0 && touches[i - 1].key == t.key) continue;
+    nowTouching.push_back(t.key);
+    if (std::binary_search(touchingKeys.begin(), touchingKeys.end(), t.key)) continue;
+    const Collider_Entry& a = entries[t.a];
+    const Collider_Entry& b = entries[t.b];
+    Contact_Event ev;
+    ev.a = t.a;
+    ev.b = t.b;
+    ev.serialA = a.serial;
+    ev.serialB = b.serial;
+    ev.bodyA = a.body;
+    ev.bodyB = b.body;
+    ev.bodySerialA = a.body >= 0 ? bodies[a.body].serial : 0;
+    ev.bodySerialB = b.body >= 0 ? bodies[b.body].serial : 0;
+    ev.trigger = t.trigger;
+    ev.point = t.point;
+    ev.normal = t.normal;
+    ev.velocityA = Step_Velocity(a, dt);
+    ev.velocityB = Step_Velocity(b, dt);
+    ev.time = t.time;
+    events.push_back(ev);
+  }
+  touchingKeys = std::move(nowTouching);  // already sorted by key
+  std::stable_sort(events.begin(), events.end(), [](const Contact_Event& x, const Contact_Event& y) {
+    if (x.time != y.time) return x.time < y.time;
+    return Key_Of(x.serialA, x.serialB) < Key_Of(y.serialA, y.serialB);
+  });
+}
+
+}  // namespace sortie

@@ -1,0 +1,42 @@
+#pragma once
+// A rigid body moves its object: every physics step it applies gravity and
+// drag, moves by its velocity and turns by its angular velocity (radians per
+// second, about world axes), stopping at and bouncing off the colliders it
+// meets. A kinematic body is moved by its transform instead, yet still
+// reports the contacts of its colliders. Bodies can be added and removed at
+// run time; a removed or disabled body stops at once.
+#include <cstdint>
+
+#include "platform/object/component.h"
+#include "platform/math/types.h"
+
+namespace sortie {
+
+class Rigidbody final : public Behaviour {
+ public:
+  float mass = 1.0f;
+  Vec3 velocity{0};
+  Vec3 angularVelocity{0};
+  bool useGravity = true;
+  bool isKinematic = false;
+  // Fraction of speed lost per second (roughly; applied as 1 / (1 + drag * dt)).
+  float drag = 0.0f;
+  float angularDrag = 0.05f;
+
+  Rigidbody() = default;
+  Rigidbody(const Rigidbody& other);
+  ~Rigidbody() override;
+
+  Vec3 Position() const;
+  Quat Rotation() const;
+
+  void On_Enable() override;
+  void On_Disable() override;
+
+ private:
+  friend class Physics_World;
+  int physicsSlot = -1;
+  uint32_t physicsEpoch = 0;
+};
+
+}  // namespace sortie
