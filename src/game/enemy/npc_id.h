@@ -1,0 +1,39 @@
+#pragma once
+// The identity of an enemy unit that counts for the mission. It announces the
+// unit to the score manager and the radar before its first frame, leaves the
+// radar when the unit is destroyed, and books the kill for its damage control.
+// The player's line-of-sight tests also use it to tell which unit a struck
+// collider belongs to, so it sits on the unit's root object.
+#include <string>
+
+#include "game/core/messages.h"
+#include "platform/object/component.h"
+
+namespace sortie {
+
+// Type codes, shared with the radar: 0 air, 1 ground, 2 sea, 3 ace.
+struct NPC_ID_Prop {
+  int Type = 0;
+  std::string Name;  // kills are grouped by this name
+  int Points = 0;    // all units of one Name carry the same Points
+};
+
+class NPC_ID_CS : public Behaviour, public Destroyed_Linkage_Receiver, public Ship_Destroyed_Receiver {
+ public:
+  NPC_ID_Prop idProp;
+
+  // Called by the unit's damage control when it destroys the unit.
+  void Send_Score(float bulletFlyingDist);
+
+  void Destroyed_Linkage() override;
+  void Ship_Destroyed() override;
+
+ protected:
+  void Start() override;
+
+ private:
+  void Leave_Radar();
+  bool registered = false;  // on the radar, so it leaves at most once
+};
+
+}  // namespace sortie

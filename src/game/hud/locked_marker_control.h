@@ -1,0 +1,38 @@
+#pragma once
+// The marker over the target the novice-mode aim assist has locked.
+#include "platform/object/component.h"
+#include "platform/object/ref.h"
+#include "platform/object/transform.h"
+
+namespace sortie {
+
+class Image;
+class Camera;
+
+class Locked_Marker_Control_CS : public Behaviour {
+ public:
+  Ref<Image> lockedMarkerImage;  // set in the scene
+
+  // The lock marker of the current scene; empty once its scene is gone.
+  static inline Ref<Locked_Marker_Control_CS> Instance;
+
+  // Keeps the target and shows the marker exactly when there is one (a target
+  // that no longer exists counts as none).
+  void Set_Target(Ref<Transform> lockedTarget);
+
+  const Ref<Transform>& Locked_Target() const { return lockedTarget; }
+
+  static void Reset_Statics();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Late_Update() override;
+
+ private:
+  Ref<Transform> markerTransform;
+  Ref<Camera> mainCamera;
+  Ref<Transform> lockedTarget;
+};
+
+}  // namespace sortie
