@@ -1,0 +1,264 @@
+#include "app/window_app.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "platform/backend/gl/gl_read_pixels.h"
+#include "platform/backend/gl/gl_renderer.h"
+#include "platform/backend/glfw/glfw_window.h"
+#include "platform/backend/glfw/url_opener.h"
+#include "platform/render/render_frame.h"
+#include "platform/render/render_settings.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/storage_location.h"
+#include "platform/system/application.h"
+#include "platform/system/device.h"
+
+namespace sortie::app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string Scene_To_Open(const std::string& asked) {
+  if (!asked.empty()) return asked;
+  if (Scene_Manager::Has("Flight_Test")) return "Flight_Test";
+  return Scene_Manager::Build_List().empty() ? "" : Scene_Manager::Build_List().front();
+}
+
+bool Check_Scene(const std::string& name) {
+  if (Scene_Manager::Has(name)) return true;
+  std::cerr << "sortie: unknown scene '" << name << "'. Scenes:";
+  for (const auto& s : Scene_Manager::Build_List()) std::cerr << ' ' << s;
+  std::cerr << '\n';
+  return false;
+}
+
+void Apply_Common(const std::string& language, const std::string& dataDir) {
+  if (language == "ja") Device::Override_Language(System_Language::Japanese);
+  if (language == "en") Device::Override_Language(System_Language::English);
+  if (!dataDir.empty()) Storage_Location::Set_Data_Directory(dataDir);
+}
+
+void Draw(gl::Gl_Renderer& renderer, Render_Frame& frame) {
+  Collect_Render_Frame(frame);
+  renderer.Render(frame, nullptr);
+}
+
+// With vertical sync off and a target frame rate set, the loop sleeps out
+// the rest of each frame's share of a second.
+void Pace(Clock::time_point& nextFrame) {
+  const int target = Application::Target_Frame_Rate();
+  if (Application::VSync_Count() > 0 || target <= 0) {
+    nextFrame = Clock::now();
+    return;
+  }
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+  nextFrame += period;
+  const auto now = Clock::now();
+  if (nextFrame < now - period) nextFrame = now;  // fell behind: do not race to catch up
+  std::this_thread::sleep_until(nextFrame);
+}
+
+bool Parse_Size(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char x = 0, extra = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+  if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+bool Parse_Number(const std::string& text, double& out) {
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+int Run_Window(const Window_Options& options) {
+  const std::string scene = Scene_To_Open(options.scene);
+  if (!Check_Scene(scene)) return 2;
+  Apply_Common(options.language, options.dataDir);
+  glfw::Window_Settings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fullscreen = options.fullscreen;
+  auto window = glfw::Glfw_Window::Open(settings);
+  if (!window) return 1;
+  gl::Gl_Renderer renderer;
+  Application::Set_Url_Opener([](const std::string& url) { return glfw::Open_Url_Desktop(url); });
+  window->onPauseChanged = [](bool paused) { Engine::Application_Pause(paused); };
+  Scene_Manager::Load_Scene_Now(scene);
+
+  Render_Frame frame;
+  Clock::time_point last = Clock::now(), nextFrame = last;
+  while (!window->Close_Requested() && !Application::Quit_Requested()) {
+    window->Poll_Events();
+    glfw::Reap_Url_Openers();
+    if (window->Is_Paused() && !Application::Run_In_Background()) {
+      // Minimised or in the background: no frames until the window is back,
+      // and the time away does not count as one long frame.
+      window->Wait_Events(0.25);
+      last = nextFrame = Clock::now();
+      continue;
+    }
+    const Clock::time_point now = Clock::now();
+    const double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    Engine::Run_Frame(dt);
+    Draw(renderer, frame);
+    window->Set_Swap_Interval(Application::VSync_Count());
+    window->Swap_Buffers();
+    Pace(nextFrame);
+  }
+  Engine::Application_Quit();
+  return 0;
+}
+
+Image Capture_Scene(const Screenshot_Options& options, const std::function<void()>& afterLoad) {
+  const std::string scene = Scene_To_Open(options.scene);
+  if (!Check_Scene(scene)) return {};
+  Apply_Common(options.language, options.dataDir);
+  glfw::Window_Settings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.visible = false;
+  auto window = glfw::Glfw_Window::Open(settings);
+  if (!window) return {};
+  Image picture;
+  {
+    gl::Gl_Renderer renderer;
+    Scene_Manager::Load_Scene_Now(scene);
+    Render_Settings::Set_Render_Scale(options.renderScale);
+    if (afterLoad) afterLoad();
+    const double step = 1.0 / 60.0;
+    const int frames = std::max(1, int(std::ceil(options.seconds / step - 1e-9)));
+    Render_Frame frame;
+    for (int i = 0; i < frames; ++i) {
+      window->Poll_Events();
+      Engine::Run_Frame(step);
+      // A picture is only needed at the end; drawing one frame before it
+      // also brings every mesh onto the GPU, as a running game would have.
+      if (i + 2 >= frames) Draw(renderer, frame);
+    }
+    picture = gl::Read_Framebuffer(0, window->Framebuffer_Width(), window->Framebuffer_Height());
+  }
+  return picture;
+}
+
+int Run_Screenshot(const Screenshot_Options& options) {
+  if (options.file.empty()) {
+    std::cerr << "sortie: --screenshot needs the name of the PNG file to write.\n";
+    return 2;
+  }
+  const Image picture = Capture_Scene(options);
+  if (picture.rgba.empty()) return 1;
+  if (!Write_Png(picture, options.file)) return 1;
+  std::cout << "sortie: wrote " << options.file << " (" << picture.width << "x" << picture.height << ", scene '"
+            << Scene_To_Open(options.scene) << "', " << options.seconds << " s).\n";
+  return 0;
+}
+
+namespace {
+
+// Options shared by the window and the screenshot; false on a bad one.
+bool Parse_Common(const std::vector<std::string>& args, size_t& i, std::string& scene, int& width, int& height,
+                  std::string& language, std::string& dataDir, std::string& error) {
+  const std::string& a = args[i];
+  auto value = [&]() -> const std::string* {
+    if (i + 1 >= args.size()) {
+      error = a + " needs a value";
+      return nullptr;
+    }
+    return &args[++i];
+  };
+  if (a == "--scene") {
+    const std::string* v = value();
+    if (!v) return false;
+    scene = *v;
+  } else if (a == "--size") {
+    const std::string* v = value();
+    if (!v) return false;
+    if (!Parse_Size(*v, width, height)) {
+      error = "--size takes WIDTHxHEIGHT (16..8192), not '" + *v + "'";
+      return false;
+    }
+  } else if (a == "--lang") {
+    const std::string* v = value();
+    if (!v) return false;
+    if (*v != "en" && *v != "ja") {
+      error = "--lang takes en or ja, not '" + *v + "'";
+      return false;
+    }
+    language = *v;
+  } else if (a == "--data-dir") {
+    const std::string* v = value();
+    if (!v) return false;
+    dataDir = *v;
+  } else {
+    error = "unknown option '" + a + "'";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int Run_Window_Command(const std::vector<std::string>& args) {
+  Window_Options o;
+  std::string error;
+  for (size_t i = 0; i < args.size() && error.empty(); ++i) {
+    if (args[i] == "--fullscreen") {
+      o.fullscreen = true;
+      continue;
+    }
+    Parse_Common(args, i, o.scene, o.width, o.height, o.language, o.dataDir, error);
+  }
+  if (!error.empty()) {
+    std::cerr << "sortie: " << error << ".\n"
+              << "usage: sortie [--scene NAME] [--size WxH] [--fullscreen] [--lang en|ja] [--data-dir DIR]\n";
+    return 2;
+  }
+  return Run_Window(o);
+}
+
+int Run_Screenshot_Command(const std::vector<std::string>& args) {
+  Screenshot_Options o;
+  std::string error;
+  size_t i = 0;
+  if (i < args.size() && args[i] == "--screenshot") ++i;
+  if (i < args.size() && args[i].rfind("--", 0) != 0) o.file = args[i++];
+  for (; i < args.size() && error.empty(); ++i) {
+    double number = 0;
+    if (args[i] == "--seconds" || args[i] == "--render-scale") {
+      const std::string& name = args[i];
+      if (i + 1 >= args.size() || !Parse_Number(args[i + 1], number) || number < 0) {
+        error = name + " takes a number of 0 or more";
+        break;
+      }
+      ++i;
+      if (name == "--seconds") o.seconds = number;
+      else o.renderScale = float(number);
+      continue;
+    }
+    Parse_Common(args, i, o.scene, o.width, o.height, o.language, o.dataDir, error);
+  }
+  if (error.empty() && o.file.empty()) error = "--screenshot needs the name of the PNG file to write";
+  if (!error.empty()) {
+    std::cerr << "sortie: " << error << ".\n"
+              << "usage: sortie --screenshot FILE.png [--scene NAME] [--seconds S] [--size WxH] [--render-scale F]\n"
+                 "                            [--lang en|ja] [--data-dir DIR]\n";
+    return 2;
+  }
+  return Run_Screenshot(o);
+}
+
+}  // namespace sortie::app

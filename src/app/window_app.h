@@ -1,0 +1,49 @@
+#pragma once
+// The game in a desktop window, and screenshots of a scene. Built only when
+// the window backend is (SORTIE_HAS_WINDOW).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/render/image.h"
+
+namespace sortie::app {
+
+struct Window_Options {
+  std::string scene;    // empty: "Flight_Test" when the build has it, else the first scene
+  int width = 1280;     // window units
+  int height = 720;
+  bool fullscreen = false;
+  std::string language;  // "en", "ja" or empty (the device's)
+  std::string dataDir;
+};
+
+struct Screenshot_Options {
+  std::string file;      // the PNG to write
+  std::string scene;     // as for the window
+  double seconds = 2;    // of the scene at a fixed step of 1/60 s before the picture is taken
+  int width = 1280;      // pixels of the picture
+  int height = 720;
+  float renderScale = 1;  // the render scale setting to take the picture with
+  std::string language;
+  std::string dataDir;
+};
+
+// Runs the game until the window closes or the game quits; the exit code.
+int Run_Window(const Window_Options& options);
+// Runs the scene in a hidden window and writes what it shows; the exit code.
+int Run_Screenshot(const Screenshot_Options& options);
+
+// The same from the command line. The window takes
+//   [--scene NAME] [--size WxH] [--fullscreen] [--lang en|ja] [--data-dir DIR]
+// and the screenshot (args[0] is "--screenshot")
+//   --screenshot FILE.png [--scene NAME] [--seconds S] [--size WxH] [--render-scale F] [--lang en|ja] [--data-dir DIR]
+int Run_Window_Command(const std::vector<std::string>& args);
+int Run_Screenshot_Command(const std::vector<std::string>& args);
+
+// Runs the scene as Run_Screenshot does and returns the picture instead of
+// writing it (empty on failure). `afterLoad` runs once the scene is loaded
+// (tests switch the sea or the render scale there).
+Image Capture_Scene(const Screenshot_Options& options, const std::function<void()>& afterLoad = {});
+
+}  // namespace sortie::app

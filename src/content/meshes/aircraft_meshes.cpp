@@ -1,0 +1,149 @@
+#include "content/meshes/aircraft_meshes.h"
+
+#include <vector>
+
+#include "content/meshes/palette.h"
+#include "platform/render/mesh_builder.h"
+
+namespace sortie::content {
+namespace {
+
+struct Section {
+  float z, halfWidth, halfHeight, centreY;
+};
+
+// A thin lifting surface between a root and a tip section, each a diamond
+// (leading edge, upper ridge, trailing edge, lower ridge).
+struct Foil {
+  Vec3 leadingEdge;  // where the section starts
+  float chord;       // along -z
+  float thickness;
+  bool vertical;     // a fin: thickness along x instead of y
+};
+
+std::vector<Vec3> Diamond(const Foil& f) {
+  const Vec3 le = f.leadingEdge;
+  const Vec3 te = le - Vec3(0, 0, f.chord);
+  const Vec3 ridge = le - Vec3(0, 0, f.chord * 0.38f);
+  const Vec3 across = f.vertical ? Vec3(f.thickness * 0.5f, 0, 0) : Vec3(0, f.thickness * 0.5f, 0);
+  return {le, ridge + across, te, ridge - across};
+}
+
+void Add_Surface(Mesh_Builder& b, const std::vector<Foil>& stations, const Fighter_Livery& livery, int accentFromBand,
+                 bool vertical) {
+  std::vector<std::vector<Vec3>> rings;
+  for (const Foil& f : stations) rings.push_back(Diamond(f));
+  b.Loft(rings, [&](int band, int, Vec3, Vec3 normal) {
+    if (band >= accentFromBand) return livery.accent;
+    if (vertical) return livery.top;
+    return normal.y < 0 ? livery.belly : livery.top;
+  });
+}
+
+Mesh_Handle Build_Fuselage(const Fighter_Livery& livery) {
+  Mesh_Builder b("Fighter_Fuselage");
+  const Section sections[] = {
+      {6.3f, 0.03f, 0.03f, -0.02f}, {5.3f, 0.30f, 0.28f, -0.03f}, {4.1f, 0.54f, 0.50f, 0.0f},
+      {2.6f, 0.72f, 0.64f, 0.04f},  {1.0f, 0.86f, 0.70f, 0.05f},  {-1.0f, 0.92f, 0.68f, 0.03f},
+      {-3.0f, 0.80f, 0.60f, 0.0f},  {-4.6f, 0.62f, 0.52f, 0.0f},  {-5.25f, 0.56f, 0.48f, 0.0f},
+  };
+  std::vector<std::vector<Vec3>> rings;
+  for (const Section& s : sections) rings.push_back(Ellipse_Ring(Vec3(0, s.centreY, s.z), s.halfWidth, s.halfHeight, 12));
+  const int lastBand = int(rings.size()) - 1;
+  b.Loft(rings, [&](int band, int, Vec3, Vec3 normal) {
+    if (band == 0) return palette::kFighter_Radome;
+    if (band >= lastBand - 1 || band == lastBand) return palette::kNozzle;
+    return normal.y < -0.25f ? livery.belly : livery.top;
+  });
+
+  // The canopy sits on the spine, its lower half buried in the fuselage.
+  const Section canopy[] = {
+      {3.7f, 0.04f, 0.04f, 0.56f}, {3.1f, 0.30f, 0.28f, 0.58f}, {2.1f, 0.40f, 0.38f, 0.60f},
+      {1.2f, 0.34f, 0.30f, 0.60f}, {0.5f, 0.08f, 0.08f, 0.58f},
+  };
+  std::vector<std::vector<Vec3>> canopyRings;
+  for (const Section& s : canopy) canopyRings.push_back(Ellipse_Ring(Vec3(0, s.centreY, s.z), s.halfWidth, s.halfHeight, 10));
+  b.Loft(canopyRings, [](int, int, Vec3, Vec3) { return palette::kCanopy; });
+
+  // Air intakes on both sides under the wing roots.
+  for (float side : {-1.0f, 1.0f}) {
+    const Section intake[] = {{2.4f, 0.22f, 0.34f, -0.18f}, {0.4f, 0.28f, 0.40f, -0.20f}, {-1.6f, 0.24f, 0.34f, -0.16f}};
+    std::vector<std::vector<Vec3>> intakeRings;
+    for (const Section& s : intake)
+      intakeRings.push_back(Ellipse_Ring(Vec3(side * 0.78f, s.centreY, s.z), s.halfWidth, s.halfHeight, 8));
+    b.Loft(intakeRings, [&](int band, int, Vec3, Vec3 normal) {
+      if (band < 0) return palette::kNozzle;  // the dark mouth of the intake
+      return normal.y < -0.25f ? livery.belly : livery.top;
+    });
+  }
+  return b.Build();
+}
+
+Mesh_Handle Build_Wing(const Fighter_Livery& livery) {
+  Mesh_Builder b("Fighter_Wing_Right");
+  // The root reaches into the fuselage so no gap shows where they meet.
+  Add_Surface(b,
+              {{Vec3(kFighter_Wing_Root_X - 0.25f, -0.06f, 1.2f), 4.1f, 0.26f, false},
+               {Vec3(4.4f, 0.08f, -1.45f), 1.85f, 0.10f, false},
+               {Vec3(5.2f, 0.11f, -1.95f), 1.30f, 0.07f, false}},
+              livery, 1, false);
+  return b.Build();
+}
+
+Mesh_Handle Build_Tail(const Fighter_Livery& livery) {
+  Mesh_Builder b("Fighter_Tail");
+  Add_Surface(b,
+              {{Vec3(0, 0.30f, -2.0f), 3.2f, 0.18f, true},
+               {Vec3(0, 2.2f, -3.9f), 1.55f, 0.08f, true},
+               {Vec3(0, 2.75f, -4.35f), 1.10f, 0.06f, true}},
+              livery, 1, true);
+  for (float side : {-1.0f, 1.0f}) {
+    Mesh_Builder half("half");
+    Add_Surface(half,
+                {{Vec3(0.30f, 0.02f, -3.4f), 1.9f, 0.13f, false}, {Vec3(2.55f, -0.02f, -4.55f), 0.95f, 0.05f, false}},
+                livery, 9, false);
+    Mesh part = half.Build_Unshared();
+    for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+      Vec3 p[3];
+      for (int k = 0; k < 3; ++k) p[k] = part.positions[part.indices[i + size_t(k)]] * Vec3(side, 1, 1);
+      if (side < 0) std::swap(p[1], p[2]);
+      b.Triangle(p[0], p[1], p[2], part.colours[part.indices[i]]);
+    }
+  }
+  return b.Build();
+}
+
+Mesh_Handle Build_Nozzle_Glow() {
+  Mesh_Builder b("Fighter_Nozzle_Glow");
+  const std::vector<Vec3> ring = Ellipse_Ring(Vec3(0, 0, kFighter_Nozzle_Z - 0.02f), 0.46f, 0.40f, 12);
+  const Vec3 centre(0, 0, kFighter_Nozzle_Z - 0.02f);
+  for (size_t i = 0; i < ring.size(); ++i)
+    b.Triangle_Outward(centre, ring[i], ring[(i + 1) % ring.size()], centre + Vec3(0, 0, 1), palette::kNozzle_Glow);
+  return b.Build();
+}
+
+}  // namespace
+
+Aircraft_Meshes Build_Fighter_Meshes(const Fighter_Livery& livery) {
+  Aircraft_Meshes m;
+  m.fuselage = Build_Fuselage(livery);
+  m.wingRight = Build_Wing(livery);
+  m.wingLeft = Mirrored_X(*m.wingRight, "Fighter_Wing_Left");
+  m.tail = Build_Tail(livery);
+  m.nozzleGlow = Build_Nozzle_Glow();
+  return m;
+}
+
+const Aircraft_Meshes& Player_Fighter_Meshes() {
+  static const Aircraft_Meshes meshes =
+      Build_Fighter_Meshes({palette::kFighter_Top, palette::kFighter_Belly, palette::kFighter_Accent});
+  return meshes;
+}
+
+const Aircraft_Meshes& Enemy_Fighter_Meshes() {
+  static const Aircraft_Meshes meshes =
+      Build_Fighter_Meshes({palette::kEnemy_Top, palette::kEnemy_Belly, palette::kEnemy_Accent});
+  return meshes;
+}
+
+}  // namespace sortie::content

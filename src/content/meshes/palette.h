@@ -1,0 +1,36 @@
+#pragma once
+// The colours of the game's models, kept together so they agree.
+#include "platform/math/types.h"
+
+namespace sortie::content::palette {
+
+inline const Vec4 kFighter_Top{0.50f, 0.56f, 0.63f, 1};
+inline const Vec4 kFighter_Belly{0.74f, 0.77f, 0.80f, 1};
+inline const Vec4 kFighter_Radome{0.26f, 0.28f, 0.31f, 1};
+inline const Vec4 kFighter_Accent{0.86f, 0.32f, 0.14f, 1};
+inline const Vec4 kCanopy{0.10f, 0.16f, 0.26f, 1};
+inline const Vec4 kNozzle{0.20f, 0.20f, 0.22f, 1};
+inline const Vec4 kNozzle_Glow{1.0f, 0.55f, 0.20f, 1};
+
+inline const Vec4 kEnemy_Top{0.44f, 0.47f, 0.34f, 1};
+inline const Vec4 kEnemy_Belly{0.62f, 0.64f, 0.56f, 1};
+inline const Vec4 kEnemy_Accent{0.80f, 0.72f, 0.20f, 1};
+
+inline const Vec4 kHull{0.50f, 0.54f, 0.58f, 1};
+inline const Vec4 kHull_Below_Water{0.50f, 0.14f, 0.11f, 1};
+inline const Vec4 kBoot_Top{0.16f, 0.17f, 0.18f, 1};
+inline const Vec4 kDeck{0.38f, 0.37f, 0.35f, 1};
+inline const Vec4 kSuperstructure{0.62f, 0.65f, 0.68f, 1};
+inline const Vec4 kWindows{0.12f, 0.15f, 0.20f, 1};
+inline const Vec4 kFunnel_Top{0.12f, 0.12f, 0.13f, 1};
+inline const Vec4 kTurret{0.56f, 0.60f, 0.64f, 1};
+inline const Vec4 kBarrel{0.30f, 0.32f, 0.34f, 1};
+
+inline const Vec4 kSand{0.86f, 0.79f, 0.58f, 1};
+inline const Vec4 kWet_Sand{0.66f, 0.60f, 0.44f, 1};
+inline const Vec4 kGrass{0.34f, 0.56f, 0.24f, 1};
+inline const Vec4 kForest{0.20f, 0.40f, 0.18f, 1};
+inline const Vec4 kRock{0.50f, 0.48f, 0.44f, 1};
+inline const Vec4 kDark_Rock{0.38f, 0.36f, 0.34f, 1};
+
+}  // namespace sortie::content::palette

@@ -1,0 +1,60 @@
+#pragma once
+// The per-frame uniforms every program reads: one buffer uploaded once a
+// frame, so no pass uploads uniforms between its draw calls.
+#include "platform/backend/gl/gl_api.h"
+#include "platform/math/types.h"
+#include "platform/render/render_frame.h"
+
+namespace sortie::gl {
+
+// std140 layout: only vec4 and mat4 members, so C++ and GLSL agree.
+struct Frame_Block {
+  Mat4 viewProjection;
+  Mat4 skyRays;          // clip position to world direction (inverse view-projection without the camera's place)
+  Vec4 cameraPosition;   // w: scaled time in seconds (wraps hourly to keep float precision)
+  Vec4 cameraRight;      // billboards face the camera
+  Vec4 cameraUp;
+  Vec4 sunDirection;     // the way the light travels; w: sky glow strength
+  Vec4 sunColour;
+  Vec4 ambientSky;
+  Vec4 ambientGround;
+  Vec4 fog;              // rgb colour, w density
+  Vec4 skyZenith;
+  Vec4 skyHorizon;
+  Vec4 screen;           // target width, height, 1/width, 1/height
+};
+
+// The GLSL declaration of the same block, pasted at the top of shaders.
+inline constexpr const char* kFrame_Block_Source = R"(
+layout(std140) uniform Frame {
+  mat4 viewProjection;
+  mat4 skyRays;
+  vec4 cameraPosition;
+  vec4 cameraRight;
+  vec4 cameraUp;
+  vec4 sunDirection;
+  vec4 sunColour;
+  vec4 ambientSky;
+  vec4 ambientGround;
+  vec4 fog;
+  vec4 skyZenith;
+  vec4 skyHorizon;
+  vec4 screen;
+};
+float Fog_Factor(float distance) {
+  float d = fog.w * distance;
+  return 1.0 - exp(-d * d);
+}
+// The sky seen along a direction: the gradient, brighter toward the sun.
+vec3 Sky_Colour(vec3 dir) {
+  float up = max(dir.y, 0.0);
+  vec3 colour = mix(skyHorizon.rgb, skyZenith.rgb, pow(up, 0.55));
+  float sun = max(dot(dir, -sunDirection.xyz), 0.0);
+  colour += sunColour.rgb * (pow(sun, 8.0) * 0.18 + pow(sun, 90.0) * 0.45) * sunDirection.w;
+  return colour;
+}
+)";
+
+Frame_Block Make_Frame_Block(const Render_Frame& frame, int targetWidth, int targetHeight);
+
+}  // namespace sortie::gl

@@ -1,0 +1,205 @@
+#include "platform/backend/gl/gl_sea_pass.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/backend/gl/gl_frame_block.h"
+#include "platform/backend/gl/gl_program.h"
+
+namespace sortie::gl {
+namespace {
+
+constexpr int kSegments = 96;
+constexpr int kRings = 56;
+constexpr float kInner_Spacing = 1.5f;  // metres between the first rings
+constexpr float kRadius = 9000;         // past the far plane of every camera in the game
+
+// uSea[0]: deep colour, sea level
+// uSea[1]: shallow colour, wave height
+// uSea[2]: wind x, wind z, wave length, wave speed
+// uSea[3]: snapped grid centre x, z
+const char* kSea_Uniforms = R"(
+uniform vec4 uSea[4];
+)";
+
+// Four travelling waves around the wind. Heights and slopes are summed
+// analytically, so the normal comes with the height at no extra cost.
+const char* kWaves = R"(
+vec3 Waves(vec2 xz, float t, out vec3 normal) {
+  vec2 wind = uSea[2].xy;
+  vec2 across = vec2(-wind.y, wind.x);
+  float baseLength = uSea[2].z;
+  float amplitude = uSea[1].w * 0.5;
+  vec2 dirs[4];
+  dirs[0] = wind;
+  dirs[1] = normalize(wind + across * 0.6);
+  dirs[2] = normalize(wind - across * 0.8);
+  dirs[3] = normalize(wind * 0.3 + across);
+  float lengths[4];
+  lengths[0] = 1.0; lengths[1] = 0.61; lengths[2] = 0.37; lengths[3] = 0.23;
+  float h = 0.0;
+  vec2 slope = vec2(0.0);
+  for (int i = 0; i < 4; ++i) {
+    float L = baseLength * lengths[i];
+    float k = 6.2831853 / L;
+    float omega = sqrt(9.81 * k) * uSea[2].w;  // deep-water dispersion
+    float a = amplitude * lengths[i];
+    float phase = k * dot(dirs[i], xz) - omega * t + float(i) * 1.7;
+    h += a * sin(phase);
+    slope += a * k * cos(phase) * dirs[i];
+  }
+  normal = normalize(vec3(-slope.x, 1.0, -slope.y));
+  return vec3(xz.x, uSea[0].w + h, xz.y);
+}
+)";
+
+const std::string kHigh_Vertex = std::string("#version 300 es\n") + kFrame_Block_Source + kSea_Uniforms + kWaves + R"(
+layout(location = 0) in vec2 aGrid;
+out vec3 vWorld;
+out vec3 vNormal;
+out float vCrest;
+out float vFog;
+void main() {
+  vec2 xz = aGrid + uSea[3].xy;
+  float far = length(aGrid);
+  vec3 n;
+  vec3 world = Waves(xz, cameraPosition.w, n);
+  // Far away the waves are smaller than a pixel: flatten them into the plane
+  // so the horizon stays a clean line.
+  float fade = clamp(1.0 - far / 2500.0, 0.0, 1.0);
+  world.y = mix(uSea[0].w, world.y, fade);
+  vNormal = normalize(mix(vec3(0.0, 1.0, 0.0), n, fade));
+  vCrest = clamp((world.y - uSea[0].w) / max(uSea[1].w, 0.01) + 0.5, 0.0, 1.0);
+  vWorld = world;
+  vFog = Fog_Factor(distance(world, cameraPosition.xyz));
+  gl_Position = viewProjection * vec4(world, 1.0);
+}
+)";
+
+const std::string kHigh_Fragment = std::string("#version 300 es\nprecision highp float;\n") + kFrame_Block_Source +
+                                   kSea_Uniforms + R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in float vCrest;
+in float vFog;
+out vec4 outColour;
+void main() {
+  float t = cameraPosition.w;
+  // Small ripples on top of the waves: two crossing sine patterns.
+  vec2 p = vWorld.xz;
+  vec2 ripple = vec2(sin(p.x * 0.9 + t * 2.1) + sin(p.y * 0.7 - t * 1.7 + p.x * 0.3),
+                     cos(p.y * 1.1 + t * 1.9) + cos(p.x * 0.6 + p.y * 0.5 + t * 2.3)) * 0.045;
+  vec3 n = normalize(vNormal + vec3(ripple.x, 0.0, ripple.y));
+  vec3 toEye = normalize(cameraPosition.xyz - vWorld);
+  float facing = max(dot(n, toEye), 0.0);
+  float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
+  vec3 r = reflect(-toEye, n);
+  r.y = abs(r.y);
+  vec3 sky = Sky_Colour(r);
+  vec3 water = mix(uSea[0].rgb, uSea[1].rgb, vCrest * 0.8 + 0.2 * max(dot(n, -sunDirection.xyz), 0.0));
+  water *= ambientSky.rgb * 0.6 + sunColour.rgb * 0.6 * max(-sunDirection.y, 0.0);
+  float sun = max(dot(r, -sunDirection.xyz), 0.0);
+  vec3 highlight = sunColour.rgb * (pow(sun, 220.0) * 3.0 + pow(sun, 24.0) * 0.12);
+  vec3 colour = mix(water, sky, fresnel) + highlight;
+  outColour = vec4(mix(colour, fog.rgb, vFog), 1.0);
+}
+)";
+
+// The simple sea: flat, every colour worked out per vertex.
+const std::string kSimple_Vertex = std::string("#version 300 es\n") + kFrame_Block_Source + kSea_Uniforms + R"(
+layout(location = 0) in vec2 aGrid;
+out vec3 vColour;
+void main() {
+  vec3 world = vec3(aGrid.x + uSea[3].x, uSea[0].w, aGrid.y + uSea[3].y);
+  vec3 toEye = normalize(cameraPosition.xyz - world);
+  float fresnel = 0.04 + 0.96 * pow(1.0 - max(toEye.y, 0.0), 5.0);
+  vec3 water = mix(uSea[0].rgb, uSea[1].rgb, 0.35);
+  water *= ambientSky.rgb * 0.6 + sunColour.rgb * 0.6 * max(-sunDirection.y, 0.0);
+  vec3 colour = mix(water, skyHorizon.rgb, fresnel * 0.8);
+  vColour = mix(colour, fog.rgb, Fog_Factor(distance(world, cameraPosition.xyz)));
+  gl_Position = viewProjection * vec4(world, 1.0);
+}
+)";
+
+const std::string kSimple_Fragment = std::string("#version 300 es\nprecision highp float;\n") + kFrame_Block_Source + R"(
+in vec3 vColour;
+out vec4 outColour;
+void main() { outColour = vec4(vColour, 1.0); }
+)";
+
+}  // namespace
+
+Gl_Sea_Pass::Gl_Sea_Pass() {
+  high.id = Build_Program("sea (waves)", kHigh_Vertex.c_str(), kHigh_Fragment.c_str());
+  simple.id = Build_Program("sea (flat)", kSimple_Vertex.c_str(), kSimple_Fragment.c_str());
+  for (Program* p : {&high, &simple})
+    if (p->id) p->sea = glGetUniformLocation(p->id, "uSea");
+
+  // Ring radii grow geometrically: fine steps at the eye, a few big ones at the horizon.
+  std::vector<float> radii{0.0f};
+  const float growth = std::pow(kRadius / kInner_Spacing, 1.0f / float(kRings - 1));
+  for (int r = 0; r < kRings; ++r) radii.push_back(kInner_Spacing * std::pow(growth, float(r)));
+  std::vector<float> grid;
+  grid.insert(grid.end(), {0.0f, 0.0f});
+  for (size_t r = 1; r < radii.size(); ++r)
+    for (int s = 0; s < kSegments; ++s) {
+      const float a = 6.2831853f * float(s) / float(kSegments);
+      grid.insert(grid.end(), {radii[r] * std::cos(a), radii[r] * std::sin(a)});
+    }
+  // Front faces turn clockwise seen from above (the sea is seen from above).
+  std::vector<uint32_t> indices;
+  for (int s = 0; s < kSegments; ++s) indices.insert(indices.end(), {0u, uint32_t(1 + (s + 1) % kSegments), uint32_t(1 + s)});
+  for (int r = 0; r + 1 < kRings; ++r)
+    for (int s = 0; s < kSegments; ++s) {
+      const uint32_t a = uint32_t(1 + r * kSegments + s), b = uint32_t(1 + r * kSegments + (s + 1) % kSegments);
+      const uint32_t c = a + kSegments, d = b + kSegments;
+      indices.insert(indices.end(), {a, b, c, b, d, c});
+    }
+  indexCount = int(indices.size());
+
+  glGenVertexArrays(1, &vao);
+  glBindVertexArray(vao);
+  glGenBuffers(1, &vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(grid.size() * sizeof(float)), grid.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glGenBuffers(1, &indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+}
+
+Gl_Sea_Pass::~Gl_Sea_Pass() {
+  glDeleteProgram(high.id);
+  glDeleteProgram(simple.id);
+  glDeleteVertexArrays(1, &vao);
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteBuffers(1, &indexBuffer);
+}
+
+void Gl_Sea_Pass::Draw(const Render_Frame& frame, Gl_State& state) {
+  if (frame.seas.empty()) return;
+  state.Set_Blend(Blend::Off);
+  state.Set_Depth(Depth::Test_And_Write);
+  state.Set_Cull(true);
+  state.Bind_Vertex_Array(vao);
+  // The grid follows the camera in whole steps of its finest spacing, so
+  // the waves do not crawl over the vertices as the camera moves.
+  const float step = kInner_Spacing * 2;
+  const Vec2 centre(std::floor(frame.cameraPosition.x / step) * step, std::floor(frame.cameraPosition.z / step) * step);
+  for (const Sea_Draw& sea : frame.seas) {
+    const Program& p = sea.quality == Sea_Quality::High ? high : simple;
+    if (!p.id) continue;
+    state.Use_Program(p.id);
+    const Vec4 values[4] = {Vec4(sea.deepColour, sea.level), Vec4(sea.shallowColour, sea.waveHeight),
+                            Vec4(sea.windDirection, sea.waveLength, sea.waveSpeed), Vec4(centre, 0, 0)};
+    glUniform4fv(p.sea, 4, &values[0].x);
+    state.Count_Change();
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    state.Count_Draw(indexCount / 3, 1);
+  }
+}
+
+}  // namespace sortie::gl

@@ -1,0 +1,148 @@
+#include "platform/backend/glfw/glfw_window.h"
+
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+
+#include "platform/backend/glfw/glfw_keys.h"
+#include "platform/input/input.h"
+#include "platform/log/log.h"
+#include "platform/system/screen.h"
+
+namespace sortie::glfw {
+namespace {
+
+void Log_Glfw_Error(int code, const char* text) {
+  Log::Error("Window system error " + std::to_string(code) + ": " + (text ? text : ""));
+}
+
+// GLFW is set up once for the run and ended when the last window closes.
+int& Open_Windows() {
+  static int count = 0;
+  return count;
+}
+
+}  // namespace
+
+std::unique_ptr<Glfw_Window> Glfw_Window::Open(const Window_Settings& s) {
+  glfwSetErrorCallback(Log_Glfw_Error);
+  if (Open_Windows() == 0 && !glfwInit()) {
+    Log::Error("No window can be opened: the window system did not start (is there a display?).");
+    return nullptr;
+  }
+  glfwDefaultWindowHints();
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+  glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHint(GLFW_DEPTH_BITS, 24);
+  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  glfwWindowHint(GLFW_VISIBLE, s.visible ? GLFW_TRUE : GLFW_FALSE);
+  glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);  // high-DPI screens get a window of the same apparent size
+  GLFWmonitor* monitor = s.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
+  int width = std::max(1, s.width), height = std::max(1, s.height);
+  if (monitor) {
+    const GLFWvidmode* mode = glfwGetVideoMode(monitor);
+    width = mode->width;
+    height = mode->height;
+  }
+  GLFWwindow* w = glfwCreateWindow(width, height, s.title.c_str(), monitor, nullptr);
+  if (!w) {
+    Log::Error("No window with an OpenGL ES 3.0 context could be made.");
+    if (Open_Windows() == 0) glfwTerminate();
+    return nullptr;
+  }
+  ++Open_Windows();
+  glfwMakeContextCurrent(w);
+  std::unique_ptr<Glfw_Window> window(new Glfw_Window(w));
+  window->windowedWidth = std::max(1, s.width);
+  window->windowedHeight = std::max(1, s.height);
+  return window;
+}
+
+Glfw_Window::Glfw_Window(GLFWwindow* w) : window(w) {
+  glfwSetWindowUserPointer(w, this);
+  glfwSetKeyCallback(w, On_Key);
+  glfwSetFramebufferSizeCallback(w, On_Framebuffer_Size);
+  glfwSetWindowFocusCallback(w, On_Focus);
+  glfwSetWindowIconifyCallback(w, On_Iconify);
+  Update_Size();
+}
+
+Glfw_Window::~Glfw_Window() {
+  glfwDestroyWindow(window);
+  if (--Open_Windows() == 0) glfwTerminate();
+}
+
+Glfw_Window& Glfw_Window::Of(GLFWwindow* w) { return *static_cast<Glfw_Window*>(glfwGetWindowUserPointer(w)); }
+
+void Glfw_Window::Update_Size() {
+  int fw = 1, fh = 1, ww = 1, wh = 1;
+  glfwGetFramebufferSize(window, &fw, &fh);
+  glfwGetWindowSize(window, &ww, &wh);
+  // A minimised window reports 0 x 0: keep the last real size.
+  if (fw <= 0 || fh <= 0) return;
+  framebufferWidth = fw;
+  framebufferHeight = fh;
+  Screen::Set_Size(fw, fh, ww > 0 ? float(fw) / float(ww) : 1.0f);
+}
+
+void Glfw_Window::Poll_Events() { glfwPollEvents(); }
+void Glfw_Window::Wait_Events(double seconds) { glfwWaitEventsTimeout(std::max(0.0, seconds)); }
+void Glfw_Window::Swap_Buffers() { glfwSwapBuffers(window); }
+bool Glfw_Window::Close_Requested() const { return glfwWindowShouldClose(window); }
+
+void Glfw_Window::Set_Swap_Interval(int interval) {
+  if (interval == swapInterval) return;
+  swapInterval = interval;
+  glfwSwapInterval(interval);
+}
+
+bool Glfw_Window::Is_Fullscreen() const { return glfwGetWindowMonitor(window) != nullptr; }
+
+void Glfw_Window::Toggle_Fullscreen() {
+  if (Is_Fullscreen()) {
+    glfwSetWindowMonitor(window, nullptr, windowedX, windowedY, windowedWidth, windowedHeight, GLFW_DONT_CARE);
+  } else {
+    glfwGetWindowPos(window, &windowedX, &windowedY);
+    glfwGetWindowSize(window, &windowedWidth, &windowedHeight);
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    if (!monitor) return;
+    const GLFWvidmode* mode = glfwGetVideoMode(monitor);
+    glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+  }
+  // The swap interval belongs to the surface; set it again on the next frame.
+  swapInterval = -1;
+  Update_Size();
+}
+
+void Glfw_Window::Set_Pause_Flags(bool iconifiedNow, bool lostFocusNow) {
+  const bool was = Is_Paused();
+  iconified = iconifiedNow;
+  lostFocus = lostFocusNow;
+  if (Is_Paused() != was && onPauseChanged) onPauseChanged(Is_Paused());
+}
+
+void Glfw_Window::On_Key(GLFWwindow* w, int key, int, int action, int) {
+  if (action == GLFW_REPEAT) return;
+  const bool down = action == GLFW_PRESS;
+  if (key == GLFW_KEY_F11 && down) Of(w).Toggle_Fullscreen();
+  if (auto k = Key_From_Glfw(key)) Input::Queue_Key(*k, down);
+}
+
+void Glfw_Window::On_Framebuffer_Size(GLFWwindow* w, int, int) { Of(w).Update_Size(); }
+
+// Only a focus that was had and lost pauses: a window that never got the
+// focus (no window manager, a hidden window) runs on.
+void Glfw_Window::On_Focus(GLFWwindow* w, int focused) {
+  Glfw_Window& self = Of(w);
+  self.Set_Pause_Flags(self.iconified, !focused);
+}
+
+void Glfw_Window::On_Iconify(GLFWwindow* w, int iconified) {
+  Glfw_Window& self = Of(w);
+  self.Set_Pause_Flags(iconified != 0, self.lostFocus);
+  if (!iconified) self.Update_Size();
+}
+
+}  // namespace sortie::glfw

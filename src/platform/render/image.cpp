@@ -1,0 +1,44 @@
+#include "platform/render/image.h"
+
+#include <algorithm>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include "platform/log/log.h"
+
+namespace sortie {
+
+Vec4 Image::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return Vec4(0);
+  const uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+  return Vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+Vec4 Image::Mean(int x, int y, int w, int h) const {
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+  Vec4 sum(0);
+  int count = 0;
+  for (int j = y0; j < y1; ++j)
+    for (int i = x0; i < x1; ++i) {
+      sum += Pixel(i, j);
+      ++count;
+    }
+  return count ? sum / float(count) : Vec4(0);
+}
+
+bool Write_Png(const Image& image, const std::string& path) {
+  if (image.width <= 0 || image.height <= 0 || image.rgba.size() < size_t(image.width) * size_t(image.height) * 4) {
+    Log::Error("Screenshot '" + path + "' was not written: the picture is empty.");
+    return false;
+  }
+  if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    Log::Error("Screenshot '" + path + "' could not be written.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace sortie
