@@ -1,0 +1,49 @@
+#include "content/effects/effects.h"
+#include "platform/math/rotation.h"
+#include "platform/particles/particle_system.h"
+
+namespace sortie {
+
+void Build_Water_Splash_Effect(Game_Object& root) {
+  // The mist hangs on longest, so it is the root and removes the splash.
+  Particle_System& mist = root.Add_Component<Particle_System>();
+  mist.main.looping = false;
+  mist.main.duration = 0.5f;
+  mist.main.simulationSpace = Particle_Space::World;
+  mist.main.stopAction = Particle_Stop_Action::Destroy;
+  mist.main.maxParticles = 20;
+  mist.emission.rateOverTime = 0;
+  mist.emission.bursts = {{0.05f, 14}};
+  mist.shape.kind = Particle_Shape_Kind::Sphere;
+  mist.shape.radius = 1.5f;
+  mist.main.startLifetime = {1.8f, 2.8f};
+  mist.main.startSpeed = {1.0f, 3.0f};
+  mist.main.startSize = {3.0f, 5.0f};
+  mist.main.startRotation = {0.0f, 360.0f};
+  mist.main.startColor = {0.9f, 0.95f, 1.0f, 0.5f};
+  mist.overLifetime.sizeEnd = 2;
+  mist.overLifetime.colorEnd = {1.0f, 1.0f, 1.0f, 0.0f};
+  mist.overLifetime.drag = 1.5f;
+
+  Game_Object& column = root.scene().Create_Object("Spray", &root.transform);
+  column.transform.Set_Local_Rotation(Euler(-90, 0, 0));  // the cone points up
+  Particle_System& spray = column.Add_Component<Particle_System>();
+  spray.main.looping = false;
+  spray.main.duration = 0.3f;
+  spray.main.simulationSpace = Particle_Space::World;
+  spray.main.maxParticles = 80;
+  spray.emission.rateOverTime = 0;
+  spray.emission.bursts = {{0.0f, 60}};
+  spray.shape.kind = Particle_Shape_Kind::Cone;
+  spray.shape.angle = 18;
+  spray.shape.radius = 0.8f;
+  spray.main.startLifetime = {1.0f, 1.6f};
+  spray.main.startSpeed = {8.0f, 16.0f};
+  spray.main.startSize = {0.6f, 1.2f};
+  spray.main.startColor = {0.85f, 0.92f, 1.0f, 0.9f};
+  spray.main.gravityModifier = 1;
+  spray.overLifetime.sizeEnd = 1.8f;
+  spray.overLifetime.colorEnd = {1.0f, 1.0f, 1.0f, 0.0f};
+}
+
+}  // namespace sortie

@@ -1,0 +1,279 @@
+#include "platform/particles/particle_system.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/object/game_object.h"
+#include "platform/particles/particle_service.h"
+#include "platform/particles/particle_shape.h"
+#include "platform/particles/particle_trigger_volumes.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/scene.h"
+
+namespace sortie {
+
+namespace {
+
+std::vector<Particle_System*>& Registry() {
+  static std::vector<Particle_System*> systems;
+  return systems;
+}
+
+float Draw(Random_Generator& random, const Float_Range& range) {
+  return range.min == range.max ? range.min : random.Range(range.min, range.max);
+}
+
+Vec3 Apply_Point(const Mat4& m, Vec3 p) { return Vec3(m * Vec4(p, 1.0f)); }
+Vec3 Apply_Vector(const Mat4& m, Vec3 v) { return Vec3(m * Vec4(v, 0.0f)); }
+
+// Keeps a bounced particle just off the surface, so its next sweep does not
+// start inside what it struck.
+constexpr float kSurface_Skin = 1e-3f;
+// Frame steps that add up to a particle's lifetime may fall a rounding error
+// short of it; the particle still dies on that frame.
+constexpr float kLife_Tolerance = 1e-5f;
+
+}  // namespace
+
+const std::vector<Particle_System*>& Particle_System::All() { return Registry(); }
+
+Particle_System::~Particle_System() { std::erase(Registry(), this); }
+
+void Particle_System::Awake() {
+  Validate_Settings();
+  random.Seed(main.randomSeed != 0 ? main.randomSeed : Particle_Service::Next_Seed());
+  if (main.playOnAwake) Play();
+}
+
+void Particle_System::On_Enable() {
+  Particle_Service::Ensure_Registered();
+  auto& all = Registry();
+  if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+}
+
+void Particle_System::On_Disable() { std::erase(Registry(), this); }
+
+void Particle_System::Validate_Settings() {
+  const std::string who = "Particle_System on '" + gameObject().name + "': ";
+  if (main.maxParticles < 1) {
+    Log::Error(who + "main.maxParticles must be at least 1; using 1.");
+    main.maxParticles = 1;
+  }
+  if (!(main.duration > 0)) {
+    Log::Error(who + "main.duration must be above 0; using 1.");
+    main.duration = 1;
+  }
+  if (main.startLifetime.min < 0 || main.startLifetime.max < 0) {
+    Log::Error(who + "main.startLifetime must not be negative; using 0.");
+    main.startLifetime.min = std::max(0.0f, main.startLifetime.min);
+    main.startLifetime.max = std::max(0.0f, main.startLifetime.max);
+  }
+  if (emission.rateOverTime < 0) {
+    Log::Error(who + "emission.rateOverTime must not be negative; using 0.");
+    emission.rateOverTime = 0;
+  }
+  for (Particle_Burst& b : emission.bursts) {
+    if (b.count < 0) {
+      Log::Error(who + "emission.bursts count must not be negative; using 0.");
+      b.count = 0;
+    }
+  }
+  if (collision.lifetimeLoss < 0 || collision.lifetimeLoss > 1) {
+    Log::Error(who + "collision.lifetimeLoss must lie in 0..1; clamped.");
+    collision.lifetimeLoss = std::clamp(collision.lifetimeLoss, 0.0f, 1.0f);
+  }
+  particles.Reserve(size_t(std::min(main.maxParticles, 100000)));
+}
+
+void Particle_System::Play() {
+  if (Is_Emitting()) return;
+  emitter.Restart();
+  playing = true;
+  played = true;
+  stopActionDone = false;
+  hasLastEmitterPosition = false;
+}
+
+void Particle_System::Stop() { playing = false; }
+
+void Particle_System::Clear() { particles.Clear(); }
+
+void Particle_System::Emit(int count) {
+  for (int i = 0; i < count; ++i) Spawn_One(1.0f, 0.0f);
+}
+
+Vec3 Particle_System::World_Emitter_Position() const { return transform().Position(); }
+
+void Particle_System::Simulate(float dt) {
+  if (!(dt > 0)) return;  // time scale 0: everything holds still
+  collisions.Clear();
+  birthFractions.clear();
+  if (playing) emitter.Advance(main, emission, dt, birthFractions);
+  if (!hasLastEmitterPosition) lastEmitterPosition = World_Emitter_Position();
+
+  stepTime.assign(particles.Count(), dt);
+  for (float f : birthFractions) Spawn_One(f, dt * (1.0f - f));
+  const int entered = Step_Particles();
+
+  lastEmitterPosition = World_Emitter_Position();
+  hasLastEmitterPosition = true;
+  Report_Collisions();
+  Report_Trigger_Entries(entered);
+  Apply_Stop_Action();
+}
+
+void Particle_System::Spawn_One(float birthFraction, float remainingTime) {
+  if (particles.Count() >= size_t(main.maxParticles)) return;
+  const Shape_Sample s = Sample_Shape(shape, random);
+  const float speed = Draw(random, main.startSpeed);
+  Particle_Spawn p;
+  if (main.simulationSpace == Particle_Space::World) {
+    const Transform& t = transform();
+    // Born where the emitter was at that moment of the update.
+    const Vec3 here = World_Emitter_Position();
+    const Vec3 then = hasLastEmitterPosition ? lastEmitterPosition + (here - lastEmitterPosition) * birthFraction : here;
+    p.position = t.Transform_Point(s.position) + (then - here);
+    p.velocity = t.Transform_Direction(s.direction) * speed;
+  } else {
+    p.position = s.position;
+    p.velocity = s.direction * speed;
+  }
+  p.lifetime = Draw(random, main.startLifetime);
+  p.size = Draw(random, main.startSize);
+  p.rotation = Draw(random, main.startRotation);
+  p.angularVelocity = Draw(random, overLifetime.angularVelocity);
+  p.color = main.startColor;
+  particles.Add(p);
+  stepTime.push_back(remainingTime);
+}
+
+int Particle_System::Step_Particles() {
+  const bool local = main.simulationSpace == Particle_Space::Local;
+  const Mat4 toWorld = local ? transform().Local_To_World() : Mat4(1.0f);
+  const Mat4 toLocal = local ? glm::inverse(toWorld) : Mat4(1.0f);
+  Vec3 gravity = Physics::Gravity() * main.gravityModifier;
+  if (local) gravity = transform().Inverse_Transform_Direction(gravity);
+
+  Particle_Trigger_Volumes triggers;
+  if (trigger.enabled) triggers.Gather(trigger);
+  int entered = 0;
+
+  Particle_Store& p = particles;
+  // Backwards, so a dead particle's slot is filled by one already stepped.
+  for (size_t n = p.Count(); n-- > 0;) {
+    const float t = stepTime[n];
+    p.age[n] += t;
+    if (p.age[n] >= p.lifetime[n] - kLife_Tolerance) {
+      p.Remove(n);
+      continue;
+    }
+    Vec3 v = p.velocity[n] + gravity * t;
+    if (overLifetime.drag > 0) v *= std::max(0.0f, 1.0f - overLifetime.drag * t);
+    p.velocity[n] = v;
+    const Vec3 from = p.position[n];
+    const Vec3 to = from + v * t;
+    if (collision.enabled && t > 0) {
+      if (Sweep(n, to, toWorld, toLocal)) {
+        p.Remove(n);
+        continue;
+      }
+    } else {
+      p.position[n] = to;
+    }
+    if (!triggers.Empty()) {
+      const Vec3 worldFrom = Apply_Point(toWorld, from);
+      const Vec3 worldTo = Apply_Point(toWorld, p.position[n]);
+      const uint32_t was = p.insideTriggers[n];
+      const uint32_t now = triggers.Inside(worldTo);
+      uint32_t entries = now & ~was;
+      // Through and out again within the update: entered all the same.
+      const uint32_t notAtEitherEnd = ~(was | now);
+      if (notAtEitherEnd) entries |= triggers.Touched_Along(worldFrom, worldTo) & notAtEitherEnd;
+      entered += std::popcount(entries);
+      p.insideTriggers[n] = now;
+    }
+    p.rotation[n] += p.angularVelocity[n] * t;
+    const float life = p.lifetime[n] > 0 ? p.age[n] / p.lifetime[n] : 1.0f;
+    p.size[n] = p.startSize[n] * (overLifetime.sizeStart + (overLifetime.sizeEnd - overLifetime.sizeStart) * life);
+    p.color[n] = p.startColor[n] * (overLifetime.colorStart + (overLifetime.colorEnd - overLifetime.colorStart) * life);
+  }
+  return entered;
+}
+
+bool Particle_System::Sweep(size_t n, Vec3 to, const Mat4& toWorld, const Mat4& toLocal) {
+  Particle_Store& p = particles;
+  const Vec3 worldFrom = Apply_Point(toWorld, p.position[n]);
+  const Vec3 worldTo = Apply_Point(toWorld, to);
+  Raycast_Hit hit;
+  const bool struck = Physics::Segment_Cast(worldFrom, worldTo, std::max(0.0f, collision.radius),
+                                            collision.collidesWith, Query_Triggers::Ignore, hit);
+  if (!struck) {
+    p.position[n] = to;
+    return false;
+  }
+  const Vec3 worldVelocity = Apply_Vector(toWorld, p.velocity[n]);
+  if (collision.sendCollisionMessages && hit.collider && hit.gameObject)
+    collisions.Add(*hit.collider, *hit.gameObject, hit.point, hit.normal, worldVelocity);
+
+  p.lifetime[n] -= collision.lifetimeLoss * p.startLifetime[n];
+  if (p.age[n] >= p.lifetime[n]) return true;
+
+  // Bounce: keep the speed along the surface, reverse `bounce` of the speed into it.
+  const Vec3 normal = glm::length(hit.normal) > 0 ? glm::normalize(hit.normal) : -glm::normalize(worldTo - worldFrom);
+  const Vec3 into = glm::dot(worldVelocity, normal) * normal;
+  const Vec3 bounced = (worldVelocity - into - into * collision.bounce) * (1.0f - collision.dampen);
+  const Vec3 rest = hit.point + normal * (collision.radius + kSurface_Skin);
+  p.position[n] = Apply_Point(toLocal, rest);
+  p.velocity[n] = Apply_Vector(toLocal, bounced);
+  return false;
+}
+
+void Particle_System::Report_Collisions() {
+  if (collisions.Collider_Count() == 0) return;
+  const std::vector<Particle_Collision_Receiver*> receivers = gameObject().Get_Components<Particle_Collision_Receiver>();
+  if (receivers.empty()) return;
+  collisions.For_Each_Collider([&](Game_Object& other) {
+    for (Particle_Collision_Receiver* r : receivers) {
+      auto* b = dynamic_cast<Behaviour*>(r);
+      if (b && !b->Is_Active_And_Enabled()) continue;
+      r->On_Particle_Collision(other);
+    }
+  });
+}
+
+void Particle_System::Report_Trigger_Entries(int entered) {
+  if (entered <= 0) return;
+  for (Particle_Trigger_Receiver* r : gameObject().Get_Components<Particle_Trigger_Receiver>()) {
+    auto* b = dynamic_cast<Behaviour*>(r);
+    if (b && !b->Is_Active_And_Enabled()) continue;
+    r->On_Particle_Trigger(entered);
+  }
+}
+
+void Particle_System::Apply_Stop_Action() {
+  if (main.stopAction != Particle_Stop_Action::Destroy || stopActionDone || !played) return;
+  if (Is_Emitting() || Count() > 0) return;
+  stopActionDone = true;
+  gameObject().scene().Destroy(gameObject());
+}
+
+std::span<const Vec3> Particle_System::Positions() const {
+  if (main.simulationSpace == Particle_Space::World) return particles.position;
+  const Mat4& m = transform().Local_To_World();
+  worldPositions.resize(particles.Count());
+  for (size_t i = 0; i < worldPositions.size(); ++i) worldPositions[i] = Apply_Point(m, particles.position[i]);
+  return worldPositions;
+}
+
+std::span<const Vec3> Particle_System::Velocities() const {
+  if (main.simulationSpace == Particle_Space::World) return particles.velocity;
+  const Mat4& m = transform().Local_To_World();
+  worldVelocities.resize(particles.Count());
+  for (size_t i = 0; i < worldVelocities.size(); ++i) worldVelocities[i] = Apply_Vector(m, particles.velocity[i]);
+  return worldVelocities;
+}
+
+}  // namespace sortie
