@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/ui/ui_system.h"
+
 namespace sortie {
+
+void Pointer_Trigger::Awake() { UI_System::Install(); }
 
 void Pointer_Trigger::Pointer_Down() {
   if (!Is_Active_And_Enabled() || pressed) return;
@@ -11,21 +15,25 @@ void Pointer_Trigger::Pointer_Down() {
 }
 
 void Pointer_Trigger::Pointer_Up() {
+  holders.clear();
   if (!pressed) return;
   pressed = false;
   if (onPointerUp) onPointerUp();
 }
 
+void Pointer_Trigger::Press(int source) {
+  if (!Is_Active_And_Enabled()) return;
+  if (std::find(holders.begin(), holders.end(), source) == holders.end()) holders.push_back(source);
+  Pointer_Down();
+}
+
+void Pointer_Trigger::Release(int source) {
+  const auto held = std::find(holders.begin(), holders.end(), source);
+  if (held == holders.end()) return;
+  holders.erase(held);
+  if (holders.empty()) Pointer_Up();
+}
+
 void Pointer_Trigger::On_Disable() { Pointer_Up(); }
-
-void Button::Click() {
-  if (!interactable || !Is_Active_And_Enabled()) return;
-  if (onClick) onClick();
-}
-
-void On_Screen_Joystick::Set_Value(float horizontal, float vertical) {
-  value.x = std::clamp(horizontal, -1.0f, 1.0f);
-  value.y = std::clamp(vertical, -1.0f, 1.0f);
-}
 
 }  // namespace sortie

@@ -3,14 +3,17 @@
 // The callbacks are bound where the interface is built.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/object/component.h"
+#include "platform/ui/pointer_handler.h"
 
 namespace sortie {
 
-class Pointer_Trigger : public Behaviour {
+class Pointer_Trigger : public Behaviour, public Pointer_Handler {
  public:
-  // The name scripted input uses for this control ("fire", "stick", ...).
+  // The name scripted input and the key bindings use for this control
+  // ("fire", "stick", ...).
   std::string controlName;
   std::function<void()> onPointerDown;
   std::function<void()> onPointerUp;
@@ -20,42 +23,25 @@ class Pointer_Trigger : public Behaviour {
   void Pointer_Up();
   bool Is_Pressed() const { return pressed; }
 
+  // Several sources may hold the control at once (two fingers, a finger and
+  // a key): it goes down with the first and up when the last lets go.
+  void Press(int source);
+  void Release(int source);
+
+  void On_Pointer_Down(const Pointer_Event& e) override { Press(e.pointerId); }
+  void On_Pointer_Up(const Pointer_Event& e) override { Release(e.pointerId); }
+
  protected:
+  void Awake() override;
   void On_Disable() override;  // a control switched off lets go of its pointer
 
  private:
   bool pressed = false;
-};
-
-class Button : public Behaviour {
- public:
-  bool interactable = true;
-  std::function<void()> onClick;
-  // A full click (pointer down and up on the button).
-  void Click();
-};
-
-// The on-screen stick: horizontal and vertical values in -1..1.
-class On_Screen_Joystick : public Behaviour {
- public:
-  float Horizontal() const { return value.x; }
-  float Vertical() const { return value.y; }
-  bool Is_Touched() const { return touched; }
-  // Input paths (pointer drags, keys, a gamepad, scripts) set the value;
-  // each component is clamped to -1..1.
-  void Set_Value(float horizontal, float vertical);
-  void Set_Touched(bool isTouched) { touched = isTouched; }
-  void Release() {
-    Set_Value(0, 0);
-    touched = false;
-  }
-
- protected:
-  void On_Disable() override { Release(); }
-
- private:
-  struct { float x = 0, y = 0; } value;
-  bool touched = false;
+  std::vector<int> holders;
 };
 
 }  // namespace sortie
+
+// The other on-screen controls, for code that includes this header for them.
+#include "platform/ui/button.h"
+#include "platform/ui/on_screen_joystick.h"

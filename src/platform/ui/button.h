@@ -1,0 +1,19 @@
+#pragma once
+// A push button: a full click (pointer down and up on it) calls onClick.
+#include <functional>
+
+#include "platform/ui/selectable.h"
+
+namespace sortie {
+
+class Button : public Selectable {
+ public:
+  std::function<void()> onClick;
+  // A full click, from a pointer or from scripts. Does nothing while the
+  // button is not interactable or not active.
+  void Click();
+
+  void On_Pointer_Click(const Pointer_Event& e) override;
+};
+
+}  // namespace sortie

@@ -1,0 +1,43 @@
+#include "platform/ui/selectable.h"
+
+#include <algorithm>
+
+#include "platform/object/game_object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_system.h"
+
+namespace sortie {
+
+void Selectable::Awake() {
+  UI_System::Install();
+  Refresh_Tint();
+}
+
+void Selectable::On_Pointer_Down(const Pointer_Event& e) {
+  if (!Is_Interactable()) return;
+  if (std::find(presses.begin(), presses.end(), e.pointerId) == presses.end()) presses.push_back(e.pointerId);
+  Refresh_Tint();
+}
+
+void Selectable::On_Pointer_Up(const Pointer_Event& e) {
+  std::erase(presses, e.pointerId);
+  Refresh_Tint();
+}
+
+void Selectable::On_Disable() {
+  presses.clear();
+  Refresh_Tint();
+}
+
+Graphic* Selectable::Tinted() const {
+  if (Graphic* g = targetGraphic.Get()) return g;
+  return gameObject().Get_Component<Graphic>();
+}
+
+void Selectable::Refresh_Tint() {
+  Graphic* g = Tinted();
+  if (!g) return;
+  g->Set_State_Tint(!interactable ? disabledColor : Is_Pressed() ? pressedColor : normalColor);
+}
+
+}  // namespace sortie

@@ -1,0 +1,41 @@
+#pragma once
+// What buttons, toggles and sliders share: they can be switched off
+// (interactable), and they tint a graphic to show they are pressed or off.
+#include <vector>
+
+#include "platform/math/types.h"
+#include "platform/object/component.h"
+#include "platform/object/ref.h"
+#include "platform/ui/pointer_handler.h"
+
+namespace sortie {
+
+class Graphic;
+
+class Selectable : public Behaviour, public Pointer_Handler {
+ public:
+  bool interactable = true;
+  // Tinted by the state; the graphic on the same object when not set.
+  Ref<Graphic> targetGraphic;
+  Vec4 normalColor{1, 1, 1, 1};
+  Vec4 pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+  bool Is_Interactable() const { return interactable && Is_Active_And_Enabled(); }
+  bool Is_Pressed() const { return !presses.empty(); }
+
+  void On_Pointer_Down(const Pointer_Event& e) override;
+  void On_Pointer_Up(const Pointer_Event& e) override;
+
+ protected:
+  void Awake() override;
+  void Update() override { Refresh_Tint(); }  // interactable is a plain field
+  void On_Disable() override;
+  void Refresh_Tint();
+
+ private:
+  Graphic* Tinted() const;
+  std::vector<int> presses;  // pointers holding it down
+};
+
+}  // namespace sortie
