@@ -1,0 +1,31 @@
+#pragma once
+// The statistics of one sortie, filled by the score manager and read by the
+// mission result. Fields in the order the result screen reads them.
+#include <string>
+
+#include "game/core/ordered_map.h"
+
+namespace sortie {
+
+struct Score_Data {
+  int continueCount = 0;
+  float boostTime = 0;       // seconds of scaled time spent boosting
+  int shotCount = 0;         // salvos, however many bullets each spawned
+  int hitCount = 0;          // hits counted by the salvo rule of Bullet_Hit
+  float shotDist = 0;        // longest flight, in metres, of a killing bullet
+  int reticleUsageCount = 0;  // 0 or 1
+  int radarUsageCount = 0;    // 0 or 1
+  // Keyed by enemy name; both gain a key at its first kill, so they hold the
+  // same keys in the order of first kill.
+  Ordered_Map<std::string, int> Points_Dic;
+  Ordered_Map<std::string, int> Kills_Dic;
+
+  // Hits per salvo as a percentage; 0 before the first salvo. Not capped at
+  // 100: a salvo of four bullets can count two hits.
+  float hitRate() const {
+    if (shotCount == 0) return 0;
+    return float(hitCount) / float(shotCount) * 100.0f;
+  }
+};
+
+}  // namespace sortie
