@@ -20,7 +20,7 @@ constexpr float kShell_Speed = 300;  // 5 m an update
 
 // A fleet of 300 hulls, 20 x 15 on a 40 m grid, and a gun battery under each
 // one's fire: `shells` particles spread over the fleet, each 3 m short of a hull
-// side and flying at it (or, not aimed, flying past above them).
+// side and flying at it (or, not aimed, flying past between them).
 Particle_System& Fleet_Under_Fire(int shells, bool collide) {
   Engine::Reset();
   Scene_Manager::Clear_Registry();
@@ -54,17 +54,19 @@ void Load_Shells(Particle_System& system, int shells, bool aimed) {
   for (int k = 0; k < shells; ++k) {
     const int hull = k % 300;
     const float x = (hull / 15) * 40.0f - 7.0f;  // 3 m off the hull's left side at x - 4
-    const float z = (hull % 15) * 40.0f - 12.0f + float(k / 300 % 24);
-    const float y = aimed ? -2.0f + 0.1f * float(k % 40) : 20.0f;
+    // Not aimed: down the 10 m lane between two rows of hulls, at their height.
+    const float z = (hull % 15) * 40.0f + (aimed ? -12.0f + float(k / 300 % 24) : 17.0f + float(k / 300 % 6));
+    const float y = -2.0f + 0.1f * float(k % 40);
     system.transform().Set_Position(Vec3(x, y, z));
     system.transform().Set_Rotation(Euler(0, 90, 0));  // facing +x
     system.Emit(1);
   }
 }
 
-void Run(benchmark::State& state, bool aimed, bool collide) {
+void Run(benchmark::State& state, bool aimed, bool collide, bool report = true) {
   const int shells = int(state.range(0));
   Particle_System& system = Fleet_Under_Fire(shells, collide);
+  system.collision.sendCollisionMessages = report;
   Engine::Run_Frame(kDt);  // wakes everything, builds the broadphase
   int64_t struck = 0;
   for (auto _ : state) {
@@ -80,10 +82,12 @@ void Run(benchmark::State& state, bool aimed, bool collide) {
 }
 
 void BM_Shells_Striking(benchmark::State& state) { Run(state, true, true); }
+void BM_Shells_Striking_Unreported(benchmark::State& state) { Run(state, true, true, false); }
 void BM_Shells_Flying_Past(benchmark::State& state) { Run(state, false, true); }
 void BM_Shells_Without_Collision(benchmark::State& state) { Run(state, true, false); }
 
 BENCHMARK(BM_Shells_Striking)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Shells_Striking_Unreported)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Shells_Flying_Past)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Shells_Without_Collision)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

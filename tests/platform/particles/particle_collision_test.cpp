@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/rotation.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/sphere_collider.h"
@@ -173,6 +174,24 @@ TEST_F(Shell_Collisions, BouncingShellsComeBackAndLoseWhatIsAuthored) {
   EXPECT_EQ(shells->Count(), 1u);
   world.Step(3);
   EXPECT_EQ(shells->Count(), 0u);
+}
+
+TEST_F(Shell_Collisions, LocalSpaceShellsStrikeAndBounceWhereTheyAreInTheWorld) {
+  // A gun turned to fire along +x, 20 m short of the wall's edge, riding with its shells.
+  shells->main.simulationSpace = Particle_Space::Local;
+  shells->collision.lifetimeLoss = 0;
+  shells->collision.bounce = 1;
+  shells->transform().Set_Position(Vec3(-25, 0, 20));
+  shells->transform().Set_Rotation(Euler(0, 90, 0));
+  shells->Emit(1);
+  world.Step(4);
+  ASSERT_EQ(hits->reports.size(), 1u);
+  EXPECT_NEAR(hits->reports[0].events[0].intersection.x, -5.0f, 1e-3f);
+  EXPECT_NEAR(hits->reports[0].events[0].normal.x, -1.0f, 1e-4f);
+  EXPECT_NEAR(hits->reports[0].events[0].velocity.x, 300.0f, 1e-2f);
+  ASSERT_EQ(shells->Count(), 1u);
+  EXPECT_NEAR(shells->Velocities()[0].x, -300.0f, 1e-2f);
+  EXPECT_LT(shells->Positions()[0].x, -5.0f);
 }
 
 TEST_F(Shell_Collisions, ADisabledReceiverHearsNothing) {
