@@ -5,6 +5,9 @@
 #include "app/runner/scripted_controls.h"
 #include "game/core/game_controller.h"
 #include "game/core/general_settings.h"
+#include "game/hud/locked_marker_control.h"
+#include "game/hud/radar_control.h"
+#include "game/player/camera_control.h"
 #include "game/player/player_spawner.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
@@ -22,6 +25,9 @@ void Reset_Everything() {
   General_Settings_CS::Reset();
   Game_Controller_CS::Reset_Statics();
   Player_Spawner_CS::Reset_Statics();
+  Player_Camera_Control_CS::Reset_Statics();
+  Radar_Control_CS::Reset_Statics();
+  Locked_Marker_Control_CS::Reset_Statics();
   Device::Override_Language(std::nullopt);
   Storage_Location::Reset();
   Log::Clear();

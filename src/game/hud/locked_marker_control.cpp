@@ -1,0 +1,34 @@
+#include "game/hud/locked_marker_control.h"
+
+#include "platform/object/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/image.h"
+
+namespace sortie {
+
+void Locked_Marker_Control_CS::Awake() { Instance = this; }
+
+void Locked_Marker_Control_CS::Start() {
+  if (lockedMarkerImage) {
+    markerTransform = lockedMarkerImage->transform();
+    lockedMarkerImage->Set_Enabled(false);
+  }
+  mainCamera = Camera::Main();
+}
+
+void Locked_Marker_Control_CS::Set_Target(Ref<Transform> target) {
+  lockedTarget = target;
+  if (lockedMarkerImage) lockedMarkerImage->Set_Enabled(bool(lockedTarget));
+}
+
+// A target destroyed while locked leaves the marker where it was until the
+// next Set_Target.
+void Locked_Marker_Control_CS::Late_Update() {
+  if (!lockedTarget || !markerTransform || !mainCamera) return;
+  const Vec3 screen = mainCamera->World_To_Screen_Point(lockedTarget->Position());
+  markerTransform->Set_Position(Vec3(screen.x, screen.y, 0));
+}
+
+void Locked_Marker_Control_CS::Reset_Statics() { Instance.Reset(); }
+
+}  // namespace sortie

@@ -1,0 +1,74 @@
+#pragma once
+// The camera rig of a mission scene: a scene object carrying the camera (with
+// the near-miss trigger), an audio source and the post-processing volume.
+// Each new aircraft hands it three points of its own; the rig then chases the
+// aircraft from behind or sits in its cockpit, zooms while the zoom button is
+// held and, once the aircraft is destroyed, stays put and watches the wreck.
+// It runs after all movement, so it sees the aircraft's final placement.
+#include "platform/audio/audio_clip.h"
+#include "platform/math/types.h"
+#include "platform/object/component.h"
+#include "platform/object/ref.h"
+#include "platform/object/transform.h"
+
+namespace sortie {
+
+class Audio_Source;
+class Camera;
+class Image;
+
+class Player_Camera_Control_CS : public Behaviour {
+ public:
+  float chaseTime = 0.5f;  // smoothing of the chase position; the start of the cockpit glide
+  float rollTime = 0.5f;   // how fast the horizon follows the aircraft's bank
+  float zoomFOV = 20;      // vertical field of view while zooming
+  Ref<Image> viewEnableImage;  // shown while the cockpit view is on
+  Audio_Clip_Ref nearMissSound;
+
+  // The rig of the current scene; empty once its scene is gone.
+  static inline Ref<Player_Camera_Control_CS> Instance;
+
+  // A new aircraft: the rig swoops in from 200 units behind its chase point.
+  // With a point missing the rig stays idle and says which one.
+  void Set_Targets(Ref<Transform> chaseTarget, Ref<Transform> lookTarget, Ref<Transform> fpvTarget);
+  // The aircraft is destroyed: stay here and watch `lookTarget` (the wreck).
+  void Player_Dead(Ref<Transform> lookTarget);
+  void Play_Near_Miss_Sound();
+  void Pause(bool isPaused);
+
+  bool Is_FPV() const { return isFPV; }
+  bool Is_Living() const { return isLiving; }
+  Camera* Main_Camera() const;
+
+  static void Reset_Statics();
+
+ protected:
+  void Awake() override;
+  void On_Enable() override;
+  void On_Disable() override;
+  void Start() override;
+  void Late_Update() override;
+
+ private:
+  void Switch_FPV();
+  void Glide_Into_Cockpit(float dt);
+  void Chase(float dt);
+  void Watch_Wreck(float dt);
+  void Zoom(float dt);
+
+  Ref<Audio_Source> thisAudioSource;
+  Ref<Transform> chaseTarget;
+  Ref<Transform> lookTarget;
+  Ref<Transform> fpvTarget;
+  bool isFPV = false;
+  bool isLiving = false;
+  Ref<Camera> mainCamera;
+  float initialFOV = 60;
+  float currentChaseTime = 0;
+  Vec3 chaseVelocity{0};
+  Vec3 rollVelocity{0};
+  float zoomVelocity = 0;
+  bool isPaused = false;
+};
+
+}  // namespace sortie
