@@ -120,6 +120,9 @@ int Run_Window(const Window_Options& options) {
     Pace(nextFrame);
   }
   Engine::Application_Quit();
+  // Unload while the window and every engine service still exist, not in
+  // the program's exit, where statics go in no useful order.
+  Scene_Manager::Reset();
   return 0;
 }
 
@@ -150,6 +153,7 @@ Image Capture_Scene(const Screenshot_Options& options, const std::function<void(
       if (i + 2 >= frames) Draw(renderer, frame);
     }
     picture = gl::Read_Framebuffer(0, window->Framebuffer_Width(), window->Framebuffer_Height());
+    Scene_Manager::Reset();
   }
   return picture;
 }

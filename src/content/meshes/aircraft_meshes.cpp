@@ -115,7 +115,7 @@ Mesh_Handle Build_Tail(const Fighter_Livery& livery) {
 
 Mesh_Handle Build_Nozzle_Glow() {
   Mesh_Builder b("Fighter_Nozzle_Glow");
-  const std::vector<Vec3> ring = Ellipse_Ring(Vec3(0, 0, kFighter_Nozzle_Z - 0.02f), 0.46f, 0.40f, 12);
+  const std::vector<Vec3> ring = Ellipse_Ring(Vec3(0, 0, kFighter_Nozzle_Z - 0.02f), 0.40f, 0.34f, 12);
   const Vec3 centre(0, 0, kFighter_Nozzle_Z - 0.02f);
   for (size_t i = 0; i < ring.size(); ++i)
     b.Triangle_Outward(centre, ring[i], ring[(i + 1) % ring.size()], centre + Vec3(0, 0, 1), palette::kNozzle_Glow);

@@ -10,7 +10,7 @@ inline const Vec4 kFighter_Radome{0.26f, 0.28f, 0.31f, 1};
 inline const Vec4 kFighter_Accent{0.86f, 0.32f, 0.14f, 1};
 inline const Vec4 kCanopy{0.10f, 0.16f, 0.26f, 1};
 inline const Vec4 kNozzle{0.20f, 0.20f, 0.22f, 1};
-inline const Vec4 kNozzle_Glow{1.0f, 0.55f, 0.20f, 1};
+inline const Vec4 kNozzle_Glow{0.85f, 0.38f, 0.12f, 1};
 
 inline const Vec4 kEnemy_Top{0.44f, 0.47f, 0.34f, 1};
 inline const Vec4 kEnemy_Belly{0.62f, 0.64f, 0.56f, 1};

@@ -19,9 +19,11 @@ class Component_Registry {
   static void Remove(T* item) { std::erase(Items(), item); }
 
  private:
+  // Never destroyed: a scene unloaded while the program exits still has its
+  // components leave the list after other statics are gone.
   static std::vector<T*>& Items() {
-    static std::vector<T*> items;
-    return items;
+    static auto* items = new std::vector<T*>();
+    return *items;
   }
 };
 

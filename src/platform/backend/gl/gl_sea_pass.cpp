@@ -1,6 +1,8 @@
 #include "platform/backend/gl/gl_sea_pass.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,11 @@ uniform vec4 uSea[4];
 )";
 
 // Four travelling waves around the wind. Heights and slopes are summed
-// analytically, so the normal comes with the height at no extra cost.
+// analytically, so the normal comes with the height at no extra cost. A wave
+// fades out where the grid gets too coarse to carry it (vertices further
+// apart than half its length would turn it into moire).
 const char* kWaves = R"(
-vec3 Waves(vec2 xz, float t, out vec3 normal) {
+vec3 Waves(vec2 xz, float t, float gridSpacing, out vec3 normal) {
   vec2 wind = uSea[2].xy;
   vec2 across = vec2(-wind.y, wind.x);
   float baseLength = uSea[2].z;
@@ -44,7 +48,7 @@ vec3 Waves(vec2 xz, float t, out vec3 normal) {
     float L = baseLength * lengths[i];
     float k = 6.2831853 / L;
     float omega = sqrt(9.81 * k) * uSea[2].w;  // deep-water dispersion
-    float a = amplitude * lengths[i];
+    float a = amplitude * lengths[i] * (1.0 - smoothstep(0.2, 0.45, gridSpacing / L));
     float phase = k * dot(dirs[i], xz) - omega * t + float(i) * 1.7;
     h += a * sin(phase);
     slope += a * k * cos(phase) * dirs[i];
@@ -64,12 +68,9 @@ void main() {
   vec2 xz = aGrid + uSea[3].xy;
   float far = length(aGrid);
   vec3 n;
-  vec3 world = Waves(xz, cameraPosition.w, n);
-  // Far away the waves are smaller than a pixel: flatten them into the plane
-  // so the horizon stays a clean line.
-  float fade = clamp(1.0 - far / 2500.0, 0.0, 1.0);
-  world.y = mix(uSea[0].w, world.y, fade);
-  vNormal = normalize(mix(vec3(0.0, 1.0, 0.0), n, fade));
+  // Rings are about a sixth of their radius apart.
+  vec3 world = Waves(xz, cameraPosition.w, max(far * 0.17, 1.5), n);
+  vNormal = n;
   vCrest = clamp((world.y - uSea[0].w) / max(uSea[1].w, 0.01) + 0.5, 0.0, 1.0);
   vWorld = world;
   vFog = Fog_Factor(distance(world, cameraPosition.xyz));
@@ -79,6 +80,7 @@ void main() {
 
 const std::string kHigh_Fragment = std::string("#version 300 es\nprecision highp float;\n") + kFrame_Block_Source +
                                    kSea_Uniforms + R"(
+uniform sampler2D uWaves;
 in vec3 vWorld;
 in vec3 vNormal;
 in float vCrest;
@@ -86,12 +88,16 @@ in float vFog;
 out vec4 outColour;
 void main() {
   float t = cameraPosition.w;
-  // Small ripples on top of the waves: two crossing sine patterns.
+  // Small waves on top of the big ones, from a tiling slope picture read at
+  // two scales drifting with the wind. Its mipmaps average the slopes of far
+  // water, so it calms toward the horizon instead of sparkling.
   vec2 p = vWorld.xz;
-  vec2 ripple = vec2(sin(p.x * 0.9 + t * 2.1) + sin(p.y * 0.7 - t * 1.7 + p.x * 0.3),
-                     cos(p.y * 1.1 + t * 1.9) + cos(p.x * 0.6 + p.y * 0.5 + t * 2.3)) * 0.045;
-  vec3 n = normalize(vNormal + vec3(ripple.x, 0.0, ripple.y));
-  vec3 toEye = normalize(cameraPosition.xyz - vWorld);
+  vec2 wind = uSea[2].xy;
+  vec2 slope = (texture(uWaves, p / 97.0 + wind * (t * 0.008)).rg * 2.0 - 1.0) * 0.8
+             + (texture(uWaves, p.yx / 31.0 - wind.yx * (t * 0.017)).rg * 2.0 - 1.0) * 0.5;
+  vec3 n = normalize(vNormal + vec3(-slope.x, 0.0, -slope.y) * 0.32);
+  float eyeDistance = distance(cameraPosition.xyz, vWorld);
+  vec3 toEye = (cameraPosition.xyz - vWorld) / eyeDistance;
   float facing = max(dot(n, toEye), 0.0);
   float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
   vec3 r = reflect(-toEye, n);
@@ -99,8 +105,11 @@ void main() {
   vec3 sky = Sky_Colour(r);
   vec3 water = mix(uSea[0].rgb, uSea[1].rgb, vCrest * 0.8 + 0.2 * max(dot(n, -sunDirection.xyz), 0.0));
   water *= ambientSky.rgb * 0.6 + sunColour.rgb * 0.6 * max(-sunDirection.y, 0.0);
+  // Far water is rougher within a pixel: its highlight spreads and dims.
   float sun = max(dot(r, -sunDirection.xyz), 0.0);
-  vec3 highlight = sunColour.rgb * (pow(sun, 220.0) * 3.0 + pow(sun, 24.0) * 0.12);
+  float near = 1.0 - smoothstep(100.0, 1800.0, eyeDistance);
+  float sharpness = mix(60.0, 500.0, near);
+  vec3 highlight = sunColour.rgb * (pow(sun, sharpness) * mix(0.5, 1.8, near) + pow(sun, 40.0) * 0.05);
   vec3 colour = mix(water, sky, fresnel) + highlight;
   outColour = vec4(mix(colour, fog.rgb, vFog), 1.0);
 }
@@ -128,6 +137,57 @@ out vec4 outColour;
 void main() { outColour = vec4(vColour, 1.0); }
 )";
 
+constexpr int kWave_Map_Size = 256;
+
+// Slopes of a tiling height field (sines whose wave numbers are whole per
+// tile), red = d/dx and green = d/dz around 128.
+std::vector<uint8_t> Wave_Slopes() {
+  struct Wave {
+    int kx, kz;
+    float amplitude, phase;
+  };
+  // Many waves of scattered directions, so the tile shows no pattern of its own.
+  std::vector<Wave> waves;
+  uint32_t seed = 0x9e3779b9u;
+  auto next = [&seed]() {
+    seed ^= seed << 13;
+    seed ^= seed >> 17;
+    seed ^= seed << 5;
+    return float(seed & 0xffffff) / float(0xffffff);
+  };
+  while (waves.size() < 24) {
+    const int kx = int(next() * 33.0f) - 16, kz = int(next() * 33.0f) - 16;
+    const float k = std::sqrt(float(kx * kx + kz * kz));
+    if (k < 2.5f || k > 16.0f) continue;
+    waves.push_back({kx, kz, 1.0f / std::pow(k, 0.75f), next() * 6.2831853f});
+  }
+  std::vector<uint8_t> rgba(size_t(kWave_Map_Size) * kWave_Map_Size * 4);
+  float largest = 0;
+  std::vector<float> sx(size_t(kWave_Map_Size) * kWave_Map_Size), sz(sx.size());
+  for (int y = 0; y < kWave_Map_Size; ++y)
+    for (int x = 0; x < kWave_Map_Size; ++x) {
+      float dx = 0, dz = 0;
+      for (const Wave& w : waves) {
+        const float phase = 6.2831853f * (float(w.kx * x + w.kz * y) / float(kWave_Map_Size)) + w.phase;
+        // Slope of a / k * sin: the amplitude falls with the wave number, as on real water.
+        const float c = std::cos(phase) * w.amplitude;
+        dx += c * float(w.kx);
+        dz += c * float(w.kz);
+      }
+      const size_t i = size_t(y) * kWave_Map_Size + size_t(x);
+      sx[i] = dx;
+      sz[i] = dz;
+      largest = std::max({largest, std::fabs(dx), std::fabs(dz)});
+    }
+  for (size_t i = 0; i < sx.size(); ++i) {
+    rgba[i * 4 + 0] = uint8_t(std::lround(127.5f + 127.0f * sx[i] / largest));
+    rgba[i * 4 + 1] = uint8_t(std::lround(127.5f + 127.0f * sz[i] / largest));
+    rgba[i * 4 + 2] = 128;
+    rgba[i * 4 + 3] = 255;
+  }
+  return rgba;
+}
+
 }  // namespace
 
 Gl_Sea_Pass::Gl_Sea_Pass() {
@@ -135,6 +195,21 @@ Gl_Sea_Pass::Gl_Sea_Pass() {
   simple.id = Build_Program("sea (flat)", kSimple_Vertex.c_str(), kSimple_Fragment.c_str());
   for (Program* p : {&high, &simple})
     if (p->id) p->sea = glGetUniformLocation(p->id, "uSea");
+  if (high.id) {
+    glUseProgram(high.id);
+    glUniform1i(glGetUniformLocation(high.id, "uWaves"), 0);
+  }
+  const std::vector<uint8_t> slopes = Wave_Slopes();
+  glGenTextures(1, &waveMap);
+  glBindTexture(GL_TEXTURE_2D, waveMap);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWave_Map_Size, kWave_Map_Size, 0, GL_RGBA, GL_UNSIGNED_BYTE, slopes.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D, 0);
 
   // Ring radii grow geometrically: fine steps at the eye, a few big ones at the horizon.
   std::vector<float> radii{0.0f};
@@ -174,6 +249,7 @@ Gl_Sea_Pass::Gl_Sea_Pass() {
 Gl_Sea_Pass::~Gl_Sea_Pass() {
   glDeleteProgram(high.id);
   glDeleteProgram(simple.id);
+  glDeleteTextures(1, &waveMap);
   glDeleteVertexArrays(1, &vao);
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteBuffers(1, &indexBuffer);
@@ -193,6 +269,7 @@ void Gl_Sea_Pass::Draw(const Render_Frame& frame, Gl_State& state) {
     const Program& p = sea.quality == Sea_Quality::High ? high : simple;
     if (!p.id) continue;
     state.Use_Program(p.id);
+    if (sea.quality == Sea_Quality::High) state.Bind_Texture(waveMap);
     const Vec4 values[4] = {Vec4(sea.deepColour, sea.level), Vec4(sea.shallowColour, sea.waveHeight),
                             Vec4(sea.windDirection, sea.waveLength, sea.waveSpeed), Vec4(centre, 0, 0)};
     glUniform4fv(p.sea, 4, &values[0].x);

@@ -20,7 +20,7 @@ class Gl_Sea_Pass {
     GLint sea = -1;  // uniform vec4[4]
   };
   Program simple, high;
-  GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
+  GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0, waveMap = 0;
   int indexCount = 0;
 };
 

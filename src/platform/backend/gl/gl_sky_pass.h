@@ -13,7 +13,7 @@ class Gl_Sky_Pass {
   void Draw(Gl_State& state);
 
  private:
-  GLuint program = 0, vao = 0;
+  GLuint program = 0, vao = 0, clouds = 0;
 };
 
 }  // namespace sortie::gl

@@ -30,15 +30,6 @@ std::unique_ptr<Glfw_Window> Glfw_Window::Open(const Window_Settings& s) {
     Log::Error("No window can be opened: the window system did not start (is there a display?).");
     return nullptr;
   }
-  glfwDefaultWindowHints();
-  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-  glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-  glfwWindowHint(GLFW_DEPTH_BITS, 24);
-  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-  glfwWindowHint(GLFW_VISIBLE, s.visible ? GLFW_TRUE : GLFW_FALSE);
-  glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);  // high-DPI screens get a window of the same apparent size
   GLFWmonitor* monitor = s.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
   int width = std::max(1, s.width), height = std::max(1, s.height);
   if (monitor) {
@@ -46,7 +37,26 @@ std::unique_ptr<Glfw_Window> Glfw_Window::Open(const Window_Settings& s) {
     width = mode->width;
     height = mode->height;
   }
-  GLFWwindow* w = glfwCreateWindow(width, height, s.title.c_str(), monitor, nullptr);
+  // The window system's own context first: on X11 it shows a frame through
+  // shared memory, which on a software renderer is far quicker than EGL's
+  // copy. EGL when the window system cannot make an ES 3 context itself.
+  GLFWwindow* w = nullptr;
+  for (int api : {GLFW_NATIVE_CONTEXT_API, GLFW_EGL_CONTEXT_API}) {
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_VISIBLE, s.visible ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);  // high-DPI screens get a window of the same apparent size
+    // The first try may fail on purpose; only the last failure is news.
+    glfwSetErrorCallback(api == GLFW_EGL_CONTEXT_API ? Log_Glfw_Error : nullptr);
+    w = glfwCreateWindow(width, height, s.title.c_str(), monitor, nullptr);
+    if (w) break;
+  }
+  glfwSetErrorCallback(Log_Glfw_Error);
   if (!w) {
     Log::Error("No window with an OpenGL ES 3.0 context could be made.");
     if (Open_Windows() == 0) glfwTerminate();

@@ -1,0 +1,141 @@
+#include "content/scenes/flight_test.h"
+
+#include <cmath>
+
+#include "content/meshes/models.h"
+#include "platform/math/rotation.h"
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/post_processing.h"
+#include "platform/render/sea_surface.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/time/time.h"
+
+namespace sortie::content {
+namespace {
+
+// Scripted flight until the flight controls fly the aircraft: a level
+// circle, banked as a real turn at that speed and radius would be.
+class Circle_Flight final : public Behaviour {
+ public:
+  Vec3 centre{0, 150, 0};
+  float radius = 500;
+  float speed = 60;           // metres a second
+  float headingDegrees = 0;   // where the circle starts
+  bool turnRight = true;
+
+  void Update() override {
+    const float turnRate = speed / radius * kRad_To_Deg * (turnRight ? 1.0f : -1.0f);
+    headingDegrees += turnRate * Time::Delta_Time();
+    Place();
+  }
+  void Place() {
+    const float h = headingDegrees * kDeg_To_Rad;
+    const Vec3 right(std::cos(h), 0, -std::sin(h));
+    const Vec3 position = centre - right * radius * (turnRight ? 1.0f : -1.0f);
+    // tan(bank) = v^2 / (r g): the lift that holds the aircraft on the circle.
+    const float bank = std::atan(speed * speed / (radius * 9.81f)) * kRad_To_Deg;
+    transform().Set_Position_And_Rotation(position, Euler(0, headingDegrees, turnRight ? -bank : bank));
+  }
+};
+
+// Follows an aircraft from behind and above; the horizon leans a little
+// with the aircraft's bank.
+class Chase_View final : public Behaviour {
+ public:
+  Ref<Game_Object> target;
+  float distance = 16;
+  float height = 4.5f;
+  float lookAhead = 30;
+  float rollShare = 0.25f;
+
+  void Late_Update() override {
+    if (!target) return;
+    const Transform& t = target->transform;
+    const Vec3 flat = glm::normalize(Vec3(t.Forward().x, 0, t.Forward().z));
+    const Vec3 position = t.Position() - flat * distance + Vec3(0, height, 0);
+    const Vec3 up = glm::normalize(glm::mix(Vec3(0, 1, 0), t.Up(), rollShare));
+    transform().Set_Position_And_Rotation(position, Look_Rotation(t.Position() + t.Forward() * lookAhead - position, up));
+  }
+};
+
+Game_Object& Add_Fighter(Scene& scene, const char* name, const Aircraft_Meshes& meshes, Vec3 centre, float radius,
+                         float heading, bool turnRight) {
+  Game_Object& aircraft = scene.Create_Object(name);
+  Add_Fighter_Model(aircraft, meshes);
+  auto& flight = aircraft.Add_Component<Circle_Flight>();
+  flight.centre = centre;
+  flight.radius = radius;
+  flight.headingDegrees = heading;
+  flight.turnRight = turnRight;
+  flight.Place();
+  // Vapour from the wingtips.
+  for (float side : {-1.0f, 1.0f}) {
+    Game_Object& tip = scene.Create_Object(side < 0 ? "Wingtip_L" : "Wingtip_R", &aircraft.transform);
+    tip.transform.Set_Local_Position(Vec3(side * 5.2f, 0.1f, -2.6f));
+    auto& trail = tip.Add_Component<Trail_Renderer>();
+    trail.time = 0.9f;
+    trail.startWidth = 0.18f;
+    trail.endWidth = 0.04f;
+    trail.startColour = Vec4(1, 1, 1, 0.35f);
+    trail.endColour = Vec4(1, 1, 1, 0);
+    trail.minVertexDistance = 2;
+    trail.additive = false;
+  }
+  return aircraft;
+}
+
+void Add_Ship(Scene& scene, const char* name, Vec3 at, float heading) {
+  Game_Object& ship = scene.Create_Object(name);
+  ship.transform.Set_Position_And_Rotation(at, Euler(0, heading, 0));
+  Add_Warship_Model(ship);
+}
+
+void Add_Island(Scene& scene, int variant, Vec3 at, float heading, float scale) {
+  Game_Object& island = scene.Create_Object("Island");
+  island.transform.Set_Position_And_Rotation(at, Euler(0, heading, 0));
+  island.transform.Set_Local_Scale(Vec3(scale));
+  Add_Island_Model(island, variant);
+}
+
+}  // namespace
+
+void Build_Flight_Test(Scene& scene) {
+  Game_Object& environment = scene.Create_Object("Environment");
+  environment.Add_Component<Render_Environment>();
+  Game_Object& sun = scene.Create_Object("Sun");
+  // Low in the sky ahead and to the right of the start, so the sea glitters.
+  sun.transform.Set_Rotation(Euler(32, 215, 0));
+  sun.Add_Component<Directional_Light>();
+
+  Game_Object& simpleSea = scene.Create_Object("Sea_Simple");
+  simpleSea.Add_Component<Sea_Surface>().quality = Sea_Quality::Simple;
+  simpleSea.Set_Active(false);
+  Game_Object& highSea = scene.Create_Object("Sea_High");
+  highSea.Add_Component<Sea_Surface>().quality = Sea_Quality::High;
+
+  Add_Island(scene, 0, Vec3(-820, 0, 1500), 20, 1.0f);
+  Add_Island(scene, 1, Vec3(420, 0, 2300), 140, 1.0f);
+  Add_Island(scene, 2, Vec3(-2300, 0, 3300), 75, 1.0f);
+  Add_Island(scene, 1, Vec3(1900, 0, 3900), 300, 1.4f);
+  Add_Island(scene, 0, Vec3(600, 0, -1800), 200, 0.8f);
+
+  Add_Ship(scene, "Warship_1", Vec3(-300, 0, 780), 62);
+  Add_Ship(scene, "Warship_2", Vec3(-560, 0, 1060), 58);
+  Add_Ship(scene, "Warship_3", Vec3(260, 0, 1400), 250);
+
+  Game_Object& player = Add_Fighter(scene, "Player_Aircraft", Player_Fighter_Meshes(), Vec3(0, 150, 0), 500, 0, true);
+  Add_Fighter(scene, "Enemy_Aircraft", Enemy_Fighter_Meshes(), Vec3(-250, 175, 420), 380, 200, false);
+
+  Game_Object& rig = scene.Create_Object("Camera_Rig");
+  rig.Add_Component<Post_Processing_Volume>();
+  Game_Object& cameraObject = scene.Create_Object("Main_Camera", &rig.transform);
+  cameraObject.tag = "MainCamera";
+  auto& camera = cameraObject.Add_Component<Camera>();
+  camera.fieldOfView = 55;
+  camera.nearClipPlane = 0.5f;
+  camera.farClipPlane = 6000;
+  cameraObject.Add_Component<Chase_View>().target = Ref<Game_Object>(player);
+}
+
+}  // namespace sortie::content

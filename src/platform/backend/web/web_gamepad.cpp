@@ -1,0 +1,66 @@
+#include "platform/backend/web/web_gamepad.h"
+
+#include <emscripten/html5.h>
+
+#include <array>
+#include <string_view>
+
+#include "platform/input/gamepad_input.h"
+
+namespace sortie::web {
+namespace {
+
+// The browser's standard layout: button numbers for the game's buttons, in
+// the order of Gamepad_Button.
+constexpr std::array<int, size_t(Gamepad_Button::Count)> kStandard_Buttons{
+    0,   // A
+    1,   // B
+    2,   // X
+    3,   // Y
+    4,   // left bumper
+    5,   // right bumper
+    8,   // back (select)
+    9,   // start
+    16,  // guide
+    10,  // left thumb
+    11,  // right thumb
+    12,  // d-pad up
+    15,  // d-pad right
+    13,  // d-pad down
+    14,  // d-pad left
+};
+constexpr int kLeft_Trigger_Button = 6, kRight_Trigger_Button = 7;
+
+bool First_Standard_Pad(EmscriptenGamepadEvent& pad) {
+  if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return false;
+  const int count = emscripten_get_num_gamepads();
+  for (int i = 0; i < count; ++i) {
+    if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS) continue;
+    if (pad.connected && std::string_view(pad.mapping) == "standard") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Poll_Gamepad() {
+  EmscriptenGamepadEvent pad;
+  if (!First_Standard_Pad(pad)) {
+    if (Gamepad_Input::Is_Connected()) Gamepad_Input::Disconnect();
+    return;
+  }
+  auto axis = [&](int i) { return i < pad.numAxes ? float(pad.axis[i]) : 0.0f; };
+  auto analog = [&](int i) { return i < pad.numButtons ? float(pad.analogButton[i]) : 0.0f; };
+  // The page gives triggers as buttons pressed 0..1; the game reads them as
+  // axes from -1 (released) to 1.
+  const std::array<float, size_t(Gamepad_Axis::Count)> axes{
+      axis(0), axis(1), axis(2), axis(3), analog(kLeft_Trigger_Button) * 2 - 1, analog(kRight_Trigger_Button) * 2 - 1};
+  std::array<uint8_t, size_t(Gamepad_Button::Count)> buttons{};
+  for (size_t b = 0; b < buttons.size(); ++b) {
+    const int i = kStandard_Buttons[b];
+    buttons[b] = i < pad.numButtons && pad.digitalButton[i] ? 1 : 0;
+  }
+  Gamepad_Input::Set_State(axes, buttons);
+}
+
+}  // namespace sortie::web

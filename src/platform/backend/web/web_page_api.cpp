@@ -1,0 +1,124 @@
+#include "platform/backend/web/web_page_api.h"
+
+#include <emscripten/console.h>
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/backend/web/web_visibility.h"
+#include "platform/input/pointer_input.h"
+#include "platform/log/log.h"
+#include "platform/object/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/system/application.h"
+#include "platform/system/device.h"
+#include "platform/system/screen.h"
+#include "platform/time/time.h"
+#include "platform/ui/pointer_trigger.h"
+#include "platform/ui/rect_layout.h"
+#include "platform/ui/ui_system.h"
+
+namespace sortie::web {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr size_t kLog_Lines_In_State = 40;
+
+const char* Language_Name(System_Language language) {
+  switch (language) {
+    case System_Language::English: return "en";
+    case System_Language::Japanese: return "ja";
+    default: return "other";
+  }
+}
+
+// Where a user-interface object sits on the screen: user-interface world
+// space is screen pixels from the bottom-left.
+Json Screen_Box(const Transform& t) {
+  const Rect_Box box = UI_Layout::Local_Rect(t);
+  const Affine_2D toScreen = Affine_2D::From_Matrix(t.Local_To_World());
+  const Vec2 centre = toScreen.Apply(box.Center());
+  const Vec2 size = glm::abs(toScreen.Apply_Linear(box.Size()));
+  return {{"center", {centre.x, centre.y}}, {"size", {size.x, size.y}}};
+}
+
+Json Sticks(const Scene& scene) {
+  Json out = Json::array();
+  for (On_Screen_Joystick* stick : scene.Find_Objects_Of_Type<On_Screen_Joystick>()) {
+    Json s = {{"name", stick->gameObject().name}};
+    s.update(Screen_Box(stick->transform()));
+    s["touched"] = stick->Is_Touched();
+    s["value"] = {stick->Horizontal(), stick->Vertical()};
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+Json Controls(const Scene& scene) {
+  Json out = Json::array();
+  for (Pointer_Trigger* trigger : scene.Find_Objects_Of_Type<Pointer_Trigger>()) {
+    Json c = {{"name", trigger->controlName}, {"object", trigger->gameObject().name}};
+    c.update(Screen_Box(trigger->transform()));
+    c["pressed"] = trigger->Is_Pressed();
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+Json Recent_Log() {
+  const std::vector<Log_Line>& lines = Log::Lines();
+  Json out = Json::array();
+  const size_t first = lines.size() > kLog_Lines_In_State ? lines.size() - kLog_Lines_In_State : 0;
+  for (size_t i = first; i < lines.size(); ++i)
+    out.push_back({{"level", lines[i].level == Log_Level::Error ? "error" : "info"},
+                   {"text", lines[i].text},
+                   {"frame", lines[i].frame}});
+  return out;
+}
+
+}  // namespace
+
+void Echo_Log_To_Console() {
+  Log::Set_Sink([](const Log_Line& line) {
+    if (line.level == Log_Level::Error) {
+      emscripten_console_error(line.text.c_str());
+    } else {
+      emscripten_console_log(line.text.c_str());
+    }
+  });
+}
+
+}  // namespace sortie::web
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* sortie_state() {
+  using namespace sortie;
+  static std::string text;
+  UI_System::Update_Layout();
+  const Scene& scene = Scene_Manager::Active();
+  web::Json state = {
+      {"frame", Time::Frame_Count()},
+      {"time", Time::Unscaled_Time()},
+      {"scene", Scene_Manager::Active_Scene_Name()},
+      {"hidden", web::Page_Hidden()},
+      {"language", web::Language_Name(Device::Language())},
+      {"screen", {{"width", Screen::Width()}, {"height", Screen::Height()}, {"dpiScale", Screen::Dpi_Scale()}}},
+      {"pointersDown", Pointer_Input::Down_Count()},
+      {"sticks", web::Sticks(scene)},
+      {"controls", web::Controls(scene)},
+      {"logTotal", Log::Total_Written()},
+      {"log", web::Recent_Log()},
+  };
+  text = state.dump(-1, ' ', false, web::Json::error_handler_t::replace);  // a log line may hold broken UTF-8
+  return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int sortie_open_url(const char* url) { return sortie::Application::Open_URL(url ? url : "") ? 1 : 0; }
+
+}  // extern "C"

@@ -1,0 +1,68 @@
+#include "platform/backend/web/web_system.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+
+#include "platform/log/log.h"
+#include "platform/system/application.h"
+
+namespace sortie::web {
+namespace {
+
+EM_JS(char*, Navigator_Language, (), {
+  const tag = (typeof navigator !== "undefined" && navigator.language) || "";
+  const size = lengthBytesUTF8(tag) + 1;
+  const text = _malloc(size);
+  stringToUTF8(tag, text, size);
+  return text;
+});
+
+// 1 opened, 0 blocked by the browser, -1 not a web address. The browser's
+// own parser has the last word on the scheme; the new tab loses its link to
+// this page before it loads anything.
+EM_JS(int, Open_In_New_Tab, (const char* address), {
+  const url = UTF8ToString(address);
+  let protocol = "";
+  try {
+    protocol = new URL(url).protocol;
+  } catch (e) {
+    return -1;
+  }
+  if (protocol !== "http:" && protocol !== "https:") return -1;
+  const tab = window.open("about:blank", "_blank");
+  if (!tab) return 0;
+  tab.opener = null;
+  tab.location.href = url;
+  return 1;
+});
+
+}  // namespace
+
+System_Language Browser_Language() {
+  char* tag = Navigator_Language();
+  const System_Language language = Device::Language_From_Tag(tag);
+  std::free(tag);
+  return language;
+}
+
+bool Open_Url_In_New_Tab(const std::string& url) {
+  switch (Open_In_New_Tab(url.c_str())) {
+    case 1:
+      return true;
+    case 0:
+      Log::Error("The browser blocked the new tab for " + url + ".");
+      return false;
+    default:
+      Log::Error("Not opened: '" + url + "' is not an http or https address.");
+      return false;
+  }
+}
+
+void Install_System_Services() {
+  Device::Set_Language_Source(&Browser_Language);
+  Application::Set_Url_Opener(&Open_Url_In_New_Tab);
+}
+
+}  // namespace sortie::web

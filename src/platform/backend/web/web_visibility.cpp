@@ -1,0 +1,41 @@
+#include "platform/backend/web/web_visibility.h"
+
+#include <emscripten/html5.h>
+
+#include <utility>
+
+namespace sortie::web {
+namespace {
+
+Visibility_Handlers& Handlers() {
+  static Visibility_Handlers handlers;
+  return handlers;
+}
+bool hidden = false;
+
+EM_BOOL On_Visibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+  const bool now = e->hidden != 0;
+  if (now == hidden) return EM_FALSE;
+  hidden = now;
+  if (Handlers().onHiddenChanged) Handlers().onHiddenChanged(hidden);
+  return EM_FALSE;
+}
+
+EM_BOOL On_Blur(int, const EmscriptenFocusEvent*, void*) {
+  if (Handlers().onFocusLost) Handlers().onFocusLost();
+  return EM_FALSE;
+}
+
+}  // namespace
+
+void Listen_For_Visibility(Visibility_Handlers handlers) {
+  Handlers() = std::move(handlers);
+  EmscriptenVisibilityChangeEvent now;
+  if (emscripten_get_visibility_status(&now) == EMSCRIPTEN_RESULT_SUCCESS) hidden = now.hidden != 0;
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, On_Visibility);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, On_Blur);
+}
+
+bool Page_Hidden() { return hidden; }
+
+}  // namespace sortie::web

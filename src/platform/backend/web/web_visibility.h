@@ -1,0 +1,17 @@
+#pragma once
+// The page going out of sight and coming back (another tab, a minimised
+// window, a phone's home button), and the page losing the keyboard focus.
+#include <functional>
+
+namespace sortie::web {
+
+struct Visibility_Handlers {
+  std::function<void(bool hidden)> onHiddenChanged;
+  std::function<void()> onFocusLost;
+};
+
+// Listens on the document and the window; the handlers are kept.
+void Listen_For_Visibility(Visibility_Handlers handlers);
+bool Page_Hidden();
+
+}  // namespace sortie::web
