@@ -51,7 +51,11 @@ class Collision_Mesh {
       const Node& n = nodes[stack[--top]];
       if (!n.box.Overlaps(box)) continue;
       if (n.count > 0) {
-        for (int i = 0; i < n.count; ++i) visit(order[n.first + i]);
+        for (int i = 0; i < n.count; ++i) {
+          const Triangle t = Get_Triangle(order[n.first + i]);
+          if (Aabb{glm::min(glm::min(t.a, t.b), t.c), glm::max(glm::max(t.a, t.b), t.c)}.Overlaps(box))
+            visit(order[n.first + i]);
+        }
       } else {
         stack[top++] = n.first + 1;  // right child
         stack[top++] = n.first;      // left child, visited first

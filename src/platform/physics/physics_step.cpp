@@ -147,7 +147,6 @@ void Physics_World::Move_Dynamic_Body(Body_Entry& b, float dt) {
   }
   Vec3 position = b.startPosition;
   float elapsed = 0.0f;  // fraction of the step already moved
-  const size_t firstTouch = touches.size();
   for (int move = 0; move < kMax_Moves_Per_Step; ++move) {
     const float remaining = 1.0f - elapsed;
     if (remaining <= 1e-6f) break;
@@ -218,7 +217,6 @@ void Physics_World::Move_Dynamic_Body(Body_Entry& b, float dt) {
       body.angularVelocity *= std::max(0.0f, 1.0f - 0.5f * friction);
     }
   }
-  (void)firstTouch;
   b.endPosition = position;
 }
 

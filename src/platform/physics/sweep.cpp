@@ -15,6 +15,22 @@ Vec3 Fallback_Normal(Vec3 displacement) {
   return len > 1e-12f ? -displacement / len : Vec3(0, 1, 0);
 }
 
+// The outward normal of the box face a point on (or next to) the surface lies on.
+Vec3 Box_Face_Normal(Vec3 p, Vec3 half) {
+  int axis = 0;
+  float most = -INFINITY;
+  for (int i = 0; i < 3; ++i) {
+    const float out = std::abs(p[i]) - half[i];
+    if (out > most) {
+      most = out;
+      axis = i;
+    }
+  }
+  Vec3 n(0);
+  n[axis] = p[axis] >= 0.0f ? 1.0f : -1.0f;
+  return n;
+}
+
 // Prefers the earlier contact: hits by time, then any overlap, then a touch.
 void Keep_First(Sweep_Result& best, const Sweep_Result& r) {
   if (r.kind == Sweep_Kind::Miss) return;
@@ -71,7 +87,13 @@ Sweep_Result Sweep_Sphere_Triangle(const Collision_Mesh::Triangle& tri, Vec3 cen
   r.t = t;
   r.point = onTri;
   const float len = glm::length(at - onTri);
-  r.normal = len > 1e-9f ? (at - onTri) / len : Fallback_Normal(d);
+  if (radius + o.skin > 0.0f && len > 0.5f * (radius + o.skin)) {
+    r.normal = (at - onTri) / len;
+  } else {
+    // A line (or a ball too small to tell) meeting the face: the face's normal, toward it.
+    const Vec3 n = glm::normalize(glm::cross(tri.b - tri.a, tri.c - tri.a));
+    r.normal = glm::dot(n, d) > 0.0f ? -n : n;
+  }
   return r;
 }
 
@@ -241,7 +263,8 @@ Sweep_Result Sweep_Sphere(const World_Shape& target, Vec3 center, float radius, 
       const Vec3 at = c + dl * t;
       const Vec3 qa = Closest_On_Box(at, target.halfExtents);
       const float la = glm::length(at - qa);
-      const Vec3 n = la > 1e-9f ? (at - qa) / la : Fallback_Normal(dl);
+      const bool round = radius + o.skin > 0.0f && la > 0.5f * (radius + o.skin);
+      const Vec3 n = round ? (at - qa) / la : Box_Face_Normal(at, target.halfExtents);
       r = {Sweep_Kind::Hit, t, target.From_Frame(qa), target.axes * n};
       return r;
     }

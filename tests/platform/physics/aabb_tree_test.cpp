@@ -1,0 +1,111 @@
+// The broadphase tree against a plain list: every query must find exactly
+// the proxies whose boxes it touches, through creation, moves and removal.
+#include "platform/physics/aabb_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/math/random.h"
+
+namespace sortie {
+namespace {
+
+struct Proxy {
+  int id;
+  Aabb fat;
+};
+
+class Tree_Fixture : public ::testing::Test {
+ protected:
+  Aabb Random_Box(float spread, float size) {
+    const Vec3 c(random.Range(-spread, spread), random.Range(-spread, spread) * 0.1f, random.Range(-spread, spread));
+    const Vec3 h(random.Range(0.1f, size), random.Range(0.1f, size), random.Range(0.1f, size));
+    return {c - h, c + h};
+  }
+  std::vector<int32_t> Query_Tree(const Aabb& box) {
+    std::vector<int32_t> out;
+    tree.Query(box, [&](int32_t v) {
+      out.push_back(v);
+      return true;
+    });
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  std::vector<int32_t> Query_List(const Aabb& box) {
+    std::vector<int32_t> out;
+    for (auto& [value, p] : proxies)
+      if (tree.Fat_Box(p.id).Overlaps(box)) out.push_back(value);
+    return out;
+  }
+  Random_Generator random{3};
+  Aabb_Tree tree;
+  std::map<int32_t, Proxy> proxies;  // by value
+};
+
+TEST_F(Tree_Fixture, QueriesFindExactlyTheOverlappingProxiesThroughMovesAndRemovals) {
+  int32_t next = 0;
+  for (int round = 0; round < 2000; ++round) {
+    const int action = random.Range_Int(0, 9);
+    if (action <= 3 || proxies.size() < 10) {
+      const Aabb box = Random_Box(500, 20);
+      proxies[next] = {tree.Create_Proxy(box, next), box};
+      ++next;
+    } else if (action <= 7) {
+      auto it = std::next(proxies.begin(), random.Range_Int(0, int(proxies.size()) - 1));
+      const Vec3 move(random.Range(-30, 30), 0, random.Range(-30, 30));
+      const Aabb box = tree.Fat_Box(it->second.id).Moved(move).Expanded(-tree.margin);
+      tree.Move_Proxy(it->second.id, box, move);
+      ASSERT_TRUE(tree.Fat_Box(it->second.id).Contains(box)) << "a moved proxy covers its new box";
+    } else {
+      auto it = std::next(proxies.begin(), random.Range_Int(0, int(proxies.size()) - 1));
+      tree.Destroy_Proxy(it->second.id);
+      proxies.erase(it);
+    }
+    if (round % 50 == 0) {
+      for (int q = 0; q < 20; ++q) {
+        const Aabb box = Random_Box(500, 60);
+        ASSERT_EQ(Query_Tree(box), Query_List(box)) << "round " << round;
+      }
+    }
+  }
+  EXPECT_EQ(tree.Proxy_Count(), int(proxies.size()));
+}
+
+TEST_F(Tree_Fixture, SegmentQueriesVisitEveryProxyTheSegmentEnters) {
+  for (int32_t v = 0; v < 400; ++v) {
+    const Aabb box = Random_Box(500, 15);
+    proxies[v] = {tree.Create_Proxy(box, v), box};
+  }
+  for (int q = 0; q < 200; ++q) {
+    const Vec3 p(random.Range(-600, 600), random.Range(-60, 60), random.Range(-600, 600));
+    const Vec3 d(random.Range(-900, 900), random.Range(-50, 50), random.Range(-900, 900));
+    const float radius = q % 2 ? 0.0f : 5.0f;
+    std::vector<int32_t> visited;
+    tree.Segment_Query(p, d, radius, [&](int32_t v, float maxFraction) {
+      visited.push_back(v);
+      return maxFraction;
+    });
+    std::sort(visited.begin(), visited.end());
+    std::vector<int32_t> expected;
+    const Vec3 inverse = Safe_Inverse(d);
+    for (auto& [value, proxy] : proxies) {
+      float t;
+      if (Segment_Hits_Aabb(tree.Fat_Box(proxy.id).Expanded(radius), p, inverse, 1.0f, t)) expected.push_back(value);
+    }
+    ASSERT_EQ(visited, expected) << "query " << q;
+  }
+}
+
+// Boxes inserted in sorted order build a list, not a tree, unless the tree
+// rebalances; a list would make every query linear.
+TEST_F(Tree_Fixture, SortedInsertionStaysBalanced) {
+  const int n = 4096;
+  for (int i = 0; i < n; ++i) tree.Create_Proxy({Vec3(i * 3.0f, 0, 0), Vec3(i * 3.0f + 1, 1, 1)}, i);
+  EXPECT_LE(tree.Height(), 2 * int(std::log2(n)) + 2);
+}
+
+}  // namespace
+}  // namespace sortie
