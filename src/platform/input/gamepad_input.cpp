@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace sortie {
 namespace {
@@ -22,7 +21,7 @@ void Gamepad_Input::Set_State(std::span<const float> axes, std::span<const uint8
   s = Gamepad_State{};
   s.connected = true;
   for (size_t i = 0; i < s.axes.size() && i < axes.size(); ++i)
-    s.axes[i] = std::isfinite(axes[i]) ? std::clamp(axes[i], -1.0f, 1.0f) : 0.0f;
+    s.axes[i] = std::clamp(axes[i], -1.0f, 1.0f);
   for (size_t i = 0; i < s.buttons.size() && i < buttons.size(); ++i) s.buttons[i] = buttons[i] != 0;
 }
 

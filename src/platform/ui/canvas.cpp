@@ -5,12 +5,13 @@
 
 #include "platform/object/game_object.h"
 #include "platform/system/screen.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_system.h"
 
 namespace sortie {
 
 float Canvas::Scale() const {
-  const Vec2 screen(float(Screen::Width()), float(Screen::Height()));
+  const Vec2 screen{float(Screen::Width()), float(Screen::Height())};
   float scale = scaleFactor;
   if (scaleMode == Canvas_Scale_Mode::Scale_With_Screen_Size && referenceResolution.x > 0 &&
       referenceResolution.y > 0) {
@@ -32,7 +33,8 @@ bool Canvas::Is_Root() const {
 }
 
 void Canvas::Awake() {
-  transform().Make_Rect();
+  // Placed at once, so widgets created under it start at sensible pixels.
+  if (Is_Root()) UI_Layout::Place_Canvas(*this);
   UI_System::Install();
 }
 

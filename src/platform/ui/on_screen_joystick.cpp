@@ -12,9 +12,8 @@ namespace sortie {
 void On_Screen_Joystick::Awake() { UI_System::Install(); }
 
 void On_Screen_Joystick::Set_Value(float horizontal, float vertical) {
-  // NaN from a broken gamepad reading would stick in the flight controls.
-  value.x = std::isnan(horizontal) ? 0.0f : std::clamp(horizontal, -1.0f, 1.0f);
-  value.y = std::isnan(vertical) ? 0.0f : std::clamp(vertical, -1.0f, 1.0f);
+  value.x = std::clamp(horizontal, -1.0f, 1.0f);
+  value.y = std::clamp(vertical, -1.0f, 1.0f);
   Show_Value();
 }
 

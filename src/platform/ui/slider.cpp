@@ -24,7 +24,6 @@ void Slider::Awake() {
 
 float Slider::Clamped(float v) const {
   const float low = std::min(minValue, maxValue), high = std::max(minValue, maxValue);
-  if (std::isnan(v)) v = low;  // a NaN from a broken feed must not stick
   v = std::clamp(v, low, high);
   return wholeNumbers ? std::round(v) : v;
 }
