@@ -17,6 +17,7 @@
 #include "platform/storage/storage_location.h"
 #include "platform/system/application.h"
 #include "platform/system/device.h"
+#include "platform/ui/ui_system.h"
 
 namespace sortie::app {
 namespace {
@@ -45,7 +46,7 @@ void Apply_Common(const std::string& language, const std::string& dataDir) {
 
 void Draw(gl::Gl_Renderer& renderer, Render_Frame& frame) {
   Collect_Render_Frame(frame);
-  renderer.Render(frame, nullptr);
+  renderer.Render(frame, &UI_System::Build_Draw_Data());
 }
 
 // With vertical sync off and a target frame rate set, the loop sleeps out

@@ -10,6 +10,11 @@
 #include "platform/render/sea_surface.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/time/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/on_screen_joystick.h"
+#include "platform/ui/pointer_trigger.h"
+#include "platform/ui/text.h"
 
 namespace sortie::content {
 namespace {
@@ -98,6 +103,78 @@ void Add_Island(Scene& scene, int variant, Vec3 at, float heading, float scale) 
   Add_Island_Model(island, variant);
 }
 
+// A rectangle anchored at `corner` of its parent (0..1 each), the pivot at
+// the same corner, `offset` canvas units away from it.
+Game_Object& Ui_Object(Scene& scene, const char* name, Transform& parent, Vec2 corner, Vec2 size, Vec2 offset) {
+  Game_Object& o = scene.Create_Object(name, &parent);
+  o.transform.Make_Rect().Anchor_At(corner, size, offset);
+  return o;
+}
+
+Image& Ui_Image(Game_Object& o, Image_Shape shape, Vec4 colour) {
+  Image& image = o.Add_Component<Image>();
+  image.shape = shape;
+  image.color = colour;
+  return image;
+}
+
+Text& Ui_Text(Game_Object& o, const char* text, int size, Text_Anchor alignment, Font_Face face = Font_Face::Sans) {
+  Text& t = o.Add_Component<Text>();
+  t.text = text;
+  t.fontSize = size;
+  t.alignment = alignment;
+  t.font = Fonts::Get(face);
+  t.color = Vec4(1, 1, 1, 0.95f);
+  t.shadowOffset = Vec2(1.5f, -1.5f);
+  return t;
+}
+
+// A round on-screen button that presses the control of that name.
+void Add_Button(Scene& scene, Transform& hud, const char* control, const char* label, Vec2 offset, float size) {
+  Game_Object& button = Ui_Object(scene, label, hud, Vec2(1, 0), Vec2(size), offset);
+  Ui_Image(button, Image_Shape::Circle, Vec4(0.10f, 0.14f, 0.20f, 0.45f));
+  button.Add_Component<Pointer_Trigger>().controlName = control;
+  Game_Object& ring = Ui_Object(scene, "Ring", button.transform, Vec2(0.5f), Vec2(size), Vec2(0));
+  Ui_Image(ring, Image_Shape::Ring, Vec4(1, 1, 1, 0.7f)).raycastTarget = false;
+  Game_Object& text = Ui_Object(scene, "Label", button.transform, Vec2(0.5f), Vec2(size, 30), Vec2(0));
+  Ui_Text(text, label, int(size * 0.2f), Text_Anchor::Middle_Center);
+}
+
+// The flight HUD: the stick bottom left, fire, boost, zoom and view bottom
+// right, and a few lines of text in both of the game's languages.
+void Add_Hud(Scene& scene) {
+  Game_Object& hudObject = scene.Create_Object("HUD");
+  hudObject.Add_Component<Canvas>();
+  Transform& hud = hudObject.transform;
+
+  Game_Object& stick = Ui_Object(scene, "Joystick", hud, Vec2(0, 0), Vec2(220), Vec2(50, 40));
+  Ui_Image(stick, Image_Shape::Circle, Vec4(0.10f, 0.14f, 0.20f, 0.35f));
+  auto& joystick = stick.Add_Component<On_Screen_Joystick>();
+  stick.Add_Component<Pointer_Trigger>().controlName = "stick";
+  Game_Object& rim = Ui_Object(scene, "Rim", stick.transform, Vec2(0.5f), Vec2(220), Vec2(0));
+  Ui_Image(rim, Image_Shape::Ring, Vec4(1, 1, 1, 0.55f)).raycastTarget = false;
+  Game_Object& knob = Ui_Object(scene, "Knob", stick.transform, Vec2(0.5f), Vec2(90), Vec2(0));
+  Ui_Image(knob, Image_Shape::Circle, Vec4(0.92f, 0.95f, 1.0f, 0.8f)).raycastTarget = false;
+  joystick.knob = knob.transform;
+
+  Add_Button(scene, hud, "fire", "FIRE", Vec2(-60, 60), 150);
+  Add_Button(scene, hud, "boost", "BOOST", Vec2(-235, 40), 100);
+  Add_Button(scene, hud, "zoom", "ZOOM", Vec2(-210, 165), 84);
+  Add_Button(scene, hud, "view", "VIEW", Vec2(-100, 235), 84);
+
+  Game_Object& reticle = Ui_Object(scene, "Reticle", hud, Vec2(0.5f), Vec2(56), Vec2(0, 40));
+  Ui_Image(reticle, Image_Shape::Crosshair, Vec4(0.55f, 1.0f, 0.6f, 0.85f)).raycastTarget = false;
+
+  Game_Object& title = Ui_Object(scene, "Title", hud, Vec2(0, 1), Vec2(600, 40), Vec2(36, -28));
+  Ui_Text(title, "SORTIE - Flight Test", 30, Text_Anchor::Upper_Left);
+  Game_Object& japanese = Ui_Object(scene, "Title_Japanese", hud, Vec2(0, 1), Vec2(600, 36), Vec2(36, -70));
+  Ui_Text(japanese, "出撃 ― 飛行テスト", 26, Text_Anchor::Upper_Left, Font_Face::Japanese_Gothic);
+  Game_Object& status = Ui_Object(scene, "Status", hud, Vec2(1, 1), Vec2(520, 70), Vec2(-36, -28));
+  // Sans carries the Latin; the Japanese glyphs come from the fallback face.
+  Ui_Text(status, "Speed 216 km/h   Altitude 150 m\n速度 216 km/h   高度 150 m", 20, Text_Anchor::Upper_Right)
+      .lineSpacing = 1.2f;
+}
+
 }  // namespace
 
 void Build_Flight_Test(Scene& scene) {
@@ -136,6 +213,8 @@ void Build_Flight_Test(Scene& scene) {
   camera.nearClipPlane = 0.5f;
   camera.farClipPlane = 6000;
   cameraObject.Add_Component<Chase_View>().target = Ref<Game_Object>(player);
+
+  Add_Hud(scene);
 }
 
 }  // namespace sortie::content

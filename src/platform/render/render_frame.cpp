@@ -6,6 +6,7 @@
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/component_registry.h"
+#include "platform/render/particle_billboards.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/system/screen.h"
@@ -161,6 +162,7 @@ void Collect_Render_Frame(Render_Frame& frame) {
   Collect_Meshes(frame, frame.projection * frame.view, camera->transform().Forward());
   Collect_Seas(frame);
   Collect_Trails(frame);
+  Collect_Particle_Billboards(frame, camera->transform().Forward());
 }
 
 }  // namespace sortie

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "platform/backend/glfw/glfw_keys.h"
+#include "platform/input/gamepad_input.h"
 #include "platform/input/input.h"
+#include "platform/input/pointer_input.h"
 #include "platform/log/log.h"
 #include "platform/system/screen.h"
 
@@ -76,6 +78,8 @@ Glfw_Window::Glfw_Window(GLFWwindow* w) : window(w) {
   glfwSetFramebufferSizeCallback(w, On_Framebuffer_Size);
   glfwSetWindowFocusCallback(w, On_Focus);
   glfwSetWindowIconifyCallback(w, On_Iconify);
+  glfwSetMouseButtonCallback(w, On_Mouse_Button);
+  glfwSetCursorPosCallback(w, On_Cursor);
   Update_Size();
 }
 
@@ -97,7 +101,23 @@ void Glfw_Window::Update_Size() {
   Screen::Set_Size(fw, fh, ww > 0 ? float(fw) / float(ww) : 1.0f);
 }
 
-void Glfw_Window::Poll_Events() { glfwPollEvents(); }
+void Glfw_Window::Poll_Events() {
+  glfwPollEvents();
+  Poll_Gamepad();
+}
+
+// GLFW's gamepad layout is the engine's: the same buttons and axes in the same order.
+void Glfw_Window::Poll_Gamepad() {
+  for (int jid = GLFW_JOYSTICK_1; jid <= GLFW_JOYSTICK_LAST; ++jid) {
+    GLFWgamepadstate pad;
+    if (!glfwJoystickIsGamepad(jid) || !glfwGetGamepadState(jid, &pad)) continue;
+    Gamepad_Input::Set_State(pad.axes, pad.buttons);
+    gamepadConnected = true;
+    return;
+  }
+  if (gamepadConnected) Gamepad_Input::Disconnect();
+  gamepadConnected = false;
+}
 void Glfw_Window::Wait_Events(double seconds) { glfwWaitEventsTimeout(std::max(0.0, seconds)); }
 void Glfw_Window::Swap_Buffers() { glfwSwapBuffers(window); }
 bool Glfw_Window::Close_Requested() const { return glfwWindowShouldClose(window); }
@@ -140,12 +160,36 @@ void Glfw_Window::On_Key(GLFWwindow* w, int key, int, int action, int) {
   if (auto k = Key_From_Glfw(key)) Input::Queue_Key(*k, down);
 }
 
+void Glfw_Window::On_Mouse_Button(GLFWwindow* w, int button, int action, int) {
+  if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+  Glfw_Window& self = Of(w);
+  self.mouseDown = action == GLFW_PRESS;
+  Pointer_Input::Queue(0, self.mouseDown ? Pointer_Phase::Down : Pointer_Phase::Up, Vec2(self.pointerX, self.pointerY));
+}
+
+void Glfw_Window::On_Cursor(GLFWwindow* w, double x, double y) {
+  Glfw_Window& self = Of(w);
+  int ww = 1, wh = 1;
+  glfwGetWindowSize(w, &ww, &wh);
+  const float sx = ww > 0 ? float(self.framebufferWidth) / float(ww) : 1.0f;
+  const float sy = wh > 0 ? float(self.framebufferHeight) / float(wh) : 1.0f;
+  self.pointerX = float(x) * sx;
+  self.pointerY = float(self.framebufferHeight) - float(y) * sy;
+  // Only a held button drags; a hovering mouse touches nothing.
+  if (self.mouseDown) Pointer_Input::Queue(0, Pointer_Phase::Move, Vec2(self.pointerX, self.pointerY));
+}
+
 void Glfw_Window::On_Framebuffer_Size(GLFWwindow* w, int, int) { Of(w).Update_Size(); }
 
 // Only a focus that was had and lost pauses: a window that never got the
 // focus (no window manager, a hidden window) runs on.
 void Glfw_Window::On_Focus(GLFWwindow* w, int focused) {
   Glfw_Window& self = Of(w);
+  if (!focused) {
+    // Fingers and buttons held when the focus went are let go without a click.
+    Pointer_Input::Cancel_All();
+    self.mouseDown = false;
+  }
   self.Set_Pause_Flags(self.iconified, !focused);
 }
 

@@ -25,7 +25,8 @@ class Glfw_Window {
   ~Glfw_Window();
   Glfw_Window(const Glfw_Window&) = delete;
 
-  // Pumps the window's events into the engine (keys, pointers, size).
+  // Pumps the window's events into the engine: keys, the mouse as pointer 0,
+  // the first gamepad, the size.
   void Poll_Events();
   // Sleeps until an event comes or the time is up (a paused game idles here).
   void Wait_Events(double seconds);
@@ -53,6 +54,13 @@ class Glfw_Window {
   static void On_Framebuffer_Size(GLFWwindow* w, int width, int height);
   static void On_Focus(GLFWwindow* w, int focused);
   static void On_Iconify(GLFWwindow* w, int iconified);
+  static void On_Mouse_Button(GLFWwindow* w, int button, int action, int mods);
+  static void On_Cursor(GLFWwindow* w, double x, double y);
+  void Poll_Gamepad();
+  // Window units (origin top-left) to framebuffer pixels (origin bottom-left).
+  float pointerX = 0, pointerY = 0;
+  bool mouseDown = false;
+  bool gamepadConnected = false;
 
   GLFWwindow* window;
   int framebufferWidth = 1, framebufferHeight = 1;
