@@ -17,15 +17,25 @@ bool Is_Flat(const Mesh& mesh) {
 }
 
 // Copies a buffer into a bigger one: meshes already uploaded keep their place.
-GLuint Grown_Buffer(GLuint old, size_t oldBytes, size_t newBytes) {
+// WebGL fixes what a buffer holds at its first binding, and one first bound
+// as a copy target can never hold indices, so the new buffer is first bound
+// as what it is (`kind`). Binding indices changes the bound vertex array's,
+// so none is bound meanwhile.
+GLuint Grown_Buffer(GLuint old, size_t oldBytes, size_t newBytes, GLenum kind) {
   GLuint grown = 0;
   glGenBuffers(1, &grown);
-  glBindBuffer(GL_COPY_WRITE_BUFFER, grown);
-  glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(newBytes), nullptr, GL_STATIC_DRAW);
+  GLint vertexArray = 0;
+  if (kind == GL_ELEMENT_ARRAY_BUFFER) {
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+    glBindVertexArray(0);
+  }
+  glBindBuffer(kind, grown);
+  glBufferData(kind, GLsizeiptr(newBytes), nullptr, GL_STATIC_DRAW);
   if (old && oldBytes) {
     glBindBuffer(GL_COPY_READ_BUFFER, old);
-    glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, 0, 0, GLsizeiptr(oldBytes));
+    glCopyBufferSubData(GL_COPY_READ_BUFFER, kind, 0, 0, GLsizeiptr(oldBytes));
   }
+  if (kind == GL_ELEMENT_ARRAY_BUFFER) glBindVertexArray(GLuint(vertexArray));
   if (old) glDeleteBuffers(1, &old);
   return grown;
 }
@@ -42,13 +52,13 @@ Gl_Mesh_Store::~Gl_Mesh_Store() {
 void Gl_Mesh_Store::Grow(size_t vertices, size_t indices) {
   if (vertices > vertexCapacity) {
     const size_t capacity = std::max(vertices, vertexCapacity * 2);
-    vertexBuffer = Grown_Buffer(vertexBuffer, vertexCount * sizeof(Vertex), capacity * sizeof(Vertex));
+    vertexBuffer = Grown_Buffer(vertexBuffer, vertexCount * sizeof(Vertex), capacity * sizeof(Vertex), GL_ARRAY_BUFFER);
     vertexCapacity = capacity;
     ++generation;
   }
   if (indices > indexCapacity) {
     const size_t capacity = std::max(indices, indexCapacity * 2);
-    indexBuffer = Grown_Buffer(indexBuffer, indexCount * 4, capacity * 4);
+    indexBuffer = Grown_Buffer(indexBuffer, indexCount * 4, capacity * 4, GL_ELEMENT_ARRAY_BUFFER);
     indexCapacity = capacity;
     ++generation;
   }
