@@ -1,0 +1,186 @@
+// Sortie in the browser: the game on the page's canvas, one frame per
+// animation frame. The page may ask for a scene and a language:
+//   index.html?scene=NAME&lang=en|ja
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "content/scene_list.h"
+#include "platform/audio/audio_system.h"
+#include "platform/backend/gl/gl_renderer.h"
+#include "platform/backend/openal/openal_audio.h"
+#include "platform/backend/web/web_canvas.h"
+#include "platform/backend/web/web_gamepad.h"
+#include "platform/backend/web/web_keys.h"
+#include "platform/backend/web/web_page_api.h"
+#include "platform/backend/web/web_pointer_events.h"
+#include "platform/backend/web/web_system.h"
+#include "platform/backend/web/web_visibility.h"
+#include "platform/log/log.h"
+#include "platform/render/render_frame.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/system/application.h"
+#include "platform/system/device.h"
+#include "platform/ui/ui_system.h"
+
+namespace sortie::app {
+namespace {
+
+EM_JS(char*, Page_Parameter, (const char* name), {
+  const value = new URLSearchParams(location.search).get(UTF8ToString(name)) || "";
+  const size = lengthBytesUTF8(value) + 1;
+  const text = _malloc(size);
+  stringToUTF8(value, text, size);
+  return text;
+});
+
+// The page's own hooks: it hides its loading note once the first frame is
+// on the canvas, and shows why when the game cannot start or has ended.
+EM_JS(void, Tell_Page_Started, (), {
+  if (Module.onSortieStarted) Module.onSortieStarted();
+});
+EM_JS(void, Tell_Page_Stopped, (const char* why), {
+  if (Module.onSortieStopped) Module.onSortieStopped(UTF8ToString(why));
+});
+
+std::string Parameter(const char* name) {
+  char* text = Page_Parameter(name);
+  std::string value = text;
+  std::free(text);
+  return value;
+}
+
+// The same choice as the desktop window: the page's scene when it names
+// one, else "Flight_Test" when the build has it, else the first scene.
+std::string Scene_To_Open(const std::string& asked) {
+  if (!asked.empty()) {
+    if (Scene_Manager::Has(asked)) return asked;
+    Log::Error("The page asked for scene '" + asked + "', which this build does not have; opening the default.");
+  }
+  if (Scene_Manager::Has("Flight_Test")) return "Flight_Test";
+  return Scene_Manager::Build_List().empty() ? "" : Scene_Manager::Build_List().front();
+}
+
+struct Web_Game {
+  std::unique_ptr<web::Web_Canvas> canvas;
+  std::unique_ptr<gl::Gl_Renderer> renderer;
+  Render_Frame frame;
+  double lastSeconds = 0;
+  bool started = false;
+  bool paused = false;
+  int timingVSync = -1, timingRate = -1;
+};
+Web_Game& Game() {
+  static Web_Game game;
+  return game;
+}
+
+double Now_Seconds() { return emscripten_get_now() / 1000.0; }
+
+// Vertical sync is the animation frame; with it off and a target rate set
+// the loop runs on timers at that rate, as the desktop loop paces itself.
+void Apply_Frame_Timing(Web_Game& g) {
+  const int vsync = Application::VSync_Count(), rate = Application::Target_Frame_Rate();
+  if (vsync == g.timingVSync && rate == g.timingRate) return;
+  g.timingVSync = vsync;
+  g.timingRate = rate;
+  if (vsync > 0 || rate <= 0) {
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, vsync > 0 ? vsync : 1);
+  } else {
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 1000 / rate);
+  }
+}
+
+void Stop(const char* why) {
+  emscripten_cancel_main_loop();
+  Engine::Application_Quit();
+  Shutdown_OpenAL_Audio();
+  Tell_Page_Stopped(why);
+}
+
+void Set_Paused(bool paused) {
+  Web_Game& g = Game();
+  if (paused == g.paused) return;
+  g.paused = paused;
+  Audio_System::Get().Set_Suspended(paused);
+  Engine::Application_Pause(paused);
+  // The time away does not count as one long frame.
+  g.lastSeconds = Now_Seconds();
+}
+
+void Run_One_Frame() {
+  Web_Game& g = Game();
+  g.canvas->Update_Size();
+  web::Poll_Gamepad();
+  const double now = Now_Seconds();
+  if (g.paused && !Application::Run_In_Background()) {
+    g.lastSeconds = now;
+    return;
+  }
+  const double dt = g.started ? now - g.lastSeconds : 1.0 / 60.0;
+  g.lastSeconds = now;
+  Engine::Run_Frame(dt);
+  Collect_Render_Frame(g.frame);
+  g.renderer->Render(g.frame, &UI_System::Build_Draw_Data());
+  if (!g.started) {
+    g.started = true;
+    Tell_Page_Started();
+  }
+  if (Application::Quit_Requested()) {
+    Stop("The game has ended.");
+    return;
+  }
+  Apply_Frame_Timing(g);
+}
+
+}  // namespace
+}  // namespace sortie::app
+
+int main() {
+  using namespace sortie;
+  web::Echo_Log_To_Console();
+  content::Register_Scenes();
+  web::Install_System_Services();
+  const std::string language = app::Parameter("lang");
+  if (language == "ja") Device::Override_Language(System_Language::Japanese);
+  if (language == "en") Device::Override_Language(System_Language::English);
+
+  app::Web_Game& g = app::Game();
+  g.canvas = web::Web_Canvas::Open("#canvas");
+  if (!g.canvas) {
+    app::Tell_Page_Stopped("This browser gives no WebGL2, which the game needs.");
+    return 1;
+  }
+  g.renderer = std::make_unique<gl::Gl_Renderer>();
+  Install_OpenAL_Audio();
+  web::Listen_For_Pointers(*g.canvas);
+  web::Listen_For_Keys();
+  web::Listen_For_Visibility({
+      [](bool hidden) {
+        if (hidden) {
+          web::Release_Keys();
+          web::Cancel_Pointers();
+        }
+        app::Set_Paused(hidden);
+      },
+      [] {
+        web::Release_Keys();
+        web::Cancel_Pointers();
+      },
+  });
+
+  const std::string scene = app::Scene_To_Open(app::Parameter("scene"));
+  if (scene.empty() || !Scene_Manager::Load_Scene_Now(scene)) {
+    app::Tell_Page_Stopped("The game has no scene to open.");
+    return 1;
+  }
+  if (web::Page_Hidden()) app::Set_Paused(true);  // opened in a background tab
+  // Never returns: the browser calls one frame per animation frame from now on.
+  emscripten_set_main_loop(app::Run_One_Frame, 0, true);
+  return 0;
+}

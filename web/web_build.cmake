@@ -1,0 +1,46 @@
+# The browser build's program, included by the top CMakeLists under emscripten.
+# Out come sortie.js, sortie.wasm and sortie.data (the fonts) beside our own
+# page, index.html: the folder works from any static web server.
+
+set_target_properties(sortie PROPERTIES SUFFIX ".js")
+
+# The fonts go into the page's file system at the very paths the UI code opens,
+# so the text code is the same as on the desktop. The paths are read from that
+# code, so a font it changes to is packaged without an edit here.
+set(font_table ${CMAKE_SOURCE_DIR}/src/platform/ui/fonts.cpp)
+set(web_fonts)
+if(EXISTS ${font_table})
+  file(STRINGS ${font_table} font_lines REGEX "\"/usr/share/fonts/[^\"]+\"")
+  foreach(line ${font_lines})
+    string(REGEX MATCH "/usr/share/fonts/[^\"]+" path "${line}")
+    list(APPEND web_fonts ${path})
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${font_table})
+endif()
+if(NOT web_fonts)
+  message(WARNING "No font paths found in ${font_table}: the browser build draws no text.")
+endif()
+set(font_options)
+foreach(font ${web_fonts})
+  if(NOT EXISTS ${font})
+    message(FATAL_ERROR "Font ${font} is missing: run scripts/setup")
+  endif()
+  list(APPEND font_options "SHELL:--preload-file ${font}@${font}")
+endforeach()
+
+target_link_options(sortie PRIVATE
+  ${font_options}
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=67108864
+  -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString)
+# Relinks when a font changes.
+set_property(TARGET sortie APPEND PROPERTY LINK_DEPENDS ${web_fonts})
+
+# Our page next to the program; copied on every build that changed it.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
+                   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
+                   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
+                   COMMENT "Copying the page")
+add_custom_target(sortie_page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)
+add_dependencies(sortie sortie_page)
