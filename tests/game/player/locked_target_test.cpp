@@ -1,0 +1,200 @@
+// The lock choice and the steering of the novice-mode aim assist.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/core/general_settings.h"
+#include "game/enemy/damage_control_ship_turret.h"
+#include "game/enemy/npc_id.h"
+#include "game/hud/locked_marker_control.h"
+#include "game/player/flying_control.h"
+#include "platform/math/numeric.h"
+#include "platform/math/rotation.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/ui/image.h"
+#include "support/flight_scene.h"
+#include "support/test_world.h"
+
+namespace sortie {
+namespace {
+
+using test::Add_Obstacle;
+using test::Add_Target;
+
+// A point `distance` ahead along a line `degrees` off the nose to the right.
+Vec3 Ahead(float distance, float degrees) { return Vec3(distance * std::tan(degrees * kDeg_To_Rad), 0, distance); }
+
+// The aircraft sits still at the origin, level, facing +z.
+class Lock_Test : public testing::Test {
+ protected:
+  void Load(std::function<void(Scene&)> extra, bool moving = false) {
+    test::Flight_Scene_Options o;
+    o.aircraftPosition = Vec3(0);
+    if (!moving) o.configure = [](Player_Flying_Control_CS& f) { f.standardSpeed = 0; };
+    o.extra = std::move(extra);
+    world.Load([&](Scene& s) { test::Build_Flight_Scene(s, o, fs); });
+    world.Step();  // the targets register with the radar
+  }
+  std::string Locked() {
+    const Ref<Transform> t = fs.flight->Get_Locked_Target();
+    return t ? t->gameObject().name : "none";
+  }
+  test::Test_World world;
+  test::Flight_Scene fs;
+};
+
+struct Placement_Case {
+  const char* name;
+  Vec3 position;
+  bool locked;
+};
+
+class Lock_Placement_Test : public Lock_Test, public testing::WithParamInterface<Placement_Case> {};
+
+TEST_P(Lock_Placement_Test, Within_300_Ahead_And_10_Degrees_Of_The_Nose) {
+  const Vec3 position = GetParam().position;
+  Load([&](Scene& s) { Add_Target(s, "Target", position, 1, 0.5f); });
+  EXPECT_EQ(Locked(), GetParam().locked ? "Target" : "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Range_And_Cone, Lock_Placement_Test,
+    testing::Values(Placement_Case{"at_299_and_10_degrees", Ahead(299, 10), true},
+                    Placement_Case{"at_301_dead_ahead", Ahead(301, 0), false},
+                    Placement_Case{"at_10_1_degrees", Ahead(299, 10.1f), false},
+                    Placement_Case{"left_at_9_9_degrees", Ahead(100, -9.9f), true},
+                    Placement_Case{"above_at_9_9_degrees", Vec3(0, 100 * std::tan(9.9f * kDeg_To_Rad), 100), true},
+                    Placement_Case{"directly_behind", Vec3(0, 0, -50), false},
+                    Placement_Case{"abeam", Vec3(50, 0, 0), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lock_Test, Line_Of_Sight_Is_Blocked_By_Anything_But_Layers_10_To_12) {
+  struct Case {
+    int obstacleLayer;
+    bool locked;
+  };
+  for (const Case c : {Case{0, false}, Case{4, false}, Case{9, false}, Case{10, true}, Case{11, true},
+                       Case{12, true}, Case{13, false}}) {
+    Load([&](Scene& s) {
+      Add_Target(s, "Target", Vec3(0, 0, 200));
+      Add_Obstacle(s, Vec3(0, 0, 100), 3, c.obstacleLayer);
+    });
+    EXPECT_EQ(Locked(), c.locked ? "Target" : "none") << "obstacle on layer " << c.obstacleLayer;
+  }
+}
+
+TEST_F(Lock_Test, A_Unit_Behind_Another_Unit_Gives_Way_To_It) {
+  Load([](Scene& s) {
+    Add_Target(s, "Near", Vec3(0, 0, 100), 1, 3);
+    Add_Target(s, "Far", Vec3(0, 0, 200), 1, 3);  // later, same angle, but hidden
+  });
+  EXPECT_EQ(Locked(), "Near");
+}
+
+TEST_F(Lock_Test, Ties_Go_To_The_Later_Radar_Entry) {
+  Load([](Scene& s) {
+    Add_Target(s, "Left", Ahead(150, -5), 1, 0.5f);
+    Add_Target(s, "Right", Ahead(150, 5), 1, 0.5f);
+  });
+  EXPECT_EQ(Locked(), "Right");
+}
+
+TEST_F(Lock_Test, The_Best_Aligned_Wins_Whatever_Its_Distance) {
+  Load([](Scene& s) {
+    Add_Target(s, "Near_Off_Axis", Ahead(50, 6), 1, 0.5f);
+    Add_Target(s, "Far_On_Axis", Ahead(250, 1), 1, 0.5f);
+    Add_Target(s, "Middle", Ahead(150, 3), 1, 0.5f);
+  });
+  EXPECT_EQ(Locked(), "Far_On_Axis");
+}
+
+// A ship 8.5 degrees below the nose with turrets fore and aft; seen from
+// above, each turret sits on a line of its own.
+class Ship_Lock_Test : public Lock_Test {
+ protected:
+  void Load_Ship(int shipType, std::function<void(Scene&)> more = nullptr) {
+    Load([=, this](Scene& s) {
+      NPC_ID_CS& ship = Add_Target(s, "Ship", Vec3(0, -30, 200), shipType, 1);
+      for (auto [name, offset] : {std::pair{"Front_Turret", Vec3(4, 2, 20)}, std::pair{"Rear_Turret", Vec3(-2, 2, -20)}}) {
+        Game_Object& turret = s.Create_Object(name, &ship.transform());
+        turret.transform.Set_Local_Position(offset);
+        turret.Add_Component<Sphere_Collider>().radius = 1;
+        turrets.push_back(&turret.Add_Component<NPC_Damage_Control_Ship_Turret_CS>());
+      }
+      if (more) more(s);
+    });
+  }
+  std::vector<NPC_Damage_Control_Ship_Turret_CS*> turrets;
+};
+
+TEST_F(Ship_Lock_Test, A_Ship_Is_Locked_At_Its_Turret_Nearest_The_Nose) {
+  Load_Ship(2);
+  EXPECT_EQ(Locked(), "Front_Turret");  // 7.3 degrees below the nose against 8.9
+}
+
+TEST_F(Ship_Lock_Test, A_Hidden_Turret_Is_Passed_Over_And_All_Hidden_Leaves_The_Ship) {
+  Load_Ship(2, [](Scene& s) { Add_Obstacle(s, Vec3(2, -14, 110), 2); });  // on the line to the front turret
+  EXPECT_EQ(Locked(), "Rear_Turret");
+  for (auto* turret : turrets) turret->gameObject().Set_Active(false);
+  EXPECT_EQ(Locked(), "Ship") << "only active turrets count";
+}
+
+TEST_F(Ship_Lock_Test, Only_Sea_Units_Are_Refined_To_Turrets) {
+  Load_Ship(1);
+  EXPECT_EQ(Locked(), "Ship");
+}
+
+TEST_F(Lock_Test, A_Unit_Destroyed_Without_Leaving_The_Radar_Is_Never_Locked) {
+  Load([](Scene& s) { Add_Target(s, "Target", Vec3(0, 0, 100)); });
+  world.scene().Destroy(world.scene().Find("Target")->transform.gameObject());
+  world.Step();
+  EXPECT_EQ(Locked(), "none");
+}
+
+class Aim_Assist_Test : public Lock_Test {
+ protected:
+  void SetUp() override { General_Settings_CS::Current_Option_Data.Novice_Mode = true; }
+};
+
+TEST_F(Aim_Assist_Test, Steering_Builds_Over_A_Second_And_The_Stick_Takes_Over_At_Once) {
+  Load([](Scene& s) { Add_Target(s, "Target", Ahead(250, 8), 1, 0.5f); }, true);
+  EXPECT_EQ(fs.marker->Locked_Target().Get(), &world.scene().Find("Target")->transform);
+  EXPECT_TRUE(fs.markerImage->Is_Enabled());
+  world.Step(30);
+  EXPECT_NEAR(fs.flight->Lock_Rotation_Speed(), 8 * 30 / 60.0f, 1e-4f);
+  world.Step(60);
+  EXPECT_EQ(fs.flight->Lock_Rotation_Speed(), 8);
+  const Vec3 local = fs.aircraft->Inverse_Transform_Point(world.scene().Find("Target")->transform.Position());
+  EXPECT_LT(Angle_Between(local, Vec3(0, 0, 1)), 1) << "the nose is on the target";
+
+  world.Set_Stick(0.2f, 0);  // out of the dead zone
+  world.Step();
+  EXPECT_EQ(fs.flight->Lock_Rotation_Speed(), 0);
+}
+
+TEST_F(Aim_Assist_Test, Banks_Into_The_Turn) {
+  Load([](Scene& s) { Add_Target(s, "Target", Ahead(250, 9), 1, 0.5f); }, true);
+  world.Step(10);
+  EXPECT_LT(Signed_Angle(fs.aircraft->Euler_Angles().z), -5) << "a turn to the right lowers the right wing";
+}
+
+TEST_F(Aim_Assist_Test, An_Aircraft_On_Its_Target_Keeps_Its_Heading) {
+  Load([](Scene& s) { Add_Target(s, "Target", Vec3(0), 1, 0.5f); });
+  fs.aircraft->Set_Euler_Angles(Vec3(0, 70, 0));
+  world.Step(10);
+  EXPECT_NEAR(fs.aircraft->Euler_Angles().y, 70, 1e-3f);
+}
+
+TEST_F(Aim_Assist_Test, Switching_Novice_Mode_Off_Hides_The_Marker) {
+  Load([](Scene& s) { Add_Target(s, "Target", Vec3(0, 0, 100)); });
+  EXPECT_TRUE(fs.markerImage->Is_Enabled());
+  General_Settings_CS::Current_Option_Data.Novice_Mode = false;
+  world.Step();
+  EXPECT_FALSE(fs.markerImage->Is_Enabled());
+  EXPECT_FALSE(fs.marker->Locked_Target());
+}
+
+}  // namespace
+}  // namespace sortie
