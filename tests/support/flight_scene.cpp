@@ -2,6 +2,7 @@
 
 #include "game/core/game_controller.h"
 #include "game/enemy/npc_id.h"
+#include "game/hud/boost_indicator.h"
 #include "game/hud/locked_marker_control.h"
 #include "game/hud/radar_control.h"
 #include "game/input/touch_event_listener.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_trigger.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 namespace sortie::test {
 namespace {
@@ -63,6 +66,12 @@ void Build_Hud(Scene& scene, Flight_Scene& out, On_Screen_Joystick*& stick) {
   out.markerImage = &marker.Add_Component<Image>();
   out.marker = &hud.Add_Component<Locked_Marker_Control_CS>();
   out.marker->lockedMarkerImage = *out.markerImage;
+
+  Game_Object& gauge = scene.Create_Object("Boost_Gauge", &hud.transform);
+  out.boostSlider = &gauge.Add_Component<Slider>();
+  auto& boost = gauge.Add_Component<UI_Boost_Indicator_CS>();
+  boost.boostSlider = *out.boostSlider;
+  boost.labelText = scene.Create_Object("Boost_Label", &gauge.transform).Add_Component<Text>();
 
   Game_Object& radar = scene.Create_Object("Radar", &hud.transform);
   radar.transform.Make_Rect();

@@ -1,7 +1,8 @@
 #pragma once
 // A small mission scene for the flight tests: the scene controller with the
 // on-screen stick, the four buttons bound to the control listener, the camera
-// rig, the radar, the lock marker, the score manager and, when asked, one
+// rig, the radar, the lock marker, the boost gauge, the score manager and,
+// when asked, one
 // aircraft with its three camera points. Targets are added by the test.
 #include <functional>
 #include <string>
@@ -21,6 +22,8 @@ class Post_Processing_Volume;
 class Radar_Control_CS;
 class Locked_Marker_Control_CS;
 class Score_Manager_CS;
+class Slider;
+class UI_Boost_Indicator_CS;
 class Touch_Event_Listener_CS;
 }  // namespace sortie
 
@@ -56,6 +59,7 @@ struct Flight_Scene {
   Locked_Marker_Control_CS* marker = nullptr;
   Image* markerImage = nullptr;
   Score_Manager_CS* score = nullptr;
+  Slider* boostSlider = nullptr;
   Touch_Event_Listener_CS* listener = nullptr;
 };
 

@@ -5,6 +5,7 @@
 
 #include "game/core/game_controller.h"
 #include "game/core/general_settings.h"
+#include "game/hud/boost_indicator.h"
 #include "game/hud/locked_marker_control.h"
 #include "game/mission/score_manager.h"
 #include "game/player/camera_control.h"
@@ -74,6 +75,7 @@ void Player_Flying_Control_CS::Update() {
 
   float targetSpeed, targetPitch, targetVignette;
   Throttle_And_Fuel(dt, targetSpeed, targetPitch, targetVignette);
+  if (UI_Boost_Indicator_CS::Instance) UI_Boost_Indicator_CS::Instance->Set_Slider(boostFuelRate);
   if (engineAudioSource)
     engineAudioSource->pitch = Move_Toward(engineAudioSource->pitch, targetPitch, 0.2f * dt);
   if (postProcessingVignette) {
@@ -114,7 +116,6 @@ void Player_Flying_Control_CS::Throttle_And_Fuel(float dt, float& targetSpeed, f
     // An empty gauge refills only once the button is up.
     if (!isBoosting) boostFuelRate = Move_Toward(boostFuelRate, 1, boostRecoverRate * dt);
   }
-  // The gauge's feed comes with the gauges themselves.
 }
 
 void Player_Flying_Control_CS::Bank_Coupled_Yaw(float dt) {

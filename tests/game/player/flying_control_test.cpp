@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/post_processing.h"
 #include "platform/ui/image.h"
+#include "platform/ui/slider.h"
 #include "support/flight_scene.h"
 #include "support/test_world.h"
 
@@ -181,6 +182,7 @@ TEST_F(Flight_Test, Boost_Drains_In_Two_And_A_Half_Seconds_And_Refills_In_Five_O
   EXPECT_GT(flight().Boost_Fuel_Rate(), 0.01f);
   world.Step(4, kDt);  // 2.54 s
   EXPECT_EQ(flight().Boost_Fuel_Rate(), 0);
+  EXPECT_EQ(fs.boostSlider->Value(), 0) << "the gauge follows the fuel";
   EXPECT_NEAR(fs.score->Current_Score_Data().boostTime, 2.5f, 0.03f) << "only frames that boost count";
 
   world.Step(20, kDt);
