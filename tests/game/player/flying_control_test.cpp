@@ -28,7 +28,7 @@ using test::Flight_Scene_Options;
 class Flight_Test : public testing::Test {
  protected:
   void Load(Flight_Scene_Options options = {}) {
-    world.Load([&](Scene& s) { test::Build_Flight_Scene(s, options, fs); });
+    world.Load([this, options](Scene& s) { test::Build_Flight_Scene(s, options, fs); });
   }
   Player_Flying_Control_CS& flight() { return *fs.flight; }
   static Option_Data& Options() { return General_Settings_CS::Current_Option_Data; }

@@ -34,7 +34,7 @@ class Lock_Test : public testing::Test {
     o.aircraftPosition = Vec3(0);
     if (!moving) o.configure = [](Player_Flying_Control_CS& f) { f.standardSpeed = 0; };
     o.extra = std::move(extra);
-    world.Load([&](Scene& s) { test::Build_Flight_Scene(s, o, fs); });
+    world.Load([this, o](Scene& s) { test::Build_Flight_Scene(s, o, fs); });
     world.Step();  // the targets register with the radar
   }
   std::string Locked() {
