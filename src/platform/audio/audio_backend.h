@@ -31,6 +31,9 @@ class Audio_Backend {
  public:
   virtual ~Audio_Backend() = default;
   virtual std::string_view Name() const = 0;
+  // Whether it ever reads samples: a backend that only keeps time does not,
+  // and deferred clips are then never made.
+  virtual bool Reads_Samples() const { return true; }
 
   // Starts the clip from its beginning. A voice lives until it reaches the
   // end of a clip that is not looping, or until Stop.

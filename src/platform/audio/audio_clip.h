@@ -15,6 +15,17 @@ using Audio_Clip_Ref = std::shared_ptr<const Audio_Clip>;
 
 enum class Sample_Format { Float32, Int16 };
 
+// Makes the samples of a deferred clip, a slice at a time, so long music can
+// be made between frames instead of all at once.
+class Audio_Clip_Maker {
+ public:
+  virtual ~Audio_Clip_Maker() = default;
+  // Works for about `seconds`; true once the samples are made.
+  virtual bool Make_Some(double seconds) = 0;
+  // The samples, interleaved, 16-bit; asked for once, after Make_Some said true.
+  virtual std::vector<int16_t> Take_Samples() = 0;
+};
+
 class Audio_Clip {
  public:
   // Samples are interleaved (left, right, left, ... for stereo). Float samples
@@ -24,6 +35,11 @@ class Audio_Clip {
   // naming the clip and gives nullptr.
   static Audio_Clip_Ref From_Float(std::string name, int sampleRate, int channels, std::vector<float> samples);
   static Audio_Clip_Ref From_Int16(std::string name, int sampleRate, int channels, std::vector<int16_t> samples);
+  // A 16-bit clip of a known length whose samples are made when first read
+  // (or ahead of that, see Prepare_Some). Length and playing state need no
+  // samples, so a run without a sound device never makes them.
+  static Audio_Clip_Ref Deferred(std::string name, int sampleRate, int channels, size_t frames,
+                                 std::unique_ptr<Audio_Clip_Maker> maker);
 
   const std::string& Name() const { return name; }
   int Sample_Rate() const { return sampleRate; }
@@ -34,13 +50,29 @@ class Audio_Clip {
   double Length() const { return double(frames) / sampleRate; }
 
   // Only the span of the clip's own format holds samples; the other is empty.
-  std::span<const float> Float_Samples() const { return floatSamples; }
-  std::span<const int16_t> Int16_Samples() const { return int16Samples; }
+  // Reading a deferred clip's samples makes them first.
+  std::span<const float> Float_Samples() const {
+    Prepare();
+    return floatSamples;
+  }
+  std::span<const int16_t> Int16_Samples() const {
+    Prepare();
+    return int16Samples;
+  }
   // One sample as a float in -1..1, whatever the format.
   float Sample(size_t frame, int channel) const;
 
   // Unique for the run, never reused: backends key their buffers on it.
   uint64_t Id() const { return id; }
+
+  bool Is_Ready() const { return !maker; }
+  // Makes a deferred clip's samples now (nothing for a ready clip).
+  void Prepare() const;
+  // Works on them for about `seconds`; true once ready.
+  bool Prepare_Some(double seconds) const;
+  // Deferred clips that are not made yet and that something still holds,
+  // oldest first: what a sound device may make between frames.
+  static std::vector<Audio_Clip_Ref> Unprepared();
 
  private:
   Audio_Clip() = default;
@@ -51,8 +83,11 @@ class Audio_Clip {
   int channels = 0;
   size_t frames = 0;
   Sample_Format format = Sample_Format::Float32;
-  std::vector<float> floatSamples;
-  std::vector<int16_t> int16Samples;
+  void Finish() const;
+
+  mutable std::vector<float> floatSamples;
+  mutable std::vector<int16_t> int16Samples;
+  mutable std::unique_ptr<Audio_Clip_Maker> maker;
   uint64_t id = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/audio_system.h"
 #include "platform/audio/decibels.h"
 #include "platform/log/log.h"
 
@@ -79,6 +80,7 @@ void Audio_Mixer::Reset_Volumes() {
 }
 
 const std::shared_ptr<Audio_Mixer>& Audio_Mixer::Main() {
+  Audio_System::Get();  // an engine reset must find the mixer's volumes, even with nothing played yet
   static const std::shared_ptr<Audio_Mixer> mixer = [] {
     auto m = std::make_shared<Audio_Mixer>("Main");
     m->Expose_Volume("BGM", m->Add_Group("BGM"));

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_system.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_mixer.h"
@@ -43,6 +44,23 @@ void Audio_System::End_Frame() {
   // frame F is heard from the end of F and first moves on in frame F + 1.
   backend->Advance(Time::Unscaled_Delta_Time());
   std::erase_if(sounding, [&](Audio_Source* s) { return !s->Mix_Frame(*backend); });
+  if (backend->Reads_Samples()) Warm_Up();
+}
+
+void Audio_System::Warm_Up() {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  auto spend = [&](const Audio_Clip_Ref& clip, double budget) {
+    const double left = budget - std::chrono::duration<double>(Clock::now() - start).count();
+    return left > 0 && clip->Prepare_Some(left);
+  };
+  for (Audio_Source* s : sounding) {
+    if (s->hasMain && !s->mainVoice.clip->Is_Ready() && !spend(s->mainVoice.clip, playingWarmUpSecondsPerFrame)) return;
+    for (const auto& v : s->oneShots)
+      if (!v.clip->Is_Ready() && !spend(v.clip, playingWarmUpSecondsPerFrame)) return;
+  }
+  for (const Audio_Clip_Ref& clip : Audio_Clip::Unprepared())
+    if (!spend(clip, warmUpSecondsPerFrame)) return;
 }
 
 void Audio_System::Reset() {

@@ -29,6 +29,12 @@ class Audio_System final : public Frame_Service {
   // The application went to the background: every voice holds still.
   void Set_Suspended(bool suspended);
 
+  // Real time each frame may spend making deferred clips, when the backend
+  // reads samples at all: more for clips that are already playing (they are
+  // heard once made), a little for the rest, ahead of their first play.
+  double playingWarmUpSecondsPerFrame = 0.010;
+  double warmUpSecondsPerFrame = 0.002;
+
   void End_Frame() override;
   void Reset() override;
 
@@ -37,6 +43,7 @@ class Audio_System final : public Frame_Service {
   Audio_System();
   void Add(Audio_Source& source);
   void Remove(Audio_Source& source);
+  void Warm_Up();
 
   std::unique_ptr<Audio_Backend> backend;
   std::vector<Audio_Source*> sounding;  // sources with at least one voice

@@ -88,9 +88,9 @@ TEST_F(Audio_Source_Test, OneShotsOverlapAndEndOnTheirOwn) {
   EXPECT_EQ(source->One_Shots_Playing(), 3);
   EXPECT_EQ(Voices_Of("shot").size(), 3u);
   EXPECT_TRUE(source->Is_Playing());
-  world.Advance_Seconds(0.3);
+  world.Advance_Seconds(0.35);
   EXPECT_EQ(source->One_Shots_Playing(), 1) << "the first two have run out";
-  world.Advance_Seconds(0.2);
+  world.Advance_Seconds(0.1);
   EXPECT_EQ(source->One_Shots_Playing(), 0);
   EXPECT_FALSE(source->Is_Playing());
 }

@@ -84,6 +84,7 @@ TEST_F(Audio_System_Test, ChangingTheBackendCarriesOnWhatPlays) {
   auto& source = world.scene().Create_Object("Engine").Add_Component<Audio_Source>();
   source.clip = Test_Clip(1.0, "drone");
   source.loop = true;
+  source.Play();
   world.Step(1);
   ASSERT_EQ(started.size(), 1u);
   Audio_System::Get().Set_Backend(nullptr);

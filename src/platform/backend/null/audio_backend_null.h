@@ -12,6 +12,7 @@ namespace sortie {
 class Audio_Backend_Null final : public Audio_Backend {
  public:
   std::string_view Name() const override { return "null"; }
+  bool Reads_Samples() const override { return false; }
 
   Voice_Id Start(const Audio_Clip_Ref& clip, const Voice_Mix& mix) override;
   void Set_Mix(Voice_Id voice, const Voice_Mix& mix) override;

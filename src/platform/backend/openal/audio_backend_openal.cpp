@@ -10,7 +10,6 @@
 namespace sortie {
 namespace {
 std::vector<int16_t> To_Int16(const Audio_Clip& clip) {
-  if (clip.Format() == Sample_Format::Int16) return {clip.Int16_Samples().begin(), clip.Int16_Samples().end()};
   std::vector<int16_t> out;
   out.reserve(clip.Float_Samples().size());
   for (float s : clip.Float_Samples()) {
@@ -96,9 +95,14 @@ ALuint Audio_Backend_OpenAL::Buffer_For(const Audio_Clip_Ref& clip) {
 
   ALuint name = 0;
   alGenBuffers(1, &name);
-  const std::vector<int16_t> pcm = To_Int16(*clip);
   const ALenum format = clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-  alBufferData(name, format, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)), clip->Sample_Rate());
+  if (clip->Format() == Sample_Format::Int16) {
+    const auto pcm = clip->Int16_Samples();
+    alBufferData(name, format, pcm.data(), ALsizei(pcm.size_bytes()), clip->Sample_Rate());
+  } else {
+    const std::vector<int16_t> pcm = To_Int16(*clip);
+    alBufferData(name, format, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)), clip->Sample_Rate());
+  }
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &name);
     if (errorsLogged++ < 8) Log::Error("OpenAL: the clip '" + clip->Name() + "' could not be loaded.");
@@ -156,7 +160,9 @@ Voice_Id Audio_Backend_OpenAL::Start(const Audio_Clip_Ref& clip, const Voice_Mix
   if (!clip) return 0;
   if (++lastId == 0) ++lastId;
   Voice voice{clip, mix};
-  if (!Attach(voice, 0)) voice.clockVoice = clock.Start(clip, mix);
+  // A clip still being made starts on the clock and is heard from where it
+  // has got to once it is ready (music made between frames).
+  if (!clip->Is_Ready() || !Attach(voice, 0)) voice.clockVoice = clock.Start(clip, mix);
   voices[lastId] = std::move(voice);
   return lastId;
 }
@@ -200,8 +206,8 @@ void Audio_Backend_OpenAL::Advance(double seconds) {
       ended = state == AL_STOPPED;
     } else if (!clock.Is_Alive(voice.clockVoice)) {
       ended = true;
-    } else if (!suspended) {
-      // A source may have come free: go on from where the sound has got to.
+    } else if (!suspended && voice.clip->Is_Ready()) {
+      // A source may have come free, or the clip been made: go on from where the sound has got to.
       const double at = clock.Position(voice.clockVoice);
       const Voice_Id timed = voice.clockVoice;
       if (Attach(voice, at)) {

@@ -1,8 +1,9 @@
 #pragma once
 // Plays voices on OpenAL sources: one AL buffer per clip (made on first use),
-// a pool of AL sources shared by every voice. When the pool is spent a voice
-// goes on silently on the null backend's clock and takes a source at the
-// place it has reached as soon as one is free, so no sound is lost for good.
+// a pool of AL sources shared by every voice. When the pool is spent, or the
+// clip is a deferred one not made yet, a voice goes on silently on the null
+// backend's clock and takes a source at the place it has reached as soon as
+// it can, so no sound is lost for good.
 #include <AL/al.h>
 #include <AL/alc.h>
 

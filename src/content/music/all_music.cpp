@@ -1,0 +1,15 @@
+#include "content/music/music.h"
+
+namespace sortie::content {
+
+std::span<const Named_Music> All_Music() {
+  static const Named_Music pieces[] = {
+      {"Menu_Music", Menu_Music},
+      {"Mission_Music", Mission_Music},
+      {"Mission_Completed_Music", Mission_Completed_Music},
+      {"Mission_Failed_Music", Mission_Failed_Music},
+  };
+  return pieces;
+}
+
+}  // namespace sortie::content
