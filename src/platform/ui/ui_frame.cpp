@@ -5,6 +5,7 @@
 #include "platform/object/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_layout.h"
 
 namespace sortie {
@@ -19,6 +20,9 @@ void Collect_Graphics(const Game_Object& object, const Rect_Box& box, float scal
 
 // Parents before children, children in sibling order: the order of drawing.
 void Lay_Out_Children(const Transform& parent, const Rect_Box& parentBox, float scale, Laid_Out_Canvas& out) {
+  if (const Layout_Group* group = parent.gameObject().Get_Component<Layout_Group>();
+      group && group->Is_Active_And_Enabled())
+    group->Arrange(parentBox);
   for (Transform* child : parent.Children()) {
     Game_Object& object = child->gameObject();
     if (!object.Active_In_Hierarchy() || object.Is_Pending_Destroy()) continue;

@@ -23,6 +23,7 @@ class UI_Service final : public Frame_Service {
     Pointer_Input::Reset();
     Gamepad_Input::Reset();
     Control_Bindings::Reset_State();
+    Control_Bindings::Restore_Defaults();
     drawData.Clear();
   }
 
