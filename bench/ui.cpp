@@ -64,6 +64,7 @@ void BM_Build_Draw_Data(benchmark::State& state) {
     vertices = UI_System::Build_Draw_Data().vertices.size();
     benchmark::DoNotOptimize(vertices);
   }
+  Engine::Reset();  // the scene goes before the program's statics do
   state.counters["vertices"] = double(vertices);
   state.counters["per_group"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)),
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -77,6 +78,7 @@ void BM_Raycast(benchmark::State& state) {
     x = x > 1280 ? 0 : x + 37;
     benchmark::DoNotOptimize(UI_System::Raycast(Vec2(x, 300)));
   }
+  Engine::Reset();
   state.counters["per_group"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)),
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -46,16 +46,23 @@ Mesh_Vertex Lerp(const Mesh_Vertex& a, const Mesh_Vertex& b, float t) {
 
 float Side(const Clip_Plane& plane, Vec2 p) { return glm::dot(p - plane.point, plane.normal); }
 
-void Clip_By_Plane(const std::vector<Mesh_Vertex>& in, const Clip_Plane& plane, std::vector<Mesh_Vertex>& out) {
-  out.clear();
-  for (size_t i = 0, n = in.size(); i < n; ++i) {
-    const Mesh_Vertex& a = in[i];
-    const Mesh_Vertex& b = in[(i + 1) % n];
+// A triangle cut by at most two planes has at most five corners.
+struct Small_Polygon {
+  Mesh_Vertex v[8];
+  int count = 0;
+};
+
+void Clip_By_Plane(const Small_Polygon& in, const Clip_Plane& plane, Small_Polygon& out) {
+  out.count = 0;
+  for (int i = 0; i < in.count; ++i) {
+    const Mesh_Vertex& a = in.v[i];
+    const Mesh_Vertex& b = in.v[(i + 1) % in.count];
     const float sa = Side(plane, a.position), sb = Side(plane, b.position);
-    if (sa >= 0) out.push_back(a);
-    if ((sa >= 0) != (sb >= 0)) out.push_back(Lerp(a, b, sa / (sa - sb)));
+    if (sa >= 0) out.v[out.count++] = a;
+    if ((sa >= 0) != (sb >= 0)) out.v[out.count++] = Lerp(a, b, sa / (sa - sb));
   }
 }
+
 }  // namespace
 
 UI_Mesh_Builder::UI_Mesh_Builder(UI_Draw_Data& out, Glyph_Atlas& atlas) : out(out), atlas(atlas) {
@@ -80,14 +87,15 @@ void UI_Mesh_Builder::Triangle(uint32_t a, uint32_t b, uint32_t c) {
 void UI_Mesh_Builder::End_Shape() {
   if (!shapeIndices.empty()) {
     Ensure_Command();
+    const uint32_t base = static_cast<uint32_t>(out.vertices.size());
     if (clip.empty()) {
-      const uint32_t base = static_cast<uint32_t>(out.vertices.size());
       for (const Mesh_Vertex& v : shapeVertices) Emit_Vertex(v);
       for (uint32_t i : shapeIndices) out.indices.push_back(base + i);
     } else {
+      // Corners of triangles that need no cut are shared, as without a clip.
+      emitted.assign(shapeVertices.size(), kNot_Emitted);
       for (size_t i = 0; i + 2 < shapeIndices.size(); i += 3)
-        Emit_Clipped(shapeVertices[shapeIndices[i]], shapeVertices[shapeIndices[i + 1]],
-                     shapeVertices[shapeIndices[i + 2]]);
+        Emit_Clipped(shapeIndices[i], shapeIndices[i + 1], shapeIndices[i + 2]);
     }
   }
   shapeVertices.clear();
@@ -158,15 +166,36 @@ void UI_Mesh_Builder::Fill_Band(std::span<const Vec2> outer, std::span<const Vec
   End_Shape();
 }
 
-void UI_Mesh_Builder::Emit_Clipped(const Mesh_Vertex& a, const Mesh_Vertex& b, const Mesh_Vertex& c) {
-  std::vector<Mesh_Vertex> polygon, scratch;
+uint32_t UI_Mesh_Builder::Emit_Shared(uint32_t shapeIndex) {
+  uint32_t& slot = emitted[shapeIndex];
+  if (slot == kNot_Emitted) slot = Emit_Vertex(shapeVertices[shapeIndex]);
+  return slot;
+}
+
+void UI_Mesh_Builder::Emit_Clipped(uint32_t ia, uint32_t ib, uint32_t ic) {
+  const Mesh_Vertex &a = shapeVertices[ia], &b = shapeVertices[ib], &c = shapeVertices[ic];
   for (const Clip_Region& region : clip) {
-    polygon = {a, b, c};
-    for (int p = 0; p < region.planeCount && polygon.size() >= 3; ++p) {
-      Clip_By_Plane(polygon, region.planes[p], scratch);
-      polygon.swap(scratch);
+    // Most triangles of a part-filled gauge lie wholly inside or outside.
+    bool inside = true, outside = false;
+    for (int p = 0; p < region.planeCount; ++p) {
+      const float sa = Side(region.planes[p], a.position), sb = Side(region.planes[p], b.position),
+                  sc = Side(region.planes[p], c.position);
+      if (sa < 0 || sb < 0 || sc < 0) inside = false;
+      if (sa < 0 && sb < 0 && sc < 0) outside = true;
     }
-    if (polygon.size() >= 3) Emit_Polygon(polygon);
+    if (outside) continue;
+    if (inside) {
+      out.indices.insert(out.indices.end(), {Emit_Shared(ia), Emit_Shared(ib), Emit_Shared(ic)});
+      continue;
+    }
+    Small_Polygon polygon, scratch;
+    polygon.v[0] = a, polygon.v[1] = b, polygon.v[2] = c;
+    polygon.count = 3;
+    for (int p = 0; p < region.planeCount && polygon.count >= 3; ++p) {
+      Clip_By_Plane(polygon, region.planes[p], scratch);
+      polygon = scratch;
+    }
+    if (polygon.count >= 3) Emit_Polygon(std::span<const Mesh_Vertex>(polygon.v, size_t(polygon.count)));
   }
 }
 

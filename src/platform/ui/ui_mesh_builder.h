@@ -60,7 +60,8 @@ class UI_Mesh_Builder {
   void Finish();
 
  private:
-  void Emit_Clipped(const Mesh_Vertex& a, const Mesh_Vertex& b, const Mesh_Vertex& c);
+  void Emit_Clipped(uint32_t a, uint32_t b, uint32_t c);  // shape vertex indices
+  uint32_t Emit_Shared(uint32_t shapeIndex);
   void Emit_Polygon(std::span<const Mesh_Vertex> polygon);
   uint32_t Emit_Vertex(const Mesh_Vertex& v);
   void Ensure_Command();
@@ -71,6 +72,8 @@ class UI_Mesh_Builder {
   std::vector<Mesh_Vertex> shapeVertices;
   std::vector<uint32_t> shapeIndices;
   std::vector<Vec2> edgeOffsets;  // scratch for soft edges
+  static constexpr uint32_t kNot_Emitted = ~0u;
+  std::vector<uint32_t> emitted;  // shape vertex -> output vertex, while cutting
   uint32_t commandFirstVertex = 0;
 };
 
