@@ -5,8 +5,11 @@
 #include "app/runner/scripted_controls.h"
 #include "game/core/game_controller.h"
 #include "game/core/general_settings.h"
+#include "game/hud/barrel_indicator.h"
+#include "game/hud/boost_indicator.h"
 #include "game/hud/locked_marker_control.h"
 #include "game/hud/radar_control.h"
+#include "game/mission/score_manager.h"
 #include "game/player/camera_control.h"
 #include "game/player/player_spawner.h"
 #include "platform/log/log.h"
@@ -28,6 +31,9 @@ void Reset_Everything() {
   Player_Camera_Control_CS::Reset_Statics();
   Radar_Control_CS::Reset_Statics();
   Locked_Marker_Control_CS::Reset_Statics();
+  Score_Manager_CS::Reset_Statics();
+  UI_Barrel_Indicator_CS::Reset_Statics();
+  UI_Boost_Indicator_CS::Reset_Statics();
   Device::Override_Language(std::nullopt);
   Storage_Location::Reset();
   Log::Clear();

@@ -40,6 +40,7 @@ class Score_Manager_CS : public Behaviour {
 
   const Score_Data& Current_Score_Data() const { return tempScoreData; }
   int Enemy_Count() const { return enemyCount; }
+  const std::vector<int>& Hit_Bullet_List() const { return hitBulletList; }
 
   static void Reset_Statics();
 

@@ -1,0 +1,190 @@
+#include "game/player/fire_control.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/game_controller.h"
+#include "game/core/general_settings.h"
+#include "game/core/messages.h"
+#include "game/player/bullet_control_base.h"
+#include "game/support/gun_scene.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "support/test_world.h"
+
+namespace sortie::test {
+namespace {
+
+class Fire_Control_Test : public ::testing::Test {
+ protected:
+  // A mission scene with one aircraft; `tune` sets the guns before they wake.
+  void Load(int firePoints, std::function<void(Player_Fire_Control_CS&)> tune = {}) {
+    world.Load([&](Scene& scene) {
+      Add_Mission_Objects(scene);
+      Template counted = [this, inner = Test_Bullet()](Game_Object& root) {
+        ++bulletsMade;
+        inner(root);
+      };
+      auto& made = Add_Aircraft(scene, firePoints, counted);
+      if (tune) tune(made);
+      guns = made;
+    });
+  }
+  int Salvos() const { return Score_Manager_CS::Instance->Current_Score_Data().shotCount; }
+  bool Notice_Shown() const { return UI_Barrel_Indicator_CS::Instance->overHeatingText->Is_Enabled(); }
+  void Hold_Fire(bool held) { General_Settings_CS::IsFireButtonPressing = held; }
+
+  Test_World world;
+  Ref<Player_Fire_Control_CS> guns;
+  int bulletsMade = 0;
+};
+
+struct Salvo_Case {
+  float reloadingTime;
+  double dt;
+  int frames;
+  int expectedSalvos;  // one per reload, taken up to the next whole frame
+};
+
+class Salvo_Count_Test : public Fire_Control_Test, public ::testing::WithParamInterface<Salvo_Case> {};
+
+TEST_P(Salvo_Count_Test, Holding_Fire_Gives_One_Salvo_Per_Reload_From_Every_Fire_Point) {
+  const Salvo_Case c = GetParam();
+  Load(2, [&](Player_Fire_Control_CS& g) { g.reloadingTime = c.reloadingTime; });
+  Hold_Fire(true);
+  world.Step(c.frames, c.dt);
+  EXPECT_EQ(Salvos(), c.expectedSalvos);
+  EXPECT_EQ(bulletsMade, 2 * c.expectedSalvos);
+}
+
+// A wait of n frames ends in the routine step of frame F + n, so the next
+// salvo comes one frame later: every n + 1 frames.
+INSTANTIATE_TEST_SUITE_P(Fire_Control, Salvo_Count_Test,
+                         ::testing::Values(Salvo_Case{1.0f, 1.0 / 60, 600, 10},  // frames 1, 62, ..., 550
+                                           Salvo_Case{0.1f, 1.0 / 60, 120, 18},  // every 7 frames
+                                           Salvo_Case{1.0f, 0.25, 40, 8},        // every 5 frames
+                                           Salvo_Case{0.0f, 1.0 / 60, 30, 15}));  // a zero wait ends in the next frame
+
+TEST_F(Fire_Control_Test, Releasing_Fire_Stops_The_Salvos_And_An_Empty_Gun_List_Still_Heats_And_Counts) {
+  Load(0);
+  Hold_Fire(true);
+  world.Step(1);
+  EXPECT_FLOAT_EQ(guns->Barrel_Temp_Target_Rate(), guns->heatUpRate);
+  Hold_Fire(false);
+  world.Step(120);
+  EXPECT_EQ(Salvos(), 1);
+  EXPECT_EQ(bulletsMade, 0);
+}
+
+TEST_F(Fire_Control_Test, Continuous_Fire_With_Default_Settings_Never_Overheats) {
+  Load(2);
+  Hold_Fire(true);
+  float hottest = 0;
+  for (int frame = 0; frame < 60 * 120; ++frame) {
+    world.Step(1);
+    ASSERT_FALSE(guns->Is_Over_Heating()) << "frame " << frame;
+    hottest = std::max(hottest, guns->Barrel_Temp_Rate());
+  }
+  // The heat of one salvo is gone before the next: it never piles up.
+  EXPECT_LE(hottest, guns->heatUpRate + 1e-6f);
+  EXPECT_EQ(Salvos(), 119);  // every 61 frames over 7200 frames
+}
+
+TEST_F(Fire_Control_Test, Cooling_Stops_At_A_Salvo_And_Regains_Full_Strength_Over_Two_Seconds) {
+  Load(2, [](Player_Fire_Control_CS& g) { g.heatUpRate = 0.5f; });
+  Hold_Fire(true);
+  world.Step(1);
+  Hold_Fire(false);
+  EXPECT_NEAR(guns->Cool_Down_Multiplier(), 0.0f, 1e-6f);
+  // Cooling grows as 0.5 t, so the heat falls by 0.2 * 0.25 t^2 while it grows.
+  world.Step(60);
+  EXPECT_NEAR(guns->Cool_Down_Multiplier(), 0.5f, 1e-4f);
+  EXPECT_NEAR(guns->Barrel_Temp_Target_Rate(), 0.5f - 0.05f, 2e-3f);
+  world.Step(60);
+  EXPECT_NEAR(guns->Cool_Down_Multiplier(), 1.0f, 1e-6f);
+  EXPECT_NEAR(guns->Barrel_Temp_Target_Rate(), 0.5f - 0.2f, 2e-3f);
+  // The display has long caught up and follows the heat down.
+  EXPECT_FLOAT_EQ(guns->Barrel_Temp_Rate(), guns->Barrel_Temp_Target_Rate());
+}
+
+TEST_F(Fire_Control_Test, Overheating_Locks_The_Guns_Until_The_Display_Is_Back_At_Zero) {
+  Load(2, [](Player_Fire_Control_CS& g) {
+    g.heatUpRate = 0.3f;
+    g.reloadingTime = 0.25f;
+  });
+  Hold_Fire(true);
+  int targetAboveOne = -1, lockStart = -1, lockEnd = -1;
+  float previousShown = 0;
+  for (int frame = 1; frame <= 60 * 20 && lockEnd < 0; ++frame) {
+    const int salvosBefore = Salvos();
+    world.Step(1);
+    const float shown = guns->Barrel_Temp_Rate();
+    // The display follows the heat at no more than 1.0 a second, both ways.
+    ASSERT_LE(std::abs(shown - previousShown), 1.0f / 60 + 1e-5f) << "frame " << frame;
+    if (targetAboveOne < 0 && guns->Barrel_Temp_Target_Rate() > 1) targetAboveOne = frame;
+    if (lockStart < 0 && guns->Is_Over_Heating()) {
+      lockStart = frame;
+      EXPECT_GT(shown, 1.0f);
+      EXPECT_LE(previousShown, 1.0f);
+      EXPECT_TRUE(Notice_Shown());
+    } else if (lockStart > 0 && guns->Is_Over_Heating()) {
+      ASSERT_EQ(Salvos(), salvosBefore) << "a salvo while locked, frame " << frame;
+      ASSERT_GT(shown, 0.0f);
+    } else if (lockStart > 0) {
+      lockEnd = frame;
+      EXPECT_LE(shown, 0.0f);
+      // The display lands on the heat, so the heat was gone before this salvo.
+      EXPECT_FLOAT_EQ(guns->Barrel_Temp_Target_Rate(), 0.3f);
+      EXPECT_FALSE(Notice_Shown());
+      EXPECT_EQ(Salvos(), salvosBefore + 1) << "fire resumes in the frame the lock ends";
+    }
+    previousShown = shown;
+  }
+  ASSERT_GT(targetAboveOne, 0);
+  ASSERT_GT(lockStart, 0);
+  ASSERT_GT(lockEnd, 0);
+  EXPECT_GT(lockStart, targetAboveOne) << "the display reaches 1.0 some frames after the heat does";
+}
+
+TEST_F(Fire_Control_Test, Pause_Freezes_Heat_Reload_And_Bullets) {
+  Load(2, [](Player_Fire_Control_CS& g) { g.heatUpRate = 0.5f; });
+  Hold_Fire(true);
+  world.Step(10);
+  ASSERT_EQ(Salvos(), 1);
+  const auto bullets = world.scene().Find_Objects_Of_Type<Player_Bullet_Control_Base_CS>();
+  ASSERT_EQ(bullets.size(), 2u);
+  const Vec3 bulletAt = bullets[0]->transform().Position();
+  const float shown = guns->Barrel_Temp_Rate(), heat = guns->Barrel_Temp_Target_Rate();
+
+  Game_Controller_CS::Instance->Pause(true);
+  world.Step(600);
+  EXPECT_EQ(Salvos(), 1);
+  EXPECT_TRUE(guns->Is_Loading());
+  EXPECT_EQ(guns->Barrel_Temp_Rate(), shown);
+  EXPECT_EQ(guns->Barrel_Temp_Target_Rate(), heat);
+  EXPECT_EQ(UI_Barrel_Indicator_CS::Instance->temperatureSlider->Value(), shown);
+  EXPECT_EQ(bullets[0]->transform().Position(), bulletAt);
+  EXPECT_EQ(world.scene().Find_Objects_Of_Type<Player_Bullet_Control_Base_CS>().size(), 2u);
+
+  Game_Controller_CS::Instance->Pause(false);
+  world.Step(60);
+  EXPECT_EQ(Salvos(), 2);
+  EXPECT_NE(guns->Barrel_Temp_Rate(), shown);
+}
+
+TEST_F(Fire_Control_Test, Destroyed_Aircraft_Clears_The_Overheat_Notice_And_Never_Fires_Again) {
+  Load(2, [](Player_Fire_Control_CS& g) { g.heatUpRate = 2.0f; });
+  Hold_Fire(true);
+  world.Step(90);
+  ASSERT_TRUE(guns->Is_Over_Heating());
+  ASSERT_TRUE(Notice_Shown());
+
+  Broadcast_Destroyed_Linkage(guns->gameObject());
+  EXPECT_FALSE(Notice_Shown());
+  EXPECT_FALSE(guns->Is_Enabled());
+  const int salvos = Salvos();
+  world.Step(60 * 10);
+  EXPECT_EQ(Salvos(), salvos);
+}
+
+}  // namespace
+}  // namespace sortie::test

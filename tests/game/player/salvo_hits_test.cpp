@@ -1,0 +1,58 @@
+// Hits are counted per salvo: the guns, their bullets and the score manager
+// together.
+#include <gtest/gtest.h>
+
+#include "game/core/general_settings.h"
+#include "game/mission/score_manager.h"
+#include "game/support/gun_scene.h"
+#include "support/test_world.h"
+
+namespace sortie::test {
+namespace {
+
+struct Salvo_Hits_Case {
+  int firePoints;
+  int expectedHits;  // the first hit of a salvo counts, the second clears it, ...
+};
+
+class Salvo_Hits_Test : public ::testing::TestWithParam<Salvo_Hits_Case> {
+ protected:
+  Test_World world;
+};
+
+TEST_P(Salvo_Hits_Test, A_Salvo_Whose_Bullets_All_Strike_Counts_Every_Other_Hit) {
+  world.Load([](Scene& scene) {
+    Add_Mission_Objects(scene);
+    Add_Aircraft(scene, GetParam().firePoints, Test_Bullet());
+    Add_Enemy(scene, "Wall", Vec3(0, 0, 60), 1, 20);
+  });
+  General_Settings_CS::IsFireButtonPressing = true;
+  world.Step(1);
+  General_Settings_CS::IsFireButtonPressing = false;
+  world.Step(30);
+  const Score_Data& data = Score_Manager_CS::Instance->Current_Score_Data();
+  EXPECT_EQ(data.shotCount, 1);
+  EXPECT_EQ(data.hitCount, GetParam().expectedHits);
+  EXPECT_FLOAT_EQ(data.hitRate(), 100.0f * GetParam().expectedHits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bullets, Salvo_Hits_Test,
+                         ::testing::Values(Salvo_Hits_Case{1, 1}, Salvo_Hits_Case{2, 1}, Salvo_Hits_Case{3, 2},
+                                           Salvo_Hits_Case{4, 2}));
+
+TEST(Salvo_Hits, Each_Salvo_Counts_On_Its_Own) {
+  Test_World world;
+  world.Load([](Scene& scene) {
+    Add_Mission_Objects(scene);
+    Add_Aircraft(scene, 2, Test_Bullet());
+    Add_Enemy(scene, "Wall", Vec3(0, 0, 60), 1, 20);
+  });
+  General_Settings_CS::IsFireButtonPressing = true;
+  world.Advance_Seconds(5);  // five salvos, overlapping lifetimes
+  const Score_Data& data = Score_Manager_CS::Instance->Current_Score_Data();
+  EXPECT_EQ(data.shotCount, 5);
+  EXPECT_EQ(data.hitCount, 5);
+}
+
+}  // namespace
+}  // namespace sortie::test
