@@ -21,14 +21,14 @@ export async function Serve_Folder(root) {
     const address = new URL(request.url, 'http://127.0.0.1');
     let file = path.normalize(path.join(base, decodeURIComponent(address.pathname)));
     if (file !== base && !file.startsWith(base + path.sep)) {
-      response.writeHead(403).end();
+      response.writeHead(403, { 'Content-Type': 'text/plain' }).end('Forbidden');
       return;
     }
     try {
       if ((await fs.stat(file)).isDirectory()) file = path.join(file, 'index.html');
       await fs.access(file);
     } catch {
-      response.writeHead(404).end();
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('Not found');
       return;
     }
     response.writeHead(200, {

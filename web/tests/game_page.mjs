@@ -1,0 +1,56 @@
+// The game's page as the tests see it: open it, read the game's state, and
+// turn the game's screen pixels (origin bottom-left) into the page's CSS
+// pixels (origin top-left) to touch a control.
+
+// Opens the page and waits for its first frame. Console lines and page
+// errors are kept on the page object (page.consoleLines, page.pageErrors).
+export async function Open_Game(context, baseUrl, query = '') {
+  const page = await context.newPage();
+  page.consoleLines = [];
+  page.pageErrors = [];
+  page.on('console', (m) => page.consoleLines.push({ type: m.type(), text: m.text() }));
+  page.on('pageerror', (e) => page.pageErrors.push(e.message));
+  await page.goto(baseUrl + query);
+  await page.waitForFunction(() => document.body.dataset.sortie, null, { timeout: 30000 });
+  const outcome = await page.evaluate(() => document.body.dataset.sortie);
+  if (outcome !== 'running') {
+    const note = await page.evaluate(() => document.getElementById('note')?.textContent);
+    throw new Error(`the game did not start: ${note}; console: ${JSON.stringify(page.consoleLines.slice(-10))}`);
+  }
+  return page;
+}
+
+export async function Game_State(page) {
+  return JSON.parse(await page.evaluate(() => Module.ccall('sortie_state', 'string', [], [])));
+}
+
+// Waits until `test(state)` holds, reading the state once an animation
+// frame; fails with the last state seen.
+export async function Wait_For_State(page, test, what, timeoutMs = 10000) {
+  const end = Date.now() + timeoutMs;
+  let state;
+  while (Date.now() < end) {
+    state = await Game_State(page);
+    if (test(state)) return state;
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+  }
+  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify({ ...state, log: undefined })}`);
+}
+
+// Waits until the game has run `frames` more frames.
+export async function Wait_Frames(page, frames) {
+  const start = (await Game_State(page)).frame;
+  return Wait_For_State(page, (s) => s.frame >= start + frames, `${frames} frames`);
+}
+
+// A point in the game's screen pixels as CSS pixels of the page.
+export function Css_Point(state, [x, y]) {
+  const ratio = state.screen.dpiScale;
+  return { x: x / ratio, y: (state.screen.height - y) / ratio };
+}
+
+export function Control(state, name) {
+  const control = state.controls.find((c) => c.name === name);
+  if (!control) throw new Error(`no control '${name}' in scene ${state.scene}`);
+  return control;
+}

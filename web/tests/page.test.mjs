@@ -1,0 +1,205 @@
+// The browser build in headless Chromium: the page loads and draws the
+// scene, touches, the mouse and keys reach the game's controls, the page
+// going out of sight pauses it, the browser's language is the device's, and
+// only web addresses open a new tab.
+//
+//   node --test web/tests/          (SORTIE_WEB_BUILD: the build, default build-web/)
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { Launch_Browser } from './browser.mjs';
+import { Control, Css_Point, Game_State, Open_Game, Wait_For_State, Wait_Frames } from './game_page.mjs';
+import { Decode_Png } from './png.mjs';
+import { Serve_Folder } from './static_server.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const buildFolder = path.resolve(process.env.SORTIE_WEB_BUILD || path.join(here, '..', '..', 'build-web'));
+
+let server, browser;
+
+before(async () => {
+  for (const file of ['index.html', 'sortie.js', 'sortie.wasm', 'sortie.data'])
+    assert.ok(existsSync(path.join(buildFolder, file)), `${buildFolder}/${file} is missing: run scripts/build-web`);
+  server = await Serve_Folder(buildFolder);
+  browser = await Launch_Browser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const kViewport = { width: 1280, height: 720 };
+
+// What WebGL says when the renderer asks it for something it refuses.
+function Gl_Errors(page) {
+  return page.consoleLines.filter((l) => /GL_INVALID|GL ERROR|WebGL: INVALID/i.test(l.text)).map((l) => l.text);
+}
+
+// How much of the picture is its most common colour, and how many colours
+// it has (each channel in steps of 8).
+function Colour_Spread(picture) {
+  const counts = new Map();
+  for (let i = 0; i < picture.rgba.length; i += 4) {
+    const key = ((picture.rgba[i] >> 3) << 10) | ((picture.rgba[i + 1] >> 3) << 5) | (picture.rgba[i + 2] >> 3);
+    counts.set(key, (counts.get(key) || 0) + 1);
+  }
+  const most = Math.max(...counts.values());
+  return { colours: counts.size, mostCommonShare: most / (picture.width * picture.height) };
+}
+
+function Pixel(picture, x, y) {
+  const i = (y * picture.width + x) * 4;
+  return [picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]];
+}
+
+describe('the game page', () => {
+  let context, page;
+  before(async () => {
+    context = await browser.newContext({ viewport: kViewport, hasTouch: true, locale: 'en-US' });
+    page = await Open_Game(context, server.url);
+  });
+  after(async () => context?.close());
+
+  test('loads the default scene and draws it on the whole canvas', async () => {
+    const state = await Wait_Frames(page, 20);
+    assert.equal(state.scene, 'Flight_Test');
+    assert.deepEqual([state.screen.width, state.screen.height], [kViewport.width, kViewport.height]);
+    const picture = Decode_Png(await page.screenshot());
+    const spread = Colour_Spread(picture);
+    assert.ok(spread.colours > 200, `only ${spread.colours} colours on the canvas`);
+    assert.ok(spread.mostCommonShare < 0.5, `one colour covers ${(spread.mostCommonShare * 100).toFixed(0)}%`);
+    // The sky above differs from the sea below: the scene, not a clear colour.
+    const sky = Pixel(picture, 640, 10), sea = Pixel(picture, 640, 700);
+    assert.ok(sky.some((c, i) => Math.abs(c - sea[i]) > 40), `sky ${sky} and sea ${sea} look alike`);
+    assert.deepEqual(Gl_Errors(page), []);
+    assert.deepEqual(page.pageErrors, []);
+    assert.deepEqual(state.log.filter((l) => l.level === 'error'), []);
+  });
+
+  test('a finger on the stick moves it, a second finger holds fire at the same time', async () => {
+    const cdp = await context.newCDPSession(page);
+    let state = await Game_State(page);
+    const stick = state.sticks[0];
+    assert.ok(stick, 'the scene has an on-screen stick');
+    const centre = Css_Point(state, stick.center);
+    const fire = Css_Point(state, Control(state, 'fire').center);
+    const reach = stick.size[0] / state.screen.dpiScale / 2;
+    // The finger goes right and up on the page: the stick reads right and up.
+    const thumb = { x: centre.x + reach, y: centre.y - reach, id: 1 };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...centre, id: 1 }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [thumb] });
+    state = await Wait_For_State(page, (s) => s.sticks[0].touched && s.sticks[0].value[0] > 0.5, 'the stick pushed');
+    assert.ok(state.sticks[0].value[1] > 0.5, `pushed up reads ${state.sticks[0].value[1]}`);
+    assert.equal(Control(state, 'fire').pressed, false);
+
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [thumb, { ...fire, id: 2 }] });
+    state = await Wait_For_State(page, (s) => Control(s, 'fire').pressed, 'fire held by the second finger');
+    assert.equal(state.pointersDown, 2);
+    assert.ok(state.sticks[0].touched && state.sticks[0].value[0] > 0.5, 'the stick stays pushed');
+
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ ...fire, id: 2 }] });
+    state = await Wait_For_State(page, (s) => !Control(s, 'fire').pressed, 'fire let go');
+    assert.ok(state.sticks[0].touched, 'the thumb is still on the stick');
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [thumb] });
+    state = await Wait_For_State(page, (s) => !s.sticks[0].touched, 'the stick let go');
+    assert.deepEqual(state.sticks[0].value, [0, 0]);
+    assert.equal(state.pointersDown, 0);
+    await cdp.detach();
+  });
+
+  test('the mouse presses a button and lets go of it outside the canvas', async () => {
+    let state = await Game_State(page);
+    const boost = Css_Point(state, Control(state, 'boost').center);
+    await page.mouse.move(boost.x, boost.y);
+    await page.mouse.down();
+    await Wait_For_State(page, (s) => Control(s, 'boost').pressed, 'boost pressed by the mouse');
+    await page.mouse.move(-50, -50);
+    await page.mouse.up();
+    state = await Wait_For_State(page, (s) => !Control(s, 'boost').pressed && s.pointersDown === 0, 'boost let go');
+  });
+
+  test('keys work the controls as a finger would', async () => {
+    await page.keyboard.down('Space');
+    await Wait_For_State(page, (s) => Control(s, 'fire').pressed, 'fire held by Space');
+    await page.keyboard.up('Space');
+    await Wait_For_State(page, (s) => !Control(s, 'fire').pressed, 'fire let go with Space');
+    await page.keyboard.down('ArrowLeft');
+    await Wait_For_State(page, (s) => s.sticks[0].value[0] < -0.5, 'the stick pushed left by the arrow key');
+    await page.keyboard.up('ArrowLeft');
+    await Wait_For_State(page, (s) => s.sticks[0].value[0] === 0, 'the stick centred');
+  });
+
+  test('a hidden page pauses; shown again it runs on, with what was held let go', async () => {
+    const cdp = await context.newCDPSession(page);
+    const state = await Game_State(page);
+    await cdp.send('Input.dispatchTouchEvent', {
+      type: 'touchStart', touchPoints: [{ ...Css_Point(state, Control(state, 'fire').center), id: 3 }] });
+    await Wait_For_State(page, (s) => Control(s, 'fire').pressed, 'fire held');
+    const Set_Hidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await Set_Hidden(true);
+    const hidden = await Wait_For_State(page, (s) => s.hidden, 'the page seen as hidden');
+    await page.waitForTimeout(300);
+    const later = await Game_State(page);
+    assert.ok(later.frame <= hidden.frame + 1, `frames ran while hidden: ${hidden.frame} -> ${later.frame}`);
+    await Set_Hidden(false);
+    const shown = await Wait_For_State(page, (s) => !s.hidden && s.frame > later.frame + 5, 'frames again');
+    // The finger's up never came: the game let go of it all the same.
+    assert.equal(Control(shown, 'fire').pressed, false);
+    assert.equal(shown.pointersDown, 0);
+    // The time away is not one long frame.
+    assert.ok(shown.time - later.time < 0.3 + 6 / 10, `game time jumped by ${shown.time - later.time} s`);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await cdp.detach();
+  });
+
+  test('opens only http and https addresses, in a tab that cannot reach the game', async () => {
+    const Open = (url) => page.evaluate((u) => Module.ccall('sortie_open_url', 'number', ['string'], [u]), url);
+    let popups = 0;
+    context.on('page', () => ++popups);
+    for (const refused of ['javascript:alert(1)', 'file:///etc/passwd', 'data:text/html,hi', 'ftp://127.0.0.1/', ''])
+      assert.equal(await Open(refused), 0, refused);
+    const address = `${server.url}elsewhere.html`;
+    const [tab] = await Promise.all([context.waitForEvent('page'), Open(address).then((r) => assert.equal(r, 1))]);
+    await tab.waitForURL(address, { waitUntil: 'commit' });
+    assert.equal(await tab.evaluate(() => window.opener), null);
+    assert.equal(popups, 1, 'only the web address opened a tab');
+    await tab.close();
+  });
+});
+
+describe('the page settings', () => {
+  test('the browser language is the device language, and ?lang= overrides it', async () => {
+    const japanese = await browser.newContext({ viewport: kViewport, locale: 'ja-JP' });
+    try {
+      let page = await Open_Game(japanese, server.url);
+      assert.equal((await Game_State(page)).language, 'ja');
+      page = await Open_Game(japanese, server.url, '?lang=en');
+      assert.equal((await Game_State(page)).language, 'en');
+    } finally {
+      await japanese.close();
+    }
+  });
+
+  test('?scene= opens that scene; an unknown one opens the default with an error line', async () => {
+    const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+    try {
+      let page = await Open_Game(context, server.url, '?scene=Demo');
+      assert.equal((await Game_State(page)).scene, 'Demo');
+      page = await Open_Game(context, server.url, '?scene=No_Such_Scene');
+      const state = await Game_State(page);
+      assert.equal(state.scene, 'Flight_Test');
+      assert.ok(page.consoleLines.some((l) => l.type === 'error' && l.text.includes("'No_Such_Scene'")));
+      assert.deepEqual([state.screen.width, state.screen.height], [640, 360]);
+    } finally {
+      await context.close();
+    }
+  });
+});
