@@ -1,4 +1,4 @@
-#include "game/support/gun_scene.h"
+#include "support/gun_scene.h"
 
 #include "game/core/game_controller.h"
 #include "game/enemy/npc_id.h"

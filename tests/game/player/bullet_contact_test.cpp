@@ -7,10 +7,10 @@
 #include "game/enemy/damage_control_base.h"
 #include "game/mission/score_manager.h"
 #include "game/player/bullet_control_base.h"
-#include "game/support/gun_scene.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
+#include "support/gun_scene.h"
 #include "support/test_world.h"
 
 namespace sortie::test {

@@ -6,9 +6,9 @@
 #include "game/core/general_settings.h"
 #include "game/core/messages.h"
 #include "game/player/bullet_control_base.h"
-#include "game/support/gun_scene.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "support/gun_scene.h"
 #include "support/test_world.h"
 
 namespace sortie::test {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/player/bullet_control_homing.h"
-#include "game/support/gun_scene.h"
 #include "platform/physics/rigidbody.h"
+#include "support/gun_scene.h"
 #include "support/test_world.h"
 
 namespace sortie::test {

@@ -12,9 +12,9 @@
 #include "game/enemy/npc_id.h"
 #include "game/player/bullet_control_homing.h"
 #include "game/player/fire_control.h"
-#include "game/support/gun_scene.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/sphere_collider.h"
+#include "support/gun_scene.h"
 #include "support/test_world.h"
 
 namespace sortie::test {

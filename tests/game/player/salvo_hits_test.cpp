@@ -4,7 +4,7 @@
 
 #include "game/core/general_settings.h"
 #include "game/mission/score_manager.h"
-#include "game/support/gun_scene.h"
+#include "support/gun_scene.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
