@@ -105,14 +105,17 @@ class Piece_Maker final : public Audio_Clip_Maker {
         }
         return false;
       case Stage::Send:
-        return Over_Frames(room->Samples().size() / 2, [&](size_t f) {
-          room->Samples()[f * 2] += echo->Samples()[f * 2];
-          room->Samples()[f * 2 + 1] += echo->Samples()[f * 2 + 1];
-        }, [&] {
-          echo.reset();
-          reverb.emplace(*room, mix.room);
-          stage = Stage::Room;
-        });
+        return Over_Frames(
+            room->Samples().size() / 2,
+            [&](size_t f) {
+              room->Samples()[f * 2] += echo->Samples()[f * 2];
+              room->Samples()[f * 2 + 1] += echo->Samples()[f * 2 + 1];
+            },
+            [&] {
+              echo.reset();
+              reverb.emplace(*room, mix.room);
+              stage = Stage::Room;
+            });
       case Stage::Room:
         if (reverb->Run(kSlice)) {
           reverb.reset();
@@ -120,34 +123,43 @@ class Piece_Maker final : public Audio_Clip_Maker {
         }
         return false;
       case Stage::Sum:
-        return Over_Frames(dry->Samples().size(), [&](size_t i) {
-          dry->Samples()[i] += room->Samples()[i];
-          peak = std::max(peak, std::fabs(dry->Samples()[i]));
-        }, [&] {
-          room.reset();
-          stage = Stage::Shape;
-        });
+        return Over_Frames(
+            dry->Samples().size(),
+            [&](size_t i) {
+              dry->Samples()[i] += room->Samples()[i];
+              peak = std::max(peak, std::fabs(dry->Samples()[i]));
+            },
+            [&] {
+              room.reset();
+              stage = Stage::Shape;
+            });
       case Stage::Shape: {
         // Level it a touch hot, then round off the few peaks the drums leave standing.
         const float gain = peak > 1e-9f ? 1.1f / peak : 1.0f;
-        return Over_Frames(dry->Samples().size(), [&](size_t i) {
-          float& s = dry->Samples()[i];
-          s = Soft_Clip(s * gain);
-          shapedPeak = std::max(shapedPeak, std::fabs(s));
-        }, [&] {
-          pcm.resize(dry->Samples().size());
-          stage = Stage::Level;
-        });
+        return Over_Frames(
+            dry->Samples().size(),
+            [&](size_t i) {
+              float& s = dry->Samples()[i];
+              s = Soft_Clip(s * gain);
+              shapedPeak = std::max(shapedPeak, std::fabs(s));
+            },
+            [&] {
+              pcm.resize(dry->Samples().size());
+              stage = Stage::Level;
+            });
       }
       case Stage::Level: {
         const float gain = shapedPeak > 1e-9f ? 0.89f * 32767.0f / shapedPeak : 0.0f;
-        return Over_Frames(dry->Samples().size(), [&](size_t i) {
-          const float s = dry->Samples()[i] * gain;
-          pcm[i] = int16_t(s < 0 ? s - 0.5f : s + 0.5f);
-        }, [&] {
-          dry.reset();
-          stage = Stage::Done;
-        });
+        return Over_Frames(
+            dry->Samples().size(),
+            [&](size_t i) {
+              const float s = dry->Samples()[i] * gain;
+              pcm[i] = int16_t(s < 0 ? s - 0.5f : s + 0.5f);
+            },
+            [&] {
+              dry.reset();
+              stage = Stage::Done;
+            });
       }
       case Stage::Done:
         return true;
@@ -198,13 +210,27 @@ class Piece_Maker final : public Audio_Clip_Maker {
     const float held = float(seconds);
     Mono note;
     switch (part.voice) {
-      case Voice::Pad: note = Pad(rate, hz, held, part.brightness, seed); break;
-      case Voice::Brass: note = Brass(rate, hz, held, part.brightness); break;
-      case Voice::Bass: note = Bass(rate, hz, held, part.brightness); break;
-      case Voice::Lead: note = Lead(rate, hz, held); break;
-      case Voice::Electric_Piano: note = Electric_Piano(rate, hz, held); break;
-      case Voice::Pluck: note = Pluck(rate, hz, 0.6f + 1.2f * held, part.brightness, seed); break;
-      case Voice::Bell: note = Bell(rate, hz, 0.4f + held * 0.5f, 3.5f, 1.4f); break;
+      case Voice::Pad:
+        note = Pad(rate, hz, held, part.brightness, seed);
+        break;
+      case Voice::Brass:
+        note = Brass(rate, hz, held, part.brightness);
+        break;
+      case Voice::Bass:
+        note = Bass(rate, hz, held, part.brightness);
+        break;
+      case Voice::Lead:
+        note = Lead(rate, hz, held);
+        break;
+      case Voice::Electric_Piano:
+        note = Electric_Piano(rate, hz, held);
+        break;
+      case Voice::Pluck:
+        note = Pluck(rate, hz, 0.6f + 1.2f * held, part.brightness, seed);
+        break;
+      case Voice::Bell:
+        note = Bell(rate, hz, 0.4f + held * 0.5f, 3.5f, 1.4f);
+        break;
     }
     return rendered.emplace(key, std::move(note)).first->second;
   }

@@ -54,8 +54,7 @@ class Arrangement {
   Sound_Id Sound(std::function<synth::Mono()> make);
   void Hit(Sound_Id sound, Bus bus, double beat, float gain, float pan = 0);
   // A pattern of sixteenths (see Parse_Pattern) over bars first..last (from 0).
-  void Pattern(Sound_Id sound, Bus bus, std::string_view pattern, int firstBar, int lastBar, float gain,
-               float pan = 0);
+  void Pattern(Sound_Id sound, Bus bus, std::string_view pattern, int firstBar, int lastBar, float gain, float pan = 0);
 
  private:
   friend class Piece_Maker;

@@ -5,6 +5,7 @@
 
 #include "content/music/arrangement.h"
 #include "content/music/music.h"
+#include "content/music/music_builders.h"
 #include "content/music/score.h"
 #include "content/sounds/synth/drums.h"
 #include "content/sounds/synth/oscillators.h"
@@ -49,9 +50,13 @@ void Compose_Completed(Arrangement& song) {
 }
 }  // namespace
 
+Audio_Clip_Ref Build_Mission_Completed_Music() {
+  return Make_Music_Clip("Mission_Completed_Music", 120, 12, {{0.8f, 0.45f, 0.28f, 1.0f}, 1.0f, 0.3f},
+                         Compose_Completed);
+}
+
 Audio_Clip_Ref Mission_Completed_Music() {
-  static const Audio_Clip_Ref clip =
-      Make_Music_Clip("Mission_Completed_Music", 120, 12, {{0.8f, 0.45f, 0.28f, 1.0f}, 1.0f, 0.3f}, Compose_Completed);
+  static const Audio_Clip_Ref clip = Build_Mission_Completed_Music();
   return clip;
 }
 

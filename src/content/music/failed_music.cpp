@@ -4,6 +4,7 @@
 
 #include "content/music/arrangement.h"
 #include "content/music/music.h"
+#include "content/music/music_builders.h"
 #include "content/music/score.h"
 #include "content/sounds/synth/drums.h"
 #include "content/sounds/synth/oscillators.h"
@@ -40,9 +41,12 @@ void Compose_Failed(Arrangement& song) {
 }
 }  // namespace
 
+Audio_Clip_Ref Build_Mission_Failed_Music() {
+  return Make_Music_Clip("Mission_Failed_Music", 76, 8, {{0.9f, 0.55f, 0.35f, 1.0f}, 1.0f, 0.35f}, Compose_Failed);
+}
+
 Audio_Clip_Ref Mission_Failed_Music() {
-  static const Audio_Clip_Ref clip =
-      Make_Music_Clip("Mission_Failed_Music", 76, 8, {{0.9f, 0.55f, 0.35f, 1.0f}, 1.0f, 0.35f}, Compose_Failed);
+  static const Audio_Clip_Ref clip = Build_Mission_Failed_Music();
   return clip;
 }
 

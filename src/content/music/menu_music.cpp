@@ -5,6 +5,7 @@
 
 #include "content/music/arrangement.h"
 #include "content/music/music.h"
+#include "content/music/music_builders.h"
 #include "content/music/score.h"
 #include "content/sounds/synth/drums.h"
 
@@ -55,12 +56,15 @@ void Compose(Arrangement& song) {
   song.Pattern(snare, Bus::Room, "----x-------x---", 8, 15, 0.32f, -0.05f);
   song.Pattern(hat, Bus::Dry, "o-x-o-x-o-x-o-xo", 8, 15, 0.22f, 0.3f);
   song.Hit(crash, Bus::Room, 32, 0.22f, -0.3f);
-
 }
 }  // namespace
 
+Audio_Clip_Ref Build_Menu_Music() {
+  return Make_Music_Clip("Menu_Music", 100, 16, {{0.85f, 0.5f, 0.3f, 1.0f}, 0.75f, 0.35f}, Compose);
+}
+
 Audio_Clip_Ref Menu_Music() {
-  static const Audio_Clip_Ref clip = Make_Music_Clip("Menu_Music", 100, 16, {{0.85f, 0.5f, 0.3f, 1.0f}, 0.75f, 0.35f}, Compose);
+  static const Audio_Clip_Ref clip = Build_Menu_Music();
   return clip;
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/music/arrangement.h"
 #include "content/music/music.h"
+#include "content/music/music_builders.h"
 #include "content/music/score.h"
 #include "content/sounds/synth/drums.h"
 
@@ -64,12 +65,15 @@ void Compose(Arrangement& song) {
     song.Pattern(low, Bus::Room, "--------------xx", bar, bar, 0.4f, -0.2f);
   }
   for (double beat : {0.0, 32.0}) song.Hit(crash, Bus::Room, beat, 0.28f, -0.3f);
-
 }
 }  // namespace
 
+Audio_Clip_Ref Build_Mission_Music() {
+  return Make_Music_Clip("Mission_Music", 144, 16, {{0.7f, 0.5f, 0.22f, 1.0f}, 0.75f, 0.3f}, Compose);
+}
+
 Audio_Clip_Ref Mission_Music() {
-  static const Audio_Clip_Ref clip = Make_Music_Clip("Mission_Music", 144, 16, {{0.7f, 0.5f, 0.22f, 1.0f}, 0.75f, 0.3f}, Compose);
+  static const Audio_Clip_Ref clip = Build_Mission_Music();
   return clip;
 }
 

@@ -15,7 +15,8 @@ Audio_Clip_Ref Mission_Failed_Music();     // sombre, A minor
 
 struct Named_Music {
   const char* name;
-  Audio_Clip_Ref (*make)();
+  Audio_Clip_Ref (*make)();   // the shared clip
+  Audio_Clip_Ref (*build)();  // a fresh deferred clip, for measuring
 };
 std::span<const Named_Music> All_Music();
 

@@ -25,9 +25,7 @@ int Pitch_Class(std::string_view name, size_t& used) {
   return (pc + 12) % 12;
 }
 
-double To_Number(std::string_view text) {
-  return std::strtod(std::string(text).c_str(), nullptr);
-}
+double To_Number(std::string_view text) { return std::strtod(std::string(text).c_str(), nullptr); }
 }  // namespace
 
 int Midi(std::string_view name) {

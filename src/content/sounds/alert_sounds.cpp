@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/sounds/effect_rate.h"
+#include "content/sounds/sound_builders.h"
 #include "content/sounds/sound_effects.h"
 #include "content/sounds/synth/envelopes.h"
 #include "content/sounds/synth/filters.h"
@@ -63,25 +64,31 @@ Audio_Clip_Ref Build_Overheat_Alarm() {
 
 Audio_Clip_Ref Build_Warning() {
   Sound_Buffer out = Effect_Buffer(0.75);
-  Add_Beep(out, 0.0f, 0.2f, Note_Hz(69), 1.0f);   // A4
+  Add_Beep(out, 0.0f, 0.2f, Note_Hz(69), 1.0f);    // A4
   Add_Beep(out, 0.27f, 0.32f, Note_Hz(64), 1.0f);  // E4
   out.Normalize(0.7f);
   return out.To_Clip("Warning");
 }
 }  // namespace
 
+Audio_Clip_Ref Build_Near_Miss_Sound() { return Build_Near_Miss(); }
+
 Audio_Clip_Ref Near_Miss_Sound() {
-  static const Audio_Clip_Ref clip = Build_Near_Miss();
+  static const Audio_Clip_Ref clip = Build_Near_Miss_Sound();
   return clip;
 }
+
+Audio_Clip_Ref Build_Overheat_Alarm_Sound() { return Build_Overheat_Alarm(); }
 
 Audio_Clip_Ref Overheat_Alarm_Sound() {
-  static const Audio_Clip_Ref clip = Build_Overheat_Alarm();
+  static const Audio_Clip_Ref clip = Build_Overheat_Alarm_Sound();
   return clip;
 }
 
+Audio_Clip_Ref Build_Warning_Sound() { return Build_Warning(); }
+
 Audio_Clip_Ref Warning_Sound() {
-  static const Audio_Clip_Ref clip = Build_Warning();
+  static const Audio_Clip_Ref clip = Build_Warning_Sound();
   return clip;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/sounds/effect_rate.h"
+#include "content/sounds/sound_builders.h"
 #include "content/sounds/sound_effects.h"
 #include "content/sounds/synth/filters.h"
 #include "content/sounds/synth/noise.h"
@@ -106,8 +107,10 @@ Audio_Clip_Ref Build() {
 }
 }  // namespace
 
+Audio_Clip_Ref Build_Engine_Loop_Sound() { return Build(); }
+
 Audio_Clip_Ref Engine_Loop_Sound() {
-  static const Audio_Clip_Ref clip = Build();
+  static const Audio_Clip_Ref clip = Build_Engine_Loop_Sound();
   return clip;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/sounds/effect_rate.h"
+#include "content/sounds/sound_builders.h"
 #include "content/sounds/sound_effects.h"
 #include "content/sounds/synth/envelopes.h"
 #include "content/sounds/synth/filters.h"
@@ -112,18 +113,24 @@ Audio_Clip_Ref Build_Splash() {
 }
 }  // namespace
 
+Audio_Clip_Ref Build_Explosion_Sound() { return Build_Explosion(); }
+
 Audio_Clip_Ref Explosion_Sound() {
-  static const Audio_Clip_Ref clip = Build_Explosion();
+  static const Audio_Clip_Ref clip = Build_Explosion_Sound();
   return clip;
 }
+
+Audio_Clip_Ref Build_Hit_Sound() { return Build_Hit(); }
 
 Audio_Clip_Ref Hit_Sound() {
-  static const Audio_Clip_Ref clip = Build_Hit();
+  static const Audio_Clip_Ref clip = Build_Hit_Sound();
   return clip;
 }
 
+Audio_Clip_Ref Build_Splash_Sound() { return Build_Splash(); }
+
 Audio_Clip_Ref Splash_Sound() {
-  static const Audio_Clip_Ref clip = Build_Splash();
+  static const Audio_Clip_Ref clip = Build_Splash_Sound();
   return clip;
 }
 

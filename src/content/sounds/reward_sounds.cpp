@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/sounds/effect_rate.h"
+#include "content/sounds/sound_builders.h"
 #include "content/sounds/sound_effects.h"
 #include "content/sounds/synth/drums.h"
 #include "content/sounds/synth/envelopes.h"
@@ -61,8 +62,8 @@ Audio_Clip_Ref Build_Count() {
     soften.Set(5000, 0.1f, kEffect_Rate);
     for (size_t i = 0; i < tone.size(); ++i) {
       const float t = float(i) * kEffect_Dt;
-      const float env = std::min(1.0f, t / 0.002f) * (t > length ? std::exp(-(t - length) / 0.005f) : 1.0f) *
-                        std::exp(-t / 0.08f);
+      const float env =
+          std::min(1.0f, t / 0.002f) * (t > length ? std::exp(-(t - length) / 0.005f) : 1.0f) * std::exp(-t / 0.08f);
       tone[i] = soften.Low(Square(Advance_Phase(phase, hz * kEffect_Dt), hz * kEffect_Dt)) * env;
     }
     out.Mix_In(start, tone, 0.5f);
@@ -102,7 +103,8 @@ Audio_Clip_Ref Build_Achievement_Failed() {
 Audio_Clip_Ref Build_Achievement_Completed() {
   Sound_Buffer out = Effect_Buffer(2.6);
   Add_Arpeggio(out, 0.0, 0.05, {72, 76, 79, 84, 88, 91, 96}, 0.4f, 0.35f);
-  for (float note : {60.0f, 64.0f, 67.0f, 72.0f}) out.Mix_In(0.36, Brass(kEffect_Rate, Note_Hz(note), 0.9f, 0.7f), 0.22f);
+  for (float note : {60.0f, 64.0f, 67.0f, 72.0f})
+    out.Mix_In(0.36, Brass(kEffect_Rate, Note_Hz(note), 0.9f, 0.7f), 0.22f);
   out.Mix_In(0.36, Crash(kEffect_Rate, 5), 0.25f);
   out.Mix_In(0.36, Timpani(kEffect_Rate, Note_Hz(36), 0.5f, 6), 0.5f);
   return Finish(out, "Achievement_Completed", 0.9f, 0.3f);
@@ -130,47 +132,66 @@ Audio_Clip_Ref Build_Mission_Failed() {
   for (int k = 0; k < 3; ++k) out.Mix_In(0.5 * k, Brass(kEffect_Rate, Note_Hz(line[k]), 0.4f, 0.2f), 0.3f);
   out.Mix_In(1.5, Brass(kEffect_Rate, Note_Hz(64), 1.5f, 0.15f), 0.32f);  // E4, held
   for (float note : {50.0f, 53.0f, 57.0f}) out.Mix_In(0.0, Pad(kEffect_Rate, Note_Hz(note), 1.4f, 0.2f, 31), 0.22f);
-  for (float note : {45.0f, 52.0f, 57.0f, 60.0f}) out.Mix_In(1.5, Pad(kEffect_Rate, Note_Hz(note), 1.5f, 0.15f, 37), 0.22f);
+  for (float note : {45.0f, 52.0f, 57.0f, 60.0f})
+    out.Mix_In(1.5, Pad(kEffect_Rate, Note_Hz(note), 1.5f, 0.15f, 37), 0.22f);
   out.Mix_In(1.5, Timpani(kEffect_Rate, Note_Hz(33), 0.9f, 4), 0.7f);  // A1
   out.Mix_In(0.0, Timpani(kEffect_Rate, Note_Hz(38), 0.5f, 5), 0.35f);
   return Finish(out, "Mission_Failed", 0.85f, 0.4f);
 }
 }  // namespace
 
+Audio_Clip_Ref Build_Scored_Sound() { return Build_Scored(); }
+
 Audio_Clip_Ref Scored_Sound() {
-  static const Audio_Clip_Ref clip = Build_Scored();
+  static const Audio_Clip_Ref clip = Build_Scored_Sound();
   return clip;
 }
+Audio_Clip_Ref Build_Count_Sound() { return Build_Count(); }
+
 Audio_Clip_Ref Count_Sound() {
-  static const Audio_Clip_Ref clip = Build_Count();
+  static const Audio_Clip_Ref clip = Build_Count_Sound();
   return clip;
 }
+Audio_Clip_Ref Build_Unlocked_Sound() { return Build_Unlocked(); }
+
 Audio_Clip_Ref Unlocked_Sound() {
-  static const Audio_Clip_Ref clip = Build_Unlocked();
+  static const Audio_Clip_Ref clip = Build_Unlocked_Sound();
   return clip;
 }
+Audio_Clip_Ref Build_Achievement_New_Sound() { return Build_Achievement_New(); }
+
 Audio_Clip_Ref Achievement_New_Sound() {
-  static const Audio_Clip_Ref clip = Build_Achievement_New();
+  static const Audio_Clip_Ref clip = Build_Achievement_New_Sound();
   return clip;
 }
+Audio_Clip_Ref Build_Achievement_Stay_Sound() { return Build_Achievement_Stay(); }
+
 Audio_Clip_Ref Achievement_Stay_Sound() {
-  static const Audio_Clip_Ref clip = Build_Achievement_Stay();
+  static const Audio_Clip_Ref clip = Build_Achievement_Stay_Sound();
   return clip;
 }
+Audio_Clip_Ref Build_Achievement_Failed_Sound() { return Build_Achievement_Failed(); }
+
 Audio_Clip_Ref Achievement_Failed_Sound() {
-  static const Audio_Clip_Ref clip = Build_Achievement_Failed();
+  static const Audio_Clip_Ref clip = Build_Achievement_Failed_Sound();
   return clip;
 }
+Audio_Clip_Ref Build_Achievement_Completed_Sound() { return Build_Achievement_Completed(); }
+
 Audio_Clip_Ref Achievement_Completed_Sound() {
-  static const Audio_Clip_Ref clip = Build_Achievement_Completed();
+  static const Audio_Clip_Ref clip = Build_Achievement_Completed_Sound();
   return clip;
 }
+Audio_Clip_Ref Build_Mission_Completed_Sound() { return Build_Mission_Completed(); }
+
 Audio_Clip_Ref Mission_Completed_Sound() {
-  static const Audio_Clip_Ref clip = Build_Mission_Completed();
+  static const Audio_Clip_Ref clip = Build_Mission_Completed_Sound();
   return clip;
 }
+Audio_Clip_Ref Build_Mission_Failed_Sound() { return Build_Mission_Failed(); }
+
 Audio_Clip_Ref Mission_Failed_Sound() {
-  static const Audio_Clip_Ref clip = Build_Mission_Failed();
+  static const Audio_Clip_Ref clip = Build_Mission_Failed_Sound();
   return clip;
 }
 

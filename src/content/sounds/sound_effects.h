@@ -9,10 +9,11 @@
 namespace sortie::content {
 
 // Flight.
-Audio_Clip_Ref Engine_Loop_Sound();  // a propeller drone that loops without a seam; pitch 1 at cruise, up to 1.5 at boost
-Audio_Clip_Ref Gun_Sound();          // one salvo of the machine guns
-Audio_Clip_Ref Cannon_Sound();       // a heavy gun or artillery shot
-Audio_Clip_Ref Near_Miss_Sound();    // a shell whizzing past the camera
+Audio_Clip_Ref
+Engine_Loop_Sound();               // a propeller drone that loops without a seam; pitch 1 at cruise, up to 1.5 at boost
+Audio_Clip_Ref Gun_Sound();        // one salvo of the machine guns
+Audio_Clip_Ref Cannon_Sound();     // a heavy gun or artillery shot
+Audio_Clip_Ref Near_Miss_Sound();  // a shell whizzing past the camera
 Audio_Clip_Ref Overheat_Alarm_Sound();  // three beeps as the barrels lock out
 
 // Impacts.
@@ -24,7 +25,7 @@ Audio_Clip_Ref Splash_Sound();  // a bullet or wreck hitting the water
 Audio_Clip_Ref UI_Click_Sound();
 Audio_Clip_Ref UI_Confirm_Sound();
 Audio_Clip_Ref UI_Back_Sound();
-Audio_Clip_Ref UI_Change_Sound();    // paging with the arrows
+Audio_Clip_Ref UI_Change_Sound();  // paging with the arrows
 Audio_Clip_Ref Window_Open_Sound();
 Audio_Clip_Ref Warning_Sound();
 
@@ -41,7 +42,8 @@ Audio_Clip_Ref Mission_Failed_Sound();         // stinger
 
 struct Named_Sound {
   const char* name;
-  Audio_Clip_Ref (*make)();
+  Audio_Clip_Ref (*make)();   // the shared clip
+  Audio_Clip_Ref (*build)();  // made afresh, for measuring
   bool loops;
 };
 // Every effect above, for tools and tests that go through them all.

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "content/sounds/effect_rate.h"
+#include "content/sounds/sound_builders.h"
 #include "content/sounds/sound_effects.h"
 #include "content/sounds/synth/envelopes.h"
 #include "content/sounds/synth/filters.h"
@@ -74,28 +75,38 @@ Audio_Clip_Ref Build_Window_Open() {
 }
 }  // namespace
 
+Audio_Clip_Ref Build_UI_Click_Sound() { return Build_Click(); }
+
 Audio_Clip_Ref UI_Click_Sound() {
-  static const Audio_Clip_Ref clip = Build_Click();
+  static const Audio_Clip_Ref clip = Build_UI_Click_Sound();
   return clip;
 }
+
+Audio_Clip_Ref Build_UI_Confirm_Sound() { return Two_Chimes("UI_Confirm", 88, 95, 0.7f); }  // E6, B6
 
 Audio_Clip_Ref UI_Confirm_Sound() {
-  static const Audio_Clip_Ref clip = Two_Chimes("UI_Confirm", 88, 95, 0.7f);  // E6, B6
+  static const Audio_Clip_Ref clip = Build_UI_Confirm_Sound();
   return clip;
 }
+
+Audio_Clip_Ref Build_UI_Back_Sound() { return Two_Chimes("UI_Back", 83, 76, 0.6f); }  // B5, E5
 
 Audio_Clip_Ref UI_Back_Sound() {
-  static const Audio_Clip_Ref clip = Two_Chimes("UI_Back", 83, 76, 0.6f);  // B5, E5
+  static const Audio_Clip_Ref clip = Build_UI_Back_Sound();
   return clip;
 }
+
+Audio_Clip_Ref Build_UI_Change_Sound() { return Build_Change(); }
 
 Audio_Clip_Ref UI_Change_Sound() {
-  static const Audio_Clip_Ref clip = Build_Change();
+  static const Audio_Clip_Ref clip = Build_UI_Change_Sound();
   return clip;
 }
 
+Audio_Clip_Ref Build_Window_Open_Sound() { return Build_Window_Open(); }
+
 Audio_Clip_Ref Window_Open_Sound() {
-  static const Audio_Clip_Ref clip = Build_Window_Open();
+  static const Audio_Clip_Ref clip = Build_Window_Open_Sound();
   return clip;
 }
 

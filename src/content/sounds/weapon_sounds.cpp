@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/sounds/effect_rate.h"
+#include "content/sounds/sound_builders.h"
 #include "content/sounds/sound_effects.h"
 #include "content/sounds/synth/envelopes.h"
 #include "content/sounds/synth/filters.h"
@@ -15,10 +16,10 @@ using namespace synth;
 
 struct Shot_Recipe {
   float seconds;
-  float crackDecay;      // the supersonic crack
-  float barkHz, barkDecay;  // the muzzle blast's middle
+  float crackDecay;                                 // the supersonic crack
+  float barkHz, barkDecay;                          // the muzzle blast's middle
   float thumpFrom, thumpTo, thumpDrop, thumpDecay;  // the low punch, its pitch falling
-  float tailCutoff, tailDecay;  // the air's echo
+  float tailCutoff, tailDecay;                      // the air's echo
   float tailLevel;
   float drive;
 };
@@ -67,13 +68,17 @@ Audio_Clip_Ref Build_Cannon() {
 }
 }  // namespace
 
+Audio_Clip_Ref Build_Gun_Sound() { return Build_Gun(); }
+
 Audio_Clip_Ref Gun_Sound() {
-  static const Audio_Clip_Ref clip = Build_Gun();
+  static const Audio_Clip_Ref clip = Build_Gun_Sound();
   return clip;
 }
 
+Audio_Clip_Ref Build_Cannon_Sound() { return Build_Cannon(); }
+
 Audio_Clip_Ref Cannon_Sound() {
-  static const Audio_Clip_Ref clip = Build_Cannon();
+  static const Audio_Clip_Ref clip = Build_Cannon_Sound();
   return clip;
 }
 

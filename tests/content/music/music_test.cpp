@@ -35,14 +35,15 @@ TEST_P(Music_Test, IsASeamlessStereoLoopOfTheRightLength) {
     EXPECT_LE(m.seamStep, 4.0f * m.rmsStep) << "no click where it loops, channel " << channel;
     EXPECT_LE(m.seamStep, m.largestStep) << "channel " << channel;
   }
-  if (const char* folder = std::getenv("SORTIE_AUDIO_DUMP"))
+  if (const char* folder = std::getenv("SORTIE_AUDIO_DUMP")) {
     EXPECT_TRUE(Write_Wav_File(*clip, std::string(folder) + "/" + GetParam().name + ".wav"));
+  }
 }
 
 std::string Name_Of(const ::testing::TestParamInfo<content::Named_Music>& info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(All, Music_Test,
-                         ::testing::ValuesIn(content::All_Music().begin(), content::All_Music().end()), Name_Of);
+INSTANTIATE_TEST_SUITE_P(All, Music_Test, ::testing::ValuesIn(content::All_Music().begin(), content::All_Music().end()),
+                         Name_Of);
 
 }  // namespace
 }  // namespace sortie::test

@@ -33,7 +33,7 @@ TEST(Score, ChordsAreVoicedCloseAroundTheCentre) {
     int bass;
   };
   const Case cases[] = {
-      {"D", {2, 6, 9}, 2},   {"Bm", {11, 2, 6}, 11}, {"A/C#", {9, 1, 4}, 1},  {"D7", {2, 6, 9, 0}, 2},
+      {"D", {2, 6, 9}, 2},      {"Bm", {11, 2, 6}, 11},   {"A/C#", {9, 1, 4}, 1}, {"D7", {2, 6, 9, 0}, 2},
       {"Am7", {9, 0, 4, 7}, 9}, {"Esus4", {4, 9, 11}, 4}, {"F#m", {6, 9, 1}, 6},
   };
   for (const Case& c : cases) {

@@ -36,26 +36,31 @@ TEST_P(Sound_Effect_Test, IsAFullClearMonoClip) {
   if (!sound.loops) {
     EXPECT_LT(m.tailLevel, 0.01f) << "dies away instead of stopping with a click";
   }
-  if (const char* folder = std::getenv("SORTIE_AUDIO_DUMP"))
+  if (const char* folder = std::getenv("SORTIE_AUDIO_DUMP")) {
     EXPECT_TRUE(Write_Wav_File(*clip, std::string(folder) + "/" + sound.name + ".wav"));
-}
-
-TEST_P(Sound_Effect_Test, LoopsWithoutASeam) {
-  const content::Named_Sound& sound = GetParam();
-  if (!sound.loops) GTEST_SKIP() << "plays once";
-  Test_World world;
-  const Clip_Measures m = Measure(*sound.make(), 0);
-  // Across the seam the wave moves no more than it does from one sample to
-  // the next anywhere inside: a click would jump well past that.
-  EXPECT_LE(m.seamStep, 4.0f * m.rmsStep);
-  EXPECT_LE(m.seamStep, m.largestStep);
+  }
 }
 
 std::string Name_Of(const ::testing::TestParamInfo<content::Named_Sound>& info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(All, Sound_Effect_Test, ::testing::ValuesIn(content::All_Sound_Effects().begin(),
-                                                                      content::All_Sound_Effects().end()),
+INSTANTIATE_TEST_SUITE_P(All, Sound_Effect_Test,
+                         ::testing::ValuesIn(content::All_Sound_Effects().begin(), content::All_Sound_Effects().end()),
                          Name_Of);
+
+TEST(Sound_Effects, LoopsHaveNoSeam) {
+  Test_World world;
+  int loops = 0;
+  for (const content::Named_Sound& sound : content::All_Sound_Effects()) {
+    if (!sound.loops) continue;
+    ++loops;
+    const Clip_Measures m = Measure(*sound.make(), 0);
+    // Across the seam the wave moves no more than it does from one sample to
+    // the next anywhere inside: a click would jump well past that.
+    EXPECT_LE(m.seamStep, 4.0f * m.rmsStep) << sound.name;
+    EXPECT_LE(m.seamStep, m.largestStep) << sound.name;
+  }
+  EXPECT_GE(loops, 1) << "the engine loops";
+}
 
 TEST(Engine_Loop_Sound, HoldsItsLevelAllRoundTheLoop) {
   Test_World world;

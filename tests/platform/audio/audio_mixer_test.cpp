@@ -35,10 +35,10 @@ TEST(Audio_Mixer, ParametersSetTheirGroupInDecibels) {
       {0, 0, 1},
       {-6.0206f, -6.0206f, 0.5f},
       {-20, -20, 0.1f},
-      {-80, -80, 0},         // the options' "off": silence, not a whisper
-      {-200, -80, 0},        // below the fader's bottom
+      {-80, -80, 0},   // the options' "off": silence, not a whisper
+      {-200, -80, 0},  // below the fader's bottom
       {6.0206f, 6.0206f, 2},
-      {60, 20, 10},          // above its top
+      {60, 20, 10},  // above its top
   };
   Test_World world;
   auto& mixer = *Audio_Mixer::Main();

@@ -4,11 +4,11 @@
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_test_support.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
-#include "platform/audio/audio_test_support.h"
 #include "support/test_world.h"
 
 namespace sortie::test {

@@ -40,11 +40,11 @@ TEST_F(Audio_Spatial_Test, DistanceAndBlendSetGainAndPlace) {
     Vec3 direction;
   };
   const Case cases[] = {
-      {{3, 0, 0}, 1, 1, {1, 0, 0}},          // inside minDistance: full volume, to the right
-      {{0, 0, 10}, 1, 0.5f, {0, 0, 1}},      // twice minDistance ahead: half
-      {{-100, 0, 0}, 1, 0.1f, {-1, 0, 0}},   // past maxDistance: no quieter than there
+      {{3, 0, 0}, 1, 1, {1, 0, 0}},         // inside minDistance: full volume, to the right
+      {{0, 0, 10}, 1, 0.5f, {0, 0, 1}},     // twice minDistance ahead: half
+      {{-100, 0, 0}, 1, 0.1f, {-1, 0, 0}},  // past maxDistance: no quieter than there
       {{0, 0, 10}, 0.5f, 0.75f, {0, 0, 0.5f}},
-      {{0, 0, 10}, 0, 1, {0, 0, 0}},         // flat: everywhere alike
+      {{0, 0, 10}, 0, 1, {0, 0, 0}},  // flat: everywhere alike
   };
   for (const Case& c : cases) {
     source->transform().Set_Position(c.at);

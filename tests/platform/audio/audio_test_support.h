@@ -15,9 +15,7 @@ inline Audio_Clip_Ref Test_Clip(double seconds, std::string name = "tone") {
   return Audio_Clip::From_Float(std::move(name), 1000, 1, std::vector<float>(size_t(seconds * 1000 + 0.5), 0.25f));
 }
 
-inline Audio_Backend_Null& Null_Backend() {
-  return dynamic_cast<Audio_Backend_Null&>(Audio_System::Get().Backend());
-}
+inline Audio_Backend_Null& Null_Backend() { return dynamic_cast<Audio_Backend_Null&>(Audio_System::Get().Backend()); }
 
 inline std::vector<Audio_Backend_Null::Voice_State> Voices_Of(const std::string& clipName) {
   std::vector<Audio_Backend_Null::Voice_State> out;

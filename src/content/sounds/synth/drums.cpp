@@ -51,8 +51,8 @@ Mono Snare(int rate, uint32_t seed) {
     const float t = float(i) * dt;
     const float shell = (Sine(Advance_Phase(low, 190.0f * dt)) + 0.5f * Sine(Advance_Phase(high, 335.0f * dt))) *
                         Hit_Envelope(t, 0.001f, 0.05f);
-    const float wires = lift.High(rattle.Process(noise.White()).band * 2.0f + noise.White() * 0.4f) *
-                        Hit_Envelope(t, 0.001f, 0.12f);
+    const float wires =
+        lift.High(rattle.Process(noise.White()).band * 2.0f + noise.White() * 0.4f) * Hit_Envelope(t, 0.001f, 0.12f);
     out[i] = Soft_Clip(shell * 0.8f + wires * 1.1f) * 0.9f;
   }
   return Faded_Tail(std::move(out));

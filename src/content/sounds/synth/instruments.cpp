@@ -24,7 +24,8 @@ Mono Bell(int rate, float hz, float decay, float ratio, float index) {
   Mono out = Silence(rate, decay * 4.0f);
   const float dt = 1.0f / float(rate);
   float carrier = 0, modulator = 0, partial = 0;
-  Falling brightness(decay * 0.3f, float(rate), index), ring(decay, float(rate)), upper(decay * 0.5f, float(rate), 0.25f);
+  Falling brightness(decay * 0.3f, float(rate), index), ring(decay, float(rate)),
+      upper(decay * 0.5f, float(rate), 0.25f);
   const size_t attack = size_t(0.0015f * float(rate)) + 1;
   for (size_t i = 0; i < out.size(); ++i) {
     const float mod = brightness.Next() * Sine(Advance_Phase(modulator, hz * ratio * dt));
@@ -129,7 +130,8 @@ Mono Brass(int rate, float hz, float held, float brightness) {
     }
     const float depth = 0.004f * std::clamp((t - 0.25f) / 0.4f, 0.0f, 1.0f);
     const float f = hz * (1.0f + depth * Sine(Advance_Phase(vibrato, 5.2f * dt)));
-    const float s = Saw(Advance_Phase(a, f * Cents(-6) * dt), f * dt) + Saw(Advance_Phase(b, f * Cents(6) * dt), f * dt) +
+    const float s = Saw(Advance_Phase(a, f * Cents(-6) * dt), f * dt) +
+                    Saw(Advance_Phase(b, f * Cents(6) * dt), f * dt) +
                     0.4f * Saw(Advance_Phase(sub, f * 0.5f * dt), f * 0.5f * dt);
     out[i] = Soft_Clip(filter.Low(s * 0.45f) * 1.4f) * env.Next();
   }

@@ -39,7 +39,7 @@ class Audio_Backend_OpenAL final : public Audio_Backend {
   struct Voice {
     Audio_Clip_Ref clip;
     Voice_Mix mix;
-    ALuint source = 0;       // 0: no AL source, timed by `clock` instead
+    ALuint source = 0;  // 0: no AL source, timed by `clock` instead
     Voice_Id clockVoice = 0;
   };
   struct Buffer {
