@@ -127,7 +127,8 @@ int Run_Window(const Window_Options& options) {
   return 0;
 }
 
-Image Capture_Scene(const Screenshot_Options& options, const std::function<void()>& afterLoad) {
+Image Capture_Scene(const Screenshot_Options& options, const std::function<void()>& afterLoad,
+                    const std::function<void()>& afterDraw) {
   const std::string scene = Scene_To_Open(options.scene);
   if (!Check_Scene(scene)) return {};
   Apply_Common(options.language, options.dataDir);
@@ -154,6 +155,7 @@ Image Capture_Scene(const Screenshot_Options& options, const std::function<void(
       if (i + 2 >= frames) Draw(renderer, frame);
     }
     picture = gl::Read_Framebuffer(0, window->Framebuffer_Width(), window->Framebuffer_Height());
+    if (afterDraw) afterDraw();
     Scene_Manager::Reset();
   }
   return picture;
@@ -164,6 +166,7 @@ int Run_Screenshot(const Screenshot_Options& options) {
     std::cerr << "sortie: --screenshot needs the name of the PNG file to write.\n";
     return 2;
   }
+  if (!Check_Scene(Scene_To_Open(options.scene))) return 2;
   const Image picture = Capture_Scene(options);
   if (picture.rgba.empty()) return 1;
   if (!Write_Png(picture, options.file)) return 1;

@@ -43,7 +43,9 @@ int Run_Screenshot_Command(const std::vector<std::string>& args);
 
 // Runs the scene as Run_Screenshot does and returns the picture instead of
 // writing it (empty on failure). `afterLoad` runs once the scene is loaded
-// (tests switch the sea or the render scale there).
-Image Capture_Scene(const Screenshot_Options& options, const std::function<void()>& afterLoad = {});
+// (tests switch the sea or the render scale there); `afterDraw` once the
+// last frame is drawn, while the scene is still there to be asked about.
+Image Capture_Scene(const Screenshot_Options& options, const std::function<void()>& afterLoad = {},
+                    const std::function<void()>& afterDraw = {});
 
 }  // namespace sortie::app

@@ -77,7 +77,10 @@ Mesh_Handle Build_Island_Mesh(const Island_Shape& shape) {
     for (int s = 0; s < count; ++s) {
       const float angle = 2 * kPi * (float(s) + (r % 2) * 0.5f) / float(kSegments);
       const float t = fractions[r];
-      const float reach = t * coast(angle) * (1 + (random.Next() - 0.5f) * 0.05f * (t < 1 ? 1.0f : 0.0f));
+      // A little unevenness within a quarter of the gap to the neighbouring
+      // rings, so no ring crosses another (that would fold a face over).
+      const float gap = r == 0 ? 0 : std::min(t - fractions[r - 1], r < kRings ? fractions[r + 1] - t : 1.0f);
+      const float reach = (t + (t < 1 ? (random.Next() - 0.5f) * 0.5f * gap : 0.0f)) * coast(angle);
       const Vec2 p(std::cos(angle) * reach, std::sin(angle) * reach);
       float h = height(p, t);
       if (t > 0.05f && t < 0.95f) h += (random.Next() - 0.5f) * 0.06f;

@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/backend/glfw/glfw_keys.h"
 #include "platform/input/gamepad_input.h"
@@ -18,17 +19,24 @@ void Log_Glfw_Error(int code, const char* text) {
   Log::Error("Window system error " + std::to_string(code) + ": " + (text ? text : ""));
 }
 
-// GLFW is set up once for the run and ended when the last window closes.
-int& Open_Windows() {
-  static int count = 0;
-  return count;
+// GLFW is set up once for the run and ended when the program exits. Ending
+// it with the last window would drop the display connection, and a virtual
+// X server resets when its last client leaves: a window opened right after
+// (the next screenshot) would find no display.
+bool Start_Glfw() {
+  static bool started = false;
+  if (started) return true;
+  if (!glfwInit()) return false;
+  std::atexit(glfwTerminate);
+  started = true;
+  return true;
 }
 
 }  // namespace
 
 std::unique_ptr<Glfw_Window> Glfw_Window::Open(const Window_Settings& s) {
   glfwSetErrorCallback(Log_Glfw_Error);
-  if (Open_Windows() == 0 && !glfwInit()) {
+  if (!Start_Glfw()) {
     Log::Error("No window can be opened: the window system did not start (is there a display?).");
     return nullptr;
   }
@@ -61,10 +69,8 @@ std::unique_ptr<Glfw_Window> Glfw_Window::Open(const Window_Settings& s) {
   glfwSetErrorCallback(Log_Glfw_Error);
   if (!w) {
     Log::Error("No window with an OpenGL ES 3.0 context could be made.");
-    if (Open_Windows() == 0) glfwTerminate();
     return nullptr;
   }
-  ++Open_Windows();
   glfwMakeContextCurrent(w);
   std::unique_ptr<Glfw_Window> window(new Glfw_Window(w));
   window->windowedWidth = std::max(1, s.width);
@@ -83,10 +89,7 @@ Glfw_Window::Glfw_Window(GLFWwindow* w) : window(w) {
   Update_Size();
 }
 
-Glfw_Window::~Glfw_Window() {
-  glfwDestroyWindow(window);
-  if (--Open_Windows() == 0) glfwTerminate();
-}
+Glfw_Window::~Glfw_Window() { glfwDestroyWindow(window); }
 
 Glfw_Window& Glfw_Window::Of(GLFWwindow* w) { return *static_cast<Glfw_Window*>(glfwGetWindowUserPointer(w)); }
 
