@@ -1,11 +1,65 @@
 #include "app/runner/game_trace_fields.h"
 
 #include "app/runner/trace_fields.h"
+#include "game/player/camera_control.h"
+#include "game/player/flying_control.h"
+#include "game/player/player_spawner.h"
+#include "platform/object/game_object.h"
+#include "platform/render/camera.h"
 
 namespace sortie::runner {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Vector(Vec2 v) { return Json::array({v.x, v.y}); }
+Json Vector(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
+
+// The aircraft flown now, or null between a loss and the next spawn.
+Transform* Player() { return Player_Spawner_CS::Player_Transform.Get(); }
+
+void Write_Flight(Json& player, const Player_Flying_Control_CS& flight) {
+  player["currentSpeed"] = flight.Current_Speed();
+  player["boostFuelRate"] = flight.Boost_Fuel_Rate();
+  player["isBoosting"] = flight.Is_Boosting();
+  player["inputAxis"] = Vector(flight.Input_Axis());
+  player["currentYawRate"] = flight.Current_Yaw_Rate();
+  player["isNoviceMode"] = flight.Is_Novice_Mode();
+  player["lockRotationSpeed"] = flight.Lock_Rotation_Speed();
+  const Ref<Transform>& locked = flight.Locked_Target();
+  player["lockedTarget"] = locked ? Json(locked->gameObject().name) : Json(nullptr);
+}
+
+Json Player_Fields() {
+  Transform* aircraft = Player();
+  if (!aircraft) return nullptr;
+  Json player;
+  player["name"] = aircraft->gameObject().name;
+  player["tag"] = aircraft->gameObject().tag;
+  player["position"] = Vector(aircraft->Position());
+  player["eulerAngles"] = Vector(aircraft->Euler_Angles());
+  if (auto* flight = aircraft->gameObject().Get_Component<Player_Flying_Control_CS>()) Write_Flight(player, *flight);
+  // The guns' fields (barrelTempRate, barrelTempTargetRate, isOverHeating) join here.
+  return player;
+}
+
+Json Camera_Fields() {
+  const Player_Camera_Control_CS* rig = Player_Camera_Control_CS::Instance.Get();
+  if (!rig) return nullptr;
+  Json camera;
+  camera["position"] = Vector(rig->transform().Position());
+  if (const Camera* c = rig->Main_Camera()) camera["fieldOfView"] = c->fieldOfView;
+  camera["viewMode"] = rig->Is_FPV() ? "cockpit" : "chase";
+  camera["isLiving"] = rig->Is_Living();
+  return camera;
+}
+
+}  // namespace
 
 void Register_Game_Trace_Fields() {
-  // The game's fields are added here as its subsystems arrive.
+  Trace_Fields::Add("player", Player_Fields);
+  Trace_Fields::Add("camera", Camera_Fields);
+  // The sortie's statistics ("score") join here.
 }
 
 }  // namespace sortie::runner

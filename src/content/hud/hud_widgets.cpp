@@ -1,0 +1,55 @@
+#include "content/hud/hud_widgets.h"
+
+#include "game/core/general_settings.h"
+#include "platform/ui/font.h"
+#include "platform/ui/slider.h"
+
+namespace sortie::content::hud {
+
+Game_Object& Rect_Object(Scene& scene, const char* name, Transform& parent, Vec2 corner, Vec2 size, Vec2 offset) {
+  Game_Object& o = scene.Create_Object(name, &parent);
+  o.transform.Make_Rect().Anchor_At(corner, size, offset);
+  return o;
+}
+
+Image& Add_Image(Game_Object& o, Image_Shape shape, Vec4 colour) {
+  Image& image = o.Add_Component<Image>();
+  image.shape = shape;
+  image.color = colour;
+  image.raycastTarget = false;
+  return image;
+}
+
+Text& Add_Label(Game_Object& o, const std::string& english, const std::string& japanese, int size,
+                Text_Anchor alignment, Vec4 colour) {
+  const bool japaneseText = General_Settings_CS::Is_Japanese();
+  Text& t = o.Add_Component<Text>();
+  t.text = japaneseText ? japanese : english;
+  t.font = Fonts::Get(japaneseText ? Font_Face::Japanese_Gothic : Font_Face::Sans);
+  t.fontSize = size;
+  t.alignment = alignment;
+  t.horizontalOverflow = Horizontal_Overflow::Overflow;
+  t.color = colour;
+  t.shadowOffset = Vec2(1.5f, -1.5f);
+  return t;
+}
+
+Slider& Add_Gauge(Scene& scene, Game_Object& o, Vec4 fillColour) {
+  Add_Image(o, Image_Shape::Rounded_Rectangle, Vec4(0.05f, 0.08f, 0.12f, 0.55f)).cornerRadius = 5;
+  Game_Object& area = scene.Create_Object("Fill_Area", &o.transform);
+  Rect_Transform& areaRect = area.transform.Make_Rect();
+  areaRect.Fill_Parent();
+  areaRect.sizeDelta = Vec2(-6, -6);  // a thin frame of the background shows round the fill
+  Game_Object& fill = scene.Create_Object("Fill", &area.transform);
+  fill.transform.Make_Rect().Fill_Parent();
+  Add_Image(fill, Image_Shape::Rounded_Rectangle, fillColour).cornerRadius = 3;
+
+  Slider& slider = o.Add_Component<Slider>();
+  slider.interactable = false;  // a gauge: touches go to the controls
+  slider.fillRect = fill.transform;
+  slider.minValue = 0;
+  slider.maxValue = 1;
+  return slider;
+}
+
+}  // namespace sortie::content::hud

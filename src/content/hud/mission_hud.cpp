@@ -1,0 +1,157 @@
+#include "content/hud/mission_hud.h"
+
+#include "content/hud/hud_widgets.h"
+#include "content/hud/radar_marks.h"
+#include "content/sounds/sound_effects.h"
+#include "game/hud/barrel_indicator.h"
+#include "game/hud/boost_indicator.h"
+#include "game/hud/fps_counter.h"
+#include "game/hud/locked_marker_control.h"
+#include "game/hud/radar_control.h"
+#include "game/input/touch_event_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/on_screen_joystick.h"
+#include "platform/ui/pointer_trigger.h"
+#include "platform/ui/slider.h"
+
+namespace sortie::content {
+namespace {
+
+using namespace hud;
+using Listener = Touch_Event_Listener_CS;
+
+const Vec4 kButton_Fill{0.10f, 0.14f, 0.20f, 0.45f};
+const Vec4 kButton_Ring{1, 1, 1, 0.7f};
+const Vec4 kLabel_Colour{0.85f, 0.95f, 1.0f, 0.95f};
+const Vec4 kWarning_Colour{1.0f, 0.28f, 0.16f, 1.0f};
+
+// Pointer-down and pointer-up of a control call the listener's pair.
+template <void (Listener::*Down)(), void (Listener::*Up)()>
+void Bind(Pointer_Trigger& trigger, Listener& listener) {
+  const Ref<Listener> l(listener);
+  trigger.onPointerDown = [l] { if (l) (l.Get()->*Down)(); };
+  trigger.onPointerUp = [l] { if (l) (l.Get()->*Up)(); };
+}
+
+Pointer_Trigger& Add_Button(Scene& scene, Transform& canvas, const char* control, const char* name,
+                            const char* english, const char* japanese, Vec2 offset, float size) {
+  Game_Object& button = Rect_Object(scene, name, canvas, Vec2(1, 0), Vec2(size), offset);
+  Add_Image(button, Image_Shape::Circle, kButton_Fill).raycastTarget = true;  // the touch area
+  Add_Image(Rect_Object(scene, "Ring", button.transform, Vec2(0.5f), Vec2(size), Vec2(0)), Image_Shape::Ring, kButton_Ring);
+  Add_Label(Rect_Object(scene, "Label", button.transform, Vec2(0.5f), Vec2(size, 30), Vec2(0)), english, japanese,
+            int(size * 0.2f), Text_Anchor::Middle_Center);
+  auto& trigger = button.Add_Component<Pointer_Trigger>();
+  trigger.controlName = control;
+  return trigger;
+}
+
+On_Screen_Joystick& Add_Stick(Scene& scene, Transform& canvas, Listener& listener) {
+  Game_Object& stick = Rect_Object(scene, "Joystick", canvas, Vec2(0, 0), Vec2(220), Vec2(50, 40));
+  Add_Image(stick, Image_Shape::Circle, Vec4(0.10f, 0.14f, 0.20f, 0.35f)).raycastTarget = true;
+  Add_Image(Rect_Object(scene, "Rim", stick.transform, Vec2(0.5f), Vec2(220), Vec2(0)), Image_Shape::Ring,
+            Vec4(1, 1, 1, 0.55f));
+  Game_Object& knob = Rect_Object(scene, "Knob", stick.transform, Vec2(0.5f), Vec2(90), Vec2(0));
+  Add_Image(knob, Image_Shape::Circle, Vec4(0.92f, 0.95f, 1.0f, 0.8f));
+  auto& joystick = stick.Add_Component<On_Screen_Joystick>();
+  joystick.knob = knob.transform;
+  auto& trigger = stick.Add_Component<Pointer_Trigger>();
+  trigger.controlName = "stick";
+  Bind<&Listener::joystickDown, &Listener::joystickUp>(trigger, listener);
+  return joystick;
+}
+
+// A small light inside the view button, lit while the cockpit view is on.
+Image& Add_View_Light(Scene& scene, Transform& viewButton) {
+  Game_Object& light = Rect_Object(scene, "Cockpit_View_Indicator", viewButton, Vec2(0.5f, 0.2f), Vec2(14), Vec2(0));
+  return Add_Image(light, Image_Shape::Circle, Vec4(0.45f, 1.0f, 0.55f, 1.0f));
+}
+
+void Add_Controls(Scene& scene, Transform& canvas, Listener& listener, Mission_HUD& out) {
+  out.joystick = &Add_Stick(scene, canvas, listener);
+  Bind<&Listener::FireButtonDown, &Listener::FireButtonUp>(
+      Add_Button(scene, canvas, "fire", "Fire_Button", "FIRE", "射撃", Vec2(-60, 60), 150), listener);
+  Bind<&Listener::BoostButtonDown, &Listener::BoostButtonUp>(
+      Add_Button(scene, canvas, "boost", "Boost_Button", "BOOST", "加速", Vec2(-235, 40), 100), listener);
+  Bind<&Listener::ZoomButtonDown, &Listener::ZoomButtonUp>(
+      Add_Button(scene, canvas, "zoom", "Zoom_Button", "ZOOM", "ズーム", Vec2(-210, 165), 84), listener);
+  Pointer_Trigger& view = Add_Button(scene, canvas, "view", "View_Button", "VIEW", "視点", Vec2(-100, 235), 84);
+  Bind<&Listener::ViewButtonDown, &Listener::ViewButtonUp>(view, listener);
+  out.viewIndicator = &Add_View_Light(scene, view.transform());
+}
+
+void Add_Boost_Gauge(Scene& scene, Transform& canvas) {
+  Game_Object& gauge = Rect_Object(scene, "Boost_Gauge", canvas, Vec2(0, 1), Vec2(240, 16), Vec2(32, -52));
+  auto& indicator = gauge.Add_Component<UI_Boost_Indicator_CS>();
+  indicator.boostSlider = Add_Gauge(scene, gauge, Vec4(0.35f, 0.75f, 1.0f, 0.95f));
+  Game_Object& label = Rect_Object(scene, "Boost_Label", canvas, Vec2(0, 1), Vec2(240, 24), Vec2(32, -22));
+  indicator.labelText = Add_Label(label, "BOOST", "ブースト", 18, Text_Anchor::Lower_Left);
+  indicator.labelNormalColor = kLabel_Colour;
+  indicator.labelEmptyColor = kWarning_Colour;
+}
+
+void Add_Barrel_Gauge(Scene& scene, Transform& canvas) {
+  Game_Object& gauge = Rect_Object(scene, "Barrel_Gauge", canvas, Vec2(0, 1), Vec2(240, 16), Vec2(32, -112));
+  auto& indicator = gauge.Add_Component<UI_Barrel_Indicator_CS>();
+  indicator.temperatureSlider = Add_Gauge(scene, gauge, Vec4(1.0f, 0.62f, 0.22f, 0.95f));
+  Game_Object& label = Rect_Object(scene, "Barrel_Label", canvas, Vec2(0, 1), Vec2(240, 24), Vec2(32, -82));
+  indicator.labelText = Add_Label(label, "GUN TEMP", "銃身温度", 18, Text_Anchor::Lower_Left);
+  indicator.labelNormalColor = kLabel_Colour;
+  indicator.labelOverHeatingColor = kWarning_Colour;
+  Game_Object& notice = Rect_Object(scene, "Over_Heating_Text", canvas, Vec2(0.5f, 0.7f), Vec2(600, 60), Vec2(0));
+  indicator.overHeatingText = Add_Label(notice, "OVERHEAT", "オーバーヒート", 40, Text_Anchor::Middle_Center, kWarning_Colour);
+  Audio_Source& alarm = gauge.Add_Component<Audio_Source>();
+  alarm.playOnAwake = false;
+  indicator.overHeatingSound = Overheat_Alarm_Sound();
+}
+
+void Add_Frame_Counter(Scene& scene, Transform& canvas) {
+  Game_Object& counter = Rect_Object(scene, "FPS_Counter", canvas, Vec2(1, 1), Vec2(160, 28), Vec2(-28, -18));
+  counter.Add_Component<UI_FPS_Counter_CS>().thisText =
+      Add_Label(counter, "", "", 18, Text_Anchor::Upper_Right, Vec4(1, 1, 1, 0.7f));
+}
+
+void Add_Lock_Marker(Scene& scene, Transform& canvas) {
+  Game_Object& marker = Rect_Object(scene, "Locked_Marker", canvas, Vec2(0.5f), Vec2(64), Vec2(0));
+  Image& ring = Add_Image(marker, Image_Shape::Ring, Vec4(1.0f, 0.25f, 0.2f, 0.9f));
+  ring.lineWidth = 3;
+  Add_Image(Rect_Object(scene, "Cross", marker.transform, Vec2(0.5f), Vec2(84), Vec2(0)), Image_Shape::Crosshair,
+            Vec4(1.0f, 0.25f, 0.2f, 0.9f))
+      .lineWidth = 2;
+  canvas.gameObject().Add_Component<Locked_Marker_Control_CS>().lockedMarkerImage = ring;
+}
+
+void Add_Radar(Scene& scene, Transform& canvas) {
+  Game_Object& radar = Rect_Object(scene, "Radar", canvas, Vec2(0.5f, 0), Vec2(200), Vec2(0, 16));
+  Add_Image(radar, Image_Shape::Circle, Vec4(0.04f, 0.16f, 0.10f, 0.45f));
+  Add_Image(Rect_Object(scene, "Rim", radar.transform, Vec2(0.5f), Vec2(200), Vec2(0)), Image_Shape::Ring,
+            Vec4(0.5f, 1.0f, 0.6f, 0.6f))
+      .lineWidth = 2;
+  Add_Image(Rect_Object(scene, "Player", radar.transform, Vec2(0.5f), Vec2(12, 16), Vec2(0)), Image_Shape::Triangle,
+            Vec4(1, 1, 1, 0.9f));
+  auto& control = radar.Add_Component<Radar_Control_CS>();
+  control.radius = 92;  // the disc's radius in canvas units
+  Set_Radar_Marks(control);
+}
+
+}  // namespace
+
+Mission_HUD Build_Mission_HUD(Scene& scene) {
+  Mission_HUD out;
+  Game_Object& canvasObject = scene.Create_Object("Mission_HUD");
+  Canvas& canvas = canvasObject.Add_Component<Canvas>();
+  canvas.matchWidthOrHeight = 1;  // landscape: the controls keep their size against the screen's height
+  out.canvas = &canvasObject;
+  Transform& root = canvasObject.transform;
+  auto& listener = canvasObject.Add_Component<Listener>();
+
+  Add_Radar(scene, root);
+  Add_Lock_Marker(scene, root);
+  Add_Controls(scene, root, listener, out);
+  Add_Boost_Gauge(scene, root);
+  Add_Barrel_Gauge(scene, root);
+  Add_Frame_Counter(scene, root);
+  return out;
+}
+
+}  // namespace sortie::content

@@ -1,0 +1,36 @@
+#include "content/player/guns.h"
+
+#include "content/bullets/bullets.h"
+#include "content/effects/effects.h"
+#include "content/layers.h"
+#include "content/sounds/sound_effects.h"
+#include "game/player/fire_control.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/physics.h"
+
+namespace sortie::content {
+
+Player_Fire_Control_CS& Add_Guns(Game_Object& aircraft, bool homing) {
+  Scene& scene = aircraft.scene();
+  auto& guns = aircraft.Add_Component<Player_Fire_Control_CS>();
+  guns.forHomingBullet = homing;
+  guns.bulletPrefab = homing ? Build_Player_Homing_Bullet : Build_Player_Bullet;
+  guns.muzzleFirePrefab = Build_Muzzle_Flash_Effect;
+  for (float side : {-1.0f, 1.0f}) {
+    Game_Object& point = scene.Create_Object(side < 0 ? kFire_Point_Left : kFire_Point_Right, &aircraft.transform);
+    point.transform.Set_Local_Position(Vec3(side * 1.7f, -0.1f, 2.4f));
+    guns.firePointTranforms.push_back(point.transform);
+  }
+  Audio_Source& gunSound = scene.Create_Object("Gun_Sound", &aircraft.transform).Add_Component<Audio_Source>();
+  gunSound.playOnAwake = false;
+  guns.fireAudioSource = gunSound;
+  guns.audioClip = Gun_Sound();
+
+  // The bullets leave from inside the wings and fly in close company: they
+  // must strike neither the aircraft that fires them nor one another.
+  Physics::Ignore_Layer_Collision(kPlayer_Bullet_Layer, kPlayer_Layer);
+  Physics::Ignore_Layer_Collision(kPlayer_Bullet_Layer, kPlayer_Bullet_Layer);
+  return guns;
+}
+
+}  // namespace sortie::content

@@ -1,0 +1,77 @@
+#include "content/player/player_aircraft.h"
+
+#include "content/effects/effects.h"
+#include "content/meshes/aircraft_meshes.h"
+#include "content/meshes/models.h"
+#include "content/sounds/sound_effects.h"
+#include "game/player/fire_control.h"
+#include "game/player/flying_control.h"
+#include "platform/audio/audio_source.h"
+#include "platform/particles/particle_system.h"
+
+namespace sortie::content {
+namespace {
+
+Transform& Point(Game_Object& root, const char* name, Vec3 local) {
+  Game_Object& point = root.scene().Create_Object(name, &root.transform);
+  point.transform.Set_Local_Position(local);
+  return point.transform;
+}
+
+// Behind and above the tail, so the aircraft sits a little below the centre
+// of the screen; the look point lies ahead of the nose.
+void Add_Camera_Points(Game_Object& root, Player_Flying_Control_CS& flight) {
+  flight.cameraChaseTarget = Point(root, kCamera_Chase_Point, Vec3(0, 3.6f, -17));
+  flight.cameraLookTarget = Point(root, kCamera_Look_Point, Vec3(0, 1.6f, 9));
+  flight.cameraFPVTarget = Point(root, kCamera_FPV_Point, Vec3(0, 1.05f, 2.0f));  // the pilot's eyes under the canopy
+}
+
+void Add_Afterburner(Game_Object& root, Player_Flying_Control_CS& flight) {
+  Game_Object& nozzle = root.scene().Instantiate(Build_Afterburner_Effect, root.transform.Position(),
+                                                  root.transform.Rotation(), &root.transform, "Afterburner");
+  nozzle.transform.Set_Local_Position(Vec3(0, 0, kFighter_Nozzle_Z));
+  flight.boostParticleSystem = nozzle.Get_Component_In_Children<Particle_System>(true);
+}
+
+void Add_Engine_Sound(Game_Object& root, Player_Flying_Control_CS& flight) {
+  Audio_Source& engine = root.Add_Component<Audio_Source>();
+  engine.clip = Engine_Loop_Sound();
+  engine.loop = true;
+  engine.volume = 0.5f;
+  flight.engineAudioSource = engine;
+}
+
+// A gun in each wing root, firing along the nose.
+Player_Fire_Control_CS& Add_Guns(Game_Object& root) {
+  auto& guns = root.Add_Component<Player_Fire_Control_CS>();
+  for (float side : {-1.0f, 1.0f})
+    guns.firePointTranforms.push_back(Point(root, side < 0 ? "Fire_Point_L" : "Fire_Point_R", Vec3(side * 1.7f, -0.1f, 2.4f)));
+  guns.muzzleFirePrefab = Build_Muzzle_Flash_Effect;
+  Audio_Source& gunSound = root.scene().Create_Object("Gun_Sound", &root.transform).Add_Component<Audio_Source>();
+  gunSound.playOnAwake = false;
+  guns.fireAudioSource = gunSound;
+  guns.audioClip = Gun_Sound();
+  return guns;
+}
+
+Player_Fire_Control_CS& Build_Aircraft(Game_Object& root) {
+  Add_Fighter_Model(root, Player_Fighter_Meshes());
+  auto& flight = root.Add_Component<Player_Flying_Control_CS>();
+  Add_Camera_Points(root, flight);
+  Add_Afterburner(root, flight);
+  Add_Engine_Sound(root, flight);
+  return Add_Guns(root);
+}
+
+}  // namespace
+
+void Build_Player_Aircraft(Game_Object& root) {
+  Build_Aircraft(root);
+}
+
+void Build_Player_Aircraft_Homing(Game_Object& root) {
+  Player_Fire_Control_CS& guns = Build_Aircraft(root);
+  guns.forHomingBullet = true;
+}
+
+}  // namespace sortie::content
