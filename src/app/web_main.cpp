@@ -1,6 +1,7 @@
 // Sortie in the browser: the game on the page's canvas, one frame per
-// animation frame. The page may ask for a scene and a language:
-//   index.html?scene=NAME&lang=en|ja
+// animation frame. The page may ask for a scene, a language and a render
+// scale (measurements compare them):
+//   index.html?scene=NAME&lang=en|ja&renderScale=0.25..1
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/emscripten.h>
@@ -22,6 +23,7 @@
 #include "platform/backend/web/web_visibility.h"
 #include "platform/log/log.h"
 #include "platform/render/render_frame.h"
+#include "platform/render/render_settings.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/application.h"
@@ -127,6 +129,7 @@ void Run_One_Frame() {
   Engine::Run_Frame(dt);
   Collect_Render_Frame(g.frame);
   g.renderer->Render(g.frame, &UI_System::Build_Draw_Data());
+  web::Report_Frame(emscripten_get_now() - now * 1000.0, g.renderer->Last_Frame_Stats());
   if (!g.started) {
     g.started = true;
     Tell_Page_Started();
@@ -179,6 +182,8 @@ int main() {
     app::Tell_Page_Stopped("The game has no scene to open.");
     return 1;
   }
+  const std::string renderScale = app::Parameter("renderScale");
+  if (!renderScale.empty()) Render_Settings::Set_Render_Scale(std::strtof(renderScale.c_str(), nullptr));
   if (web::Page_Hidden()) app::Set_Paused(true);  // opened in a background tab
   // Never returns: the browser calls one frame per animation frame from now on.
   emscripten_set_main_loop(app::Run_One_Frame, 0, true);

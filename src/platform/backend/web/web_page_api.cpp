@@ -28,6 +28,31 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr size_t kLog_Lines_In_State = 40;
+constexpr int kFrames_Averaged = 60;
+
+struct Frame_Reports {
+  double workMs[kFrames_Averaged] = {};
+  int count = 0;
+  Render_Stats render;
+};
+Frame_Reports& Reports() {
+  static Frame_Reports reports;
+  return reports;
+}
+
+double Mean_Work_Ms() {
+  const Frame_Reports& r = Reports();
+  const int n = std::min(r.count, kFrames_Averaged);
+  double sum = 0;
+  for (int i = 0; i < n; ++i) sum += r.workMs[i];
+  return n ? sum / n : 0;
+}
+
+Json Render_Counts() {
+  const Render_Stats& s = Reports().render;
+  return {{"drawCalls", s.drawCalls},     {"stateChanges", s.stateChanges}, {"vertexRebinds", s.vertexRebinds},
+          {"bufferUploads", s.bufferUploads}, {"triangles", s.triangles},   {"instances", s.instances}};
+}
 
 const char* Language_Name(System_Language language) {
   switch (language) {
@@ -83,6 +108,13 @@ Json Recent_Log() {
 
 }  // namespace
 
+void Report_Frame(double workMilliseconds, const Render_Stats& stats) {
+  Frame_Reports& r = Reports();
+  r.workMs[r.count % kFrames_Averaged] = workMilliseconds;
+  ++r.count;
+  r.render = stats;
+}
+
 void Echo_Log_To_Console() {
   Log::Set_Sink([](const Log_Line& line) {
     if (line.level == Log_Level::Error) {
@@ -112,6 +144,8 @@ EMSCRIPTEN_KEEPALIVE const char* sortie_state() {
       {"pointersDown", Pointer_Input::Down_Count()},
       {"sticks", web::Sticks(scene)},
       {"controls", web::Controls(scene)},
+      {"frameWorkMs", web::Mean_Work_Ms()},
+      {"render", web::Render_Counts()},
       {"logTotal", Log::Total_Written()},
       {"log", web::Recent_Log()},
   };

@@ -6,10 +6,18 @@
 //   sortie_state()        a JSON object: frame, time, scene, hidden,
 //                         language, screen, pointersDown, sticks, controls
 //                         (each with its centre and size in screen pixels
-//                         from the bottom-left), logTotal and the newest log
-//                         lines
+//                         from the bottom-left), frameWorkMs and render (the
+//                         last frame's draw calls and state changes),
+//                         logTotal and the newest log lines
 //   sortie_open_url(url)  Application::Open_URL, 1 when a tab opened
+#include "platform/render/renderer.h"
+
 namespace sortie::web {
+
+// The frame loop reports each frame: the time the game's own work took (the
+// engine's frame and the renderer's calls, not the browser drawing them
+// afterwards) and the renderer's counts.
+void Report_Frame(double workMilliseconds, const Render_Stats& stats);
 
 // Every log line also goes to the console: information to console.log,
 // errors to console.error.
