@@ -115,22 +115,19 @@ void Add_Lock_Marker(Scene& scene, Transform& canvas) {
   Game_Object& marker = Rect_Object(scene, "Locked_Marker", canvas, Vec2(0.5f), Vec2(64), Vec2(0));
   Image& ring = Add_Image(marker, Image_Shape::Ring, Vec4(1.0f, 0.25f, 0.2f, 0.9f));
   ring.lineWidth = 3;
-  Add_Image(Rect_Object(scene, "Cross", marker.transform, Vec2(0.5f), Vec2(84), Vec2(0)), Image_Shape::Crosshair,
-            Vec4(1.0f, 0.25f, 0.2f, 0.9f))
-      .lineWidth = 2;
   canvas.gameObject().Add_Component<Locked_Marker_Control_CS>().lockedMarkerImage = ring;
 }
 
 void Add_Radar(Scene& scene, Transform& canvas) {
-  Game_Object& radar = Rect_Object(scene, "Radar", canvas, Vec2(0.5f, 0), Vec2(200), Vec2(0, 16));
+  Game_Object& radar = Rect_Object(scene, "Radar", canvas, Vec2(1, 1), Vec2(180), Vec2(-28, -52));
   Add_Image(radar, Image_Shape::Circle, Vec4(0.04f, 0.16f, 0.10f, 0.45f));
-  Add_Image(Rect_Object(scene, "Rim", radar.transform, Vec2(0.5f), Vec2(200), Vec2(0)), Image_Shape::Ring,
+  Add_Image(Rect_Object(scene, "Rim", radar.transform, Vec2(0.5f), Vec2(180), Vec2(0)), Image_Shape::Ring,
             Vec4(0.5f, 1.0f, 0.6f, 0.6f))
       .lineWidth = 2;
   Add_Image(Rect_Object(scene, "Player", radar.transform, Vec2(0.5f), Vec2(12, 16), Vec2(0)), Image_Shape::Triangle,
             Vec4(1, 1, 1, 0.9f));
   auto& control = radar.Add_Component<Radar_Control_CS>();
-  control.radius = 92;  // the disc's radius in canvas units
+  control.radius = 82;  // the disc's radius in canvas units
   Set_Radar_Marks(control);
 }
 

@@ -18,11 +18,14 @@ Transform& Point(Game_Object& root, const char* name, Vec3 local) {
   return point.transform;
 }
 
-// Behind and above the tail, so the aircraft sits a little below the centre
-// of the screen; the look point lies ahead of the nose.
+// The chase camera trails its point by about speed x its smoothing time
+// (20 m at cruise), so the point sits above the cockpit: the camera then
+// settles some 16 m behind and above the tail and drops back while boosting.
+// The look point lies ahead of the nose, so the aircraft sits below the
+// centre of the screen.
 void Add_Camera_Points(Game_Object& root, Player_Flying_Control_CS& flight) {
-  flight.cameraChaseTarget = Point(root, kCamera_Chase_Point, Vec3(0, 3.6f, -17));
-  flight.cameraLookTarget = Point(root, kCamera_Look_Point, Vec3(0, 1.6f, 9));
+  flight.cameraChaseTarget = Point(root, kCamera_Chase_Point, Vec3(0, 3.2f, 0));
+  flight.cameraLookTarget = Point(root, kCamera_Look_Point, Vec3(0, 2.2f, 12));
   flight.cameraFPVTarget = Point(root, kCamera_FPV_Point, Vec3(0, 1.05f, 2.0f));  // the pilot's eyes under the canopy
 }
 
