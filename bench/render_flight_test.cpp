@@ -21,6 +21,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/ui_system.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void Flight_Test_Frame(benchmark::State& state, float renderScale, bool show) {
     w.window->Poll_Events();
     Engine::Run_Frame(1.0 / 60.0);
     Collect_Render_Frame(frame);
-    w.renderer->Render(frame, nullptr);
+    w.renderer->Render(frame, &UI_System::Build_Draw_Data());
     if (show) {
       w.window->Swap_Buffers();
     } else {

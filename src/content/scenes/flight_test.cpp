@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "content/effects/effects.h"
 #include "content/meshes/models.h"
+#include "content/meshes/projectile_meshes.h"
+#include "platform/particles/particle_system.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
@@ -63,6 +67,67 @@ class Chase_View final : public Behaviour {
     transform().Set_Position_And_Rotation(position, Look_Rotation(t.Position() + t.Forward() * lookAhead - position, up));
   }
 };
+
+// A gun round that flies straight and is gone after its time.
+class Tracer final : public Behaviour {
+ public:
+  float speed = 420;
+  float life = 1.2f;
+
+  void Update() override {
+    transform().Translate(Vec3(0, 0, speed * Time::Delta_Time()));
+    life -= Time::Delta_Time();
+    if (life <= 0) gameObject().scene().Destroy(gameObject());
+  }
+};
+
+void Build_Tracer(Game_Object& root) {
+  Mesh_Renderer& round = root.Add_Component<Mesh_Renderer>();
+  round.mesh = Tracer_Mesh();
+  round.material.colour = Vec4(0, 0, 0, 1);
+  round.material.emission = Vec3(1.0f, 0.8f, 0.4f);
+  Trail_Renderer& trail = root.Add_Component<Trail_Renderer>();
+  trail.time = 0.08f;
+  trail.startWidth = 0.3f;
+  trail.endWidth = 0.05f;
+  trail.startColour = Vec4(1.0f, 0.8f, 0.4f, 0.9f);
+  trail.endColour = Vec4(1.0f, 0.4f, 0.1f, 0.0f);
+  trail.minVertexDistance = 1;
+  root.Add_Component<Tracer>();
+}
+
+// Short bursts from the two wing-root guns, over and over, so there is
+// always something in the air to show the tracers.
+class Gun_Bursts final : public Behaviour {
+ public:
+  float burst = 0.7f;     // seconds of fire
+  float pause = 1.6f;     // seconds between bursts
+  float interval = 0.07f; // seconds between rounds of one gun
+
+  void Update() override {
+    clock += Time::Delta_Time();
+    const float cycle = std::fmod(clock, burst + pause);
+    if (cycle > burst) return;
+    sinceShot += Time::Delta_Time();
+    while (sinceShot >= interval) {
+      sinceShot -= interval;
+      for (float side : {-1.0f, 1.0f}) {
+        const Vec3 muzzle = transform().Transform_Point(Vec3(side * 1.1f, -0.1f, 2.5f));
+        gameObject().scene().Instantiate(Build_Tracer, muzzle, transform().Rotation(), nullptr, "Tracer");
+      }
+    }
+  }
+
+ private:
+  float clock = 0, sinceShot = 0;
+};
+
+// Particle effects of the content, with the emission switched as asked.
+Particle_System& Add_Effect(Game_Object& parent, const Template& effect, Vec3 at, Quat rotation) {
+  Game_Object& o = parent.scene().Instantiate(effect, parent.transform.Transform_Point(at),
+                                              parent.transform.Rotation() * rotation, &parent.transform);
+  return *o.Get_Components_In_Children<Particle_System>().front();
+}
 
 Game_Object& Add_Fighter(Scene& scene, const char* name, const Aircraft_Meshes& meshes, Vec3 centre, float radius,
                          float heading, bool turnRight) {
@@ -202,7 +267,21 @@ void Build_Flight_Test(Scene& scene) {
   Add_Ship(scene, "Warship_3", Vec3(260, 0, 1400), 250);
 
   Game_Object& player = Add_Fighter(scene, "Player_Aircraft", Player_Fighter_Meshes(), Vec3(0, 150, 0), 500, 0, true);
-  Add_Fighter(scene, "Enemy_Aircraft", Enemy_Fighter_Meshes(), Vec3(-250, 175, 420), 380, 200, false);
+  Add_Effect(player, Build_Afterburner_Effect, Vec3(0, 0, kFighter_Nozzle_Z), Identity_Rotation()).emission.enabled = true;
+  player.Add_Component<Gun_Bursts>();
+  Game_Object& enemy =
+      Add_Fighter(scene, "Enemy_Aircraft", Enemy_Fighter_Meshes(), Vec3(-250, 175, 420), 380, 200, false);
+  // Hit already: it trails dark smoke.
+  Add_Effect(enemy, Build_Smoke_Effect, Vec3(0.4f, 0.2f, -4.0f), Angle_Axis(180, Vec3(0, 1, 0))).main.startColor =
+      Vec4(0.35f, 0.35f, 0.36f, 0.5f);
+  // A ship on fire: smoke rising from its stern.
+  if (Game_Object* burning = scene.Find("Warship_3")) {
+    Particle_System& smoke = Add_Effect(*burning, Build_Smoke_Effect, Vec3(0, 6, -12), Angle_Axis(-90, Vec3(1, 0, 0)));
+    smoke.main.startColor = Vec4(0.22f, 0.22f, 0.23f, 0.55f);
+    smoke.main.startSpeed = {4, 7};
+    smoke.main.startSize = {5, 8};
+    smoke.main.startLifetime = {5, 7};
+  }
 
   Game_Object& rig = scene.Create_Object("Camera_Rig");
   rig.Add_Component<Post_Processing_Volume>();
