@@ -1,5 +1,6 @@
 #include "app/runner/game_trace_fields.h"
 
+#include "app/runner/game_trace_guns.h"
 #include "app/runner/trace_fields.h"
 #include "game/player/camera_control.h"
 #include "game/player/flying_control.h"
@@ -39,7 +40,7 @@ Json Player_Fields() {
   player["position"] = Vector(aircraft->Position());
   player["eulerAngles"] = Vector(aircraft->Euler_Angles());
   if (auto* flight = aircraft->gameObject().Get_Component<Player_Flying_Control_CS>()) Write_Flight(player, *flight);
-  // The guns' fields (barrelTempRate, barrelTempTargetRate, isOverHeating) join here.
+  Write_Gun_Fields(player, aircraft->gameObject());
   return player;
 }
 
@@ -59,7 +60,7 @@ Json Camera_Fields() {
 void Register_Game_Trace_Fields() {
   Trace_Fields::Add("player", Player_Fields);
   Trace_Fields::Add("camera", Camera_Fields);
-  // The sortie's statistics ("score") join here.
+  Trace_Fields::Add("score", Score_Fields);
 }
 
 }  // namespace sortie::runner
