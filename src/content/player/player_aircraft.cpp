@@ -1,13 +1,17 @@
 #include "content/player/player_aircraft.h"
 
 #include "content/effects/effects.h"
+#include "content/layers.h"
 #include "content/meshes/aircraft_meshes.h"
 #include "content/meshes/models.h"
+#include "content/player/guns.h"
 #include "content/sounds/sound_effects.h"
-#include "game/player/fire_control.h"
 #include "game/player/flying_control.h"
 #include "platform/audio/audio_source.h"
 #include "platform/particles/particle_system.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/rigidbody.h"
 
 namespace sortie::content {
 namespace {
@@ -44,37 +48,38 @@ void Add_Engine_Sound(Game_Object& root, Player_Flying_Control_CS& flight) {
   flight.engineAudioSource = engine;
 }
 
-// A gun in each wing root, firing along the nose.
-Player_Fire_Control_CS& Add_Guns(Game_Object& root) {
-  auto& guns = root.Add_Component<Player_Fire_Control_CS>();
-  for (float side : {-1.0f, 1.0f})
-    guns.firePointTranforms.push_back(Point(root, side < 0 ? "Fire_Point_L" : "Fire_Point_R", Vec3(side * 1.7f, -0.1f, 2.4f)));
-  guns.muzzleFirePrefab = Build_Muzzle_Flash_Effect;
-  Audio_Source& gunSound = root.scene().Create_Object("Gun_Sound", &root.transform).Add_Component<Audio_Source>();
-  gunSound.playOnAwake = false;
-  guns.fireAudioSource = gunSound;
-  guns.audioClip = Gun_Sound();
-  return guns;
+// The airframe as one kinematic body: moved by the flight control, it still
+// meets what it flies into. It sits on the player's layer, which the line of
+// sight passes through and the player's bullets ignore.
+void Add_Body(Game_Object& root) {
+  root.layer = kPlayer_Layer;
+  auto& body = root.Add_Component<Rigidbody>();
+  body.isKinematic = true;
+  body.useGravity = false;
+  auto& fuselage = root.Add_Component<Capsule_Collider>();
+  fuselage.direction = 2;
+  fuselage.radius = 0.9f;
+  fuselage.height = 11.5f;
+  fuselage.center = Vec3(0, 0, 0.5f);
+  auto& wings = root.Add_Component<Box_Collider>();
+  wings.size = Vec3(10.5f, 0.4f, 2.6f);
+  wings.center = Vec3(0, 0, -0.3f);
 }
 
-Player_Fire_Control_CS& Build_Aircraft(Game_Object& root) {
+void Build_Aircraft(Game_Object& root, bool homing) {
   Add_Fighter_Model(root, Player_Fighter_Meshes());
   auto& flight = root.Add_Component<Player_Flying_Control_CS>();
   Add_Camera_Points(root, flight);
   Add_Afterburner(root, flight);
   Add_Engine_Sound(root, flight);
-  return Add_Guns(root);
+  Add_Body(root);
+  Add_Guns(root, homing);
 }
 
 }  // namespace
 
-void Build_Player_Aircraft(Game_Object& root) {
-  Build_Aircraft(root);
-}
+void Build_Player_Aircraft(Game_Object& root) { Build_Aircraft(root, false); }
 
-void Build_Player_Aircraft_Homing(Game_Object& root) {
-  Player_Fire_Control_CS& guns = Build_Aircraft(root);
-  guns.forHomingBullet = true;
-}
+void Build_Player_Aircraft_Homing(Game_Object& root) { Build_Aircraft(root, true); }
 
 }  // namespace sortie::content
