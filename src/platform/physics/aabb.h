@@ -1,7 +1,7 @@
 #pragma once
 // Axis-aligned boxes: the currency of the broadphase and of the mesh trees.
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 #include "platform/math/types.h"
 
@@ -39,33 +39,27 @@ struct Aabb {
   Aabb Union(const Aabb& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
 };
 
-// Where a segment p + t*d (t in 0..1) first enters the box grown by `radius`,
-// as a fraction; false when it misses or enters after `maxFraction`. `inverse`
-// is 1/d per component (infinities allowed for zero components).
+// Where a segment p + t*d (t in 0..1) first enters the box, as a fraction;
+// false when it misses or enters after `maxFraction`. `inverse` is 1/d per
+// component, from Safe_Inverse. Written per component: indexing glm vectors
+// in a loop costs a branch per access, and this runs for every tree node a
+// cast passes.
 inline bool Segment_Hits_Aabb(const Aabb& box, Vec3 p, Vec3 inverse, float maxFraction, float& tEnter) {
-  float t0 = 0.0f, t1 = maxFraction;
-  for (int i = 0; i < 3; ++i) {
-    float a = (box.min[i] - p[i]) * inverse[i];
-    float b = (box.max[i] - p[i]) * inverse[i];
-    // A zero direction component with p on the slab's edge gives 0 * inf = NaN;
-    // such a segment stays inside the slab exactly when p does.
-    if (a != a || b != b) {
-      if (p[i] < box.min[i] || p[i] > box.max[i]) return false;
-      continue;
-    }
-    if (a > b) std::swap(a, b);
-    t0 = std::max(t0, a);
-    t1 = std::min(t1, b);
-    if (t0 > t1) return false;
-  }
+  const Vec3 a = (box.min - p) * inverse;
+  const Vec3 b = (box.max - p) * inverse;
+  const Vec3 lo = glm::min(a, b);
+  const Vec3 hi = glm::max(a, b);
+  const float t0 = std::max(std::max(0.0f, lo.x), std::max(lo.y, lo.z));
+  const float t1 = std::min(std::min(maxFraction, hi.x), std::min(hi.y, hi.z));
   tEnter = t0;
-  return true;
+  return t0 <= t1;
 }
 
+// 1/d per component. A zero component gets a huge finite value instead of an
+// infinity, so a segment lying in a box's face plane gives 0, never NaN.
 inline Vec3 Safe_Inverse(Vec3 d) {
-  Vec3 r;
-  for (int i = 0; i < 3; ++i) r[i] = d[i] != 0.0f ? 1.0f / d[i] : std::numeric_limits<float>::infinity();
-  return r;
+  auto inv = [](float v) { return std::abs(v) > 1e-30f ? 1.0f / v : 1e30f; };
+  return {inv(d.x), inv(d.y), inv(d.z)};
 }
 
 }  // namespace sortie

@@ -1,6 +1,7 @@
 #include "platform/physics/aabb_tree.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sortie {
 
@@ -23,9 +24,13 @@ void Aabb_Tree::Free_Node(int id) {
 
 void Aabb_Tree::Clear() {
   nodes.clear();
+  proxyNode.clear();
+  freeProxies.clear();
   root = kNull;
   freeList = kNull;
   proxyCount = 0;
+  changes = 0;
+  stale = false;
 }
 
 Aabb Aabb_Tree::Fatten(const Aabb& box, Vec3 displacement) const {
@@ -39,35 +44,149 @@ Aabb Aabb_Tree::Fatten(const Aabb& box, Vec3 displacement) const {
 }
 
 int Aabb_Tree::Create_Proxy(const Aabb& box, int32_t value, Vec3 displacement) {
+  int proxy;
+  if (!freeProxies.empty()) {
+    proxy = freeProxies.back();
+    freeProxies.pop_back();
+  } else {
+    proxy = static_cast<int>(proxyNode.size());
+    proxyNode.push_back(kNull);
+  }
   const int id = Allocate_Node();
   nodes[id].box = Fatten(box, displacement);
   nodes[id].value = value;
   nodes[id].height = 0;
+  nodes[id].proxy = proxy;
+  proxyNode[proxy] = id;
   Insert_Leaf(id);
   ++proxyCount;
-  return id;
+  return proxy;
 }
 
 void Aabb_Tree::Destroy_Proxy(int proxy) {
-  Remove_Leaf(proxy);
-  Free_Node(proxy);
+  const int id = proxyNode[proxy];
+  Remove_Leaf(id);
+  Free_Node(id);
+  proxyNode[proxy] = kNull;
+  freeProxies.push_back(proxy);
   --proxyCount;
 }
 
 bool Aabb_Tree::Move_Proxy(int proxy, const Aabb& box, Vec3 displacement) {
-  if (nodes[proxy].box.Contains(box)) {
+  const int id = proxyNode[proxy];
+  if (nodes[id].box.Contains(box)) {
     // A fat box far larger than needed (a fast proxy that stopped) makes every
     // query near it slower; shrink it back.
     const Aabb big = box.Expanded(4.0f * margin + 2.0f * glm::length(displacement) + 1.0f);
-    if (big.Contains(nodes[proxy].box)) return false;
+    if (big.Contains(nodes[id].box)) return false;
   }
-  Remove_Leaf(proxy);
-  nodes[proxy].box = Fatten(box, displacement);
-  Insert_Leaf(proxy);
+  Remove_Leaf(id);
+  nodes[id].box = Fatten(box, displacement);
+  Insert_Leaf(id);
   return true;
 }
 
+void Aabb_Tree::Grow(int proxy, const Aabb& box) {
+  const Aabb grown = box.Expanded(margin);
+  for (int id = proxyNode[proxy]; id != kNull; id = nodes[id].parent) {
+    if (nodes[id].box.Contains(grown)) break;
+    nodes[id].box = nodes[id].box.Union(grown);
+  }
+}
+
+float Aabb_Tree::Refit() {
+  stale = false;
+  if (root == kNull) return 0.0f;
+  // Children before parents: a walk that finishes a node after its subtree.
+  float area = 0.0f;
+  std::vector<std::pair<int, bool>> walk;
+  walk.reserve(64);
+  walk.push_back({root, false});
+  while (!walk.empty()) {
+    auto [id, childrenDone] = walk.back();
+    walk.pop_back();
+    Node& n = nodes[id];
+    if (n.Is_Leaf()) continue;
+    if (!childrenDone) {
+      walk.push_back({id, true});
+      walk.push_back({n.child1, false});
+      walk.push_back({n.child2, false});
+      continue;
+    }
+    n.box = nodes[n.child1].box.Union(nodes[n.child2].box);
+    area += n.box.Area();
+  }
+  return area;
+}
+
+void Aabb_Tree::Rebuild() {
+  changes = 0;
+  stale = false;
+  if (proxyCount == 0) return;
+  // Leaves in proxy order, so the new tree depends only on the proxies.
+  Build_Input in;
+  in.leaves.reserve(proxyCount);
+  for (int proxy = 0; proxy < static_cast<int>(proxyNode.size()); ++proxy)
+    if (proxyNode[proxy] != kNull) in.leaves.push_back(nodes[proxyNode[proxy]]);
+  const size_t n = in.leaves.size();
+  in.order.resize(n);
+  for (int axis = 0; axis < 3; ++axis) in.centers[axis].resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    in.order[i] = static_cast<int>(i);
+    const Vec3 c = in.leaves[i].box.min + in.leaves[i].box.max;
+    in.centers[0][i] = c.x;
+    in.centers[1][i] = c.y;
+    in.centers[2][i] = c.z;
+  }
+  nodes.clear();
+  freeList = kNull;
+  nodes.reserve(2 * n);
+  root = Build_Top_Down(in, 0, static_cast<int>(n), kNull);
+  areaAfterRebuild = 0.0f;
+  for (const Node& node : nodes)
+    if (!node.Is_Leaf()) areaAfterRebuild += node.box.Area();
+}
+
+// Nodes come out in the order a walk visits them: each node, then its first
+// subtree, then its second.
+int Aabb_Tree::Build_Top_Down(Build_Input& in, int first, int count, int parent) {
+  const int id = Allocate_Node();
+  if (count == 1) {
+    nodes[id] = in.leaves[in.order[first]];
+    nodes[id].parent = parent;
+    nodes[id].child1 = nodes[id].child2 = kNull;
+    nodes[id].height = 0;
+    proxyNode[nodes[id].proxy] = id;
+    return id;
+  }
+  Aabb box = in.leaves[in.order[first]].box;
+  Vec3 lo(INFINITY), hi(-INFINITY);
+  for (int i = first; i < first + count; ++i) {
+    const int k = in.order[i];
+    box = box.Union(in.leaves[k].box);
+    const Vec3 c(in.centers[0][k], in.centers[1][k], in.centers[2][k]);
+    lo = glm::min(lo, c);
+    hi = glm::max(hi, c);
+  }
+  // Median split along the widest spread of centres; ties in proxy order.
+  const Vec3 spread = hi - lo;
+  const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+  const float* c = in.centers[axis].data();
+  const int half = count / 2;
+  std::nth_element(in.order.begin() + first, in.order.begin() + first + half, in.order.begin() + first + count,
+                   [c](int a, int b) { return c[a] != c[b] ? c[a] < c[b] : a < b; });
+  nodes[id].parent = parent;
+  nodes[id].box = box;
+  const int left = Build_Top_Down(in, first, half, id);
+  const int right = Build_Top_Down(in, first + half, count - half, id);
+  nodes[id].child1 = left;
+  nodes[id].child2 = right;
+  nodes[id].height = 1 + std::max(nodes[left].height, nodes[right].height);
+  return id;
+}
+
 void Aabb_Tree::Insert_Leaf(int leaf) {
+  ++changes;
   if (root == kNull) {
     root = leaf;
     nodes[leaf].parent = kNull;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/object/component.h"
+#include "platform/object/object.h"
 #include "platform/physics/world_shape.h"
 
 namespace sortie {
@@ -45,6 +46,7 @@ class Collider : public Behaviour {
  private:
   friend class Physics_World;
   int physicsSlot = -1;     // entry in the world while registered
+  mutable Ref<Rigidbody> cachedBody;  // see Physics_World::Find_Body
   uint32_t physicsEpoch = 0;  // the world's epoch at registration (see Physics_World::Reset)
 };
 

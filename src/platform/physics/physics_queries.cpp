@@ -35,8 +35,12 @@ void Physics_World::Sync_Transforms() {
     if (!e.collider || Is_Going(*e.collider)) continue;
     const World_Shape now = e.collider->Current_Shape();
     // Expect about as much motion again as since the last step.
-    tree.Move_Proxy(e.proxy, Bounds_Of(now), e.hasEnd ? now.center - e.end.center : Vec3(0));
+    if (e.tree == Motion::Dynamic)
+      Tree_Of(e.tree).Set_Box(e.proxy, Bounds_Of(now));
+    else
+      Tree_Of(e.tree).Move_Proxy(e.proxy, Bounds_Of(now), e.hasEnd ? now.center - e.end.center : Vec3(0));
   }
+  Refresh_Trees();
   syncedFrame = Time::Frame_Count();
 }
 
@@ -49,7 +53,7 @@ bool Physics_World::Cast(Vec3 from, Vec3 displacement, float radius, int32_t lay
   uint32_t bestSerial = 0;
   Collider* best = nullptr;
   Sweep_Result bestResult;
-  tree.Segment_Query(from, displacement, radius, [&](int32_t slot, float maxFraction) {
+  auto visit = [&](int32_t slot, float maxFraction) {
     const Collider_Entry& e = entries[slot];
     if (!e.collider) return maxFraction;
     Collider& c = *e.collider;
@@ -64,7 +68,8 @@ bool Physics_World::Cast(Vec3 from, Vec3 displacement, float radius, int32_t lay
       bestResult = r;
     }
     return std::min(maxFraction, bestT);
-  });
+  };
+  for (const Aabb_Tree& t : trees) t.Segment_Query(from, displacement, radius, visit, std::min(1.0f, bestT));
   if (!best) return false;
   Fill_Hit(*best, bestResult, length, hit);
   return true;
@@ -77,7 +82,7 @@ void Physics_World::Cast_All(Vec3 from, Vec3 displacement, float radius, int32_t
   radius = std::max(0.0f, radius);
   const float length = glm::length(displacement);
   std::vector<std::pair<uint32_t, Raycast_Hit>> found;
-  tree.Segment_Query(from, displacement, radius, [&](int32_t slot, float maxFraction) {
+  auto visit = [&](int32_t slot, float maxFraction) {
     const Collider_Entry& e = entries[slot];
     if (!e.collider) return maxFraction;
     Collider& c = *e.collider;
@@ -89,7 +94,8 @@ void Physics_World::Cast_All(Vec3 from, Vec3 displacement, float radius, int32_t
     Fill_Hit(c, r, length, hit);
     found.emplace_back(e.serial, hit);
     return maxFraction;
-  });
+  };
+  for (const Aabb_Tree& t : trees) t.Segment_Query(from, displacement, radius, visit);
   std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
     return x.second.distance != y.second.distance ? x.second.distance < y.second.distance : x.first < y.first;
   });
@@ -102,16 +108,14 @@ void Physics_World::Overlap_Sphere(Vec3 center, float radius, int32_t layerMask,
   if (syncedFrame != Time::Frame_Count()) Sync_Transforms();
   radius = std::max(0.0f, radius);
   std::vector<std::pair<uint32_t, Collider*>> found;
-  tree.Query(Aabb::Around_Point(center, radius), [&](int32_t slot) {
-    const Collider_Entry& e = entries[slot];
-    if (!e.collider) return true;
-    Collider& c = *e.collider;
+  Gather(Aabb::Around_Point(center, radius), true, true, true);
+  for (int slot : candidates) {
+    Collider& c = *entries[slot].collider;
     if (!In_Mask(layerMask, c.Layer()) || (c.isTrigger && triggers == Query_Triggers::Ignore) || Is_Going(c))
-      return true;
+      continue;
     if (Sweep_Sphere(c.Current_Shape(), center, radius, Vec3(0), {}).kind == Sweep_Kind::Overlap)
-      found.emplace_back(e.serial, &c);
-    return true;
-  });
+      found.emplace_back(entries[slot].serial, &c);
+  }
   std::sort(found.begin(), found.end());
   for (auto& f : found) out.push_back(f.second);
 }

@@ -21,6 +21,7 @@ void Physics_World::Fixed_Step(float dt) {
   if (!(dt > 0.0f)) return;
   Prepare_Bodies(dt);
   Prepare_Colliders();
+  Gather_Moving_Candidates();
   touches.clear();
   for (Body_Entry& b : bodies)
     if (b.body && b.live && b.dynamic) Move_Dynamic_Body(b, dt);
@@ -40,6 +41,7 @@ void Physics_World::Prepare_Bodies(float dt) {
     const Game_Object& object = body.gameObject();
     b.live = !body.Is_Pending_Destroy() && !object.Is_Pending_Destroy();
     b.colliders.clear();
+    b.struck = false;
     if (!b.live) continue;
     b.dynamic = !body.isKinematic;
     b.startPosition = body.transform().Position();
@@ -60,6 +62,7 @@ void Physics_World::Prepare_Bodies(float dt) {
 }
 
 void Physics_World::Prepare_Colliders() {
+  for (int& n : triggersIn) n = 0;
   for (int slot = 0; slot < static_cast<int>(entries.size()); ++slot) {
     Collider_Entry& e = entries[slot];
     if (!e.collider) continue;
@@ -103,8 +106,34 @@ void Physics_World::Prepare_Colliders() {
       e.end = now;
     }
     const Aabb swept = Bounds_Of(e.start).Union(Bounds_Of(e.end));
-    tree.Move_Proxy(e.proxy, swept, e.Displacement());
+    if (e.tree != e.motion) {
+      Tree_Of(e.tree).Destroy_Proxy(e.proxy);
+      e.tree = e.motion;
+      e.proxy = Tree_Of(e.tree).Create_Proxy(swept, slot, e.Displacement());
+    } else if (e.motion == Motion::Dynamic) {
+      // Nearly everything in this tree moves every step: it is rebuilt below.
+      Tree_Of(e.tree).Set_Box(e.proxy, swept);
+    } else {
+      Tree_Of(e.tree).Move_Proxy(e.proxy, swept, e.Displacement());
+    }
+    if (e.trigger) ++triggersIn[static_cast<int>(e.motion)];
   }
+  Refresh_Trees();
+}
+
+void Physics_World::Gather_Moving_Candidates() {
+  pairScratch.clear();
+  for (Motion m : {Motion::Static, Motion::Kinematic})
+    Tree_Of(Motion::Dynamic).Query_Pairs(Tree_Of(m), [&](int32_t mover, int32_t other) {
+      pairScratch.emplace_back(mover, other);
+    });
+  // Grouped by the moving slot, keeping the walk's order within a group.
+  movingStart.assign(entries.size() + 1, 0);
+  for (const auto& [mover, other] : pairScratch) ++movingStart[mover + 1];
+  for (size_t i = 1; i < movingStart.size(); ++i) movingStart[i] += movingStart[i - 1];
+  movingCandidates.resize(pairScratch.size());
+  std::vector<int> cursor(movingStart.begin(), movingStart.end() - 1);
+  for (const auto& [mover, other] : pairScratch) movingCandidates[cursor[mover]++] = other;
 }
 
 bool Physics_World::Blocks(const Collider_Entry& mover, const Collider_Entry& other) const {
@@ -119,18 +148,16 @@ bool Physics_World::Rotation_Blocked(const Body_Entry& b) {
     const World_Shape turned = Entry_Shape_At(e, b.startPosition + b.endRotation * e.bodyLocalPosition,
                                               b.endRotation * e.bodyLocalRotation);
     const World_Shape unturned = e.start;
-    bool blocked = false;
-    tree.Query(Bounds_Of(turned), [&](int32_t other) {
+    Gather(Bounds_Of(turned), true, true, false);
+    for (int other : candidates) {
       const Collider_Entry& o = entries[other];
-      if (!Blocks(e, o)) return true;
+      if (!Blocks(e, o)) continue;
       const World_Shape there = o.end.Translated(-o.Displacement());
       // Turning into something it was clear of is what a turn may not do.
       if (Sweep_Shapes(turned, Vec3(0), there, {}).kind == Sweep_Kind::Overlap &&
           Sweep_Shapes(unturned, Vec3(0), there, {}).kind != Sweep_Kind::Overlap)
-        blocked = true;
-      return !blocked;
-    });
-    if (blocked) return true;
+        return true;
+    }
   }
   return false;
 }
@@ -144,6 +171,7 @@ void Physics_World::Move_Dynamic_Body(Body_Entry& b, float dt) {
   if (b.endRotation != b.startRotation && Rotation_Blocked(b)) {
     b.endRotation = b.startRotation;
     body.angularVelocity *= 0.5f;
+    b.struck = true;  // its colliders' predicted ends no longer hold
   }
   Vec3 position = b.startPosition;
   float elapsed = 0.0f;  // fraction of the step already moved
@@ -158,14 +186,18 @@ void Physics_World::Move_Dynamic_Body(Body_Entry& b, float dt) {
     for (int slot : b.colliders) {
       const Collider_Entry& e = entries[slot];
       if (e.trigger) continue;
+      const bool unturned = b.endRotation == b.startRotation;
       const World_Shape here =
-          Entry_Shape_At(e, position + b.endRotation * e.bodyLocalPosition, b.endRotation * e.bodyLocalRotation);
-      const Aabb reach = Bounds_Of(here).Swept(d).Expanded(kSkin);
-      candidates.clear();
-      tree.Query(reach, [&](int32_t other) {
-        candidates.push_back(other);
-        return true;
-      });
+          move == 0 && unturned ? e.start
+                                : Entry_Shape_At(e, position + b.endRotation * e.bodyLocalPosition,
+                                                 b.endRotation * e.bodyLocalRotation);
+      // The first move follows the predicted path, whose surroundings are
+      // known already; a turning body's colliders may swing outside it.
+      if (move == 0 && unturned) {
+        candidates.assign(movingCandidates.begin() + movingStart[slot], movingCandidates.begin() + movingStart[slot + 1]);
+      } else {
+        Gather(Bounds_Of(here).Swept(d).Expanded(kSkin), true, true, false);
+      }
       for (int other : candidates) {
         const Collider_Entry& o = entries[other];
         if (!Blocks(e, o)) continue;
@@ -202,6 +234,7 @@ void Physics_World::Move_Dynamic_Body(Body_Entry& b, float dt) {
                   touches.end());
     position += d * bestT;
     elapsed = stopTime;
+    b.struck = true;
     // Bounce off the surface (relative to it, when it moves) and lose some
     // sliding speed to friction.
     const Vec3 relative = body.velocity - bestOtherVelocity;
@@ -226,52 +259,79 @@ void Physics_World::Place_Dynamic_Bodies() {
   for (int i = 0; i < static_cast<int>(bodies.size()); ++i)
     if (bodies[i].body && bodies[i].live && bodies[i].dynamic) order.push_back(i);
   std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return bodies[x].depth < bodies[y].depth; });
-  for (int i : order) bodies[i].body->transform().Set_Position_And_Rotation(bodies[i].endPosition, bodies[i].endRotation);
+  for (int i : order) {
+    Body_Entry& b = bodies[i];
+    if (b.endRotation == b.startRotation)
+      b.body->transform().Set_Position(b.endPosition);
+    else
+      b.body->transform().Set_Position_And_Rotation(b.endPosition, b.endRotation);
+  }
   for (int i : order) {
     for (int slot : bodies[i].colliders) {
       Collider_Entry& e = entries[slot];
+      // Unless it was stopped, it ended where it was predicted to.
+      if (!bodies[i].struck) continue;
       const Transform& t = e.collider->transform();
       e.end = Entry_Shape_At(e, t.Position(), t.Rotation());
-      tree.Move_Proxy(e.proxy, Bounds_Of(e.start).Union(Bounds_Of(e.end)), e.Displacement());
+      Tree_Of(e.tree).Grow(e.proxy, Bounds_Of(e.start).Union(Bounds_Of(e.end)));
     }
   }
 }
 
+// Sweeps two colliders along their motions of the step and notes the touch.
+// `a` is the side whose search found the pair.
+void Physics_World::Test_Pair(int a, int b) {
+  const Collider_Entry& e = entries[a];
+  const Collider_Entry& o = entries[b];
+  if (!o.collider || !o.live || o.body == e.body || !Layers_Touch(e.layer, o.layer)) return;
+  const bool solid = !e.trigger && !o.trigger;
+  const Vec3 dE = e.Displacement(), dO = o.Displacement();
+  const Sweep_Result r =
+      Sweep_Shapes(e.end.Translated(-dE), dE - dO, o.end.Translated(-dO), {solid ? kSkin : 0.0f, false});
+  if (!r.Touching()) return;
+  Touch touch;
+  touch.key = Key_Of(e.serial, o.serial);
+  touch.a = a;
+  touch.b = b;
+  touch.time = r.t;
+  touch.point = r.point + dO * r.t;
+  touch.normal = r.normal;
+  touch.trigger = !solid;
+  touches.push_back(touch);
+}
+
+// The pairs not found while moving the bodies: kinematic bodies with anything
+// that does not move by physics, two moving bodies, and triggers. (Solid
+// pairs of a moving body with the rest were found as it moved; a kinematic
+// body and a moving one are that case too.)
 void Physics_World::Find_Touching_Pairs() {
+  const bool anyStillTriggers = triggersIn[0] + triggersIn[1] > 0;
   for (int slot = 0; slot < static_cast<int>(entries.size()); ++slot) {
     const Collider_Entry& e = entries[slot];
     if (!e.collider || !e.live || e.motion == Motion::Static) continue;
-    const Vec3 dE = e.Displacement();
-    const World_Shape startE = e.end.Translated(-dE);
-    const Aabb reach = Bounds_Of(e.start).Union(Bounds_Of(e.end)).Expanded(kSkin);
-    candidates.clear();
-    tree.Query(reach, [&](int32_t other) {
-      candidates.push_back(other);
-      return true;
-    });
-    for (int other : candidates) {
-      const Collider_Entry& o = entries[other];
-      if (other == slot || !o.collider || !o.live) continue;
-      if (o.body == e.body || !Layers_Touch(e.layer, o.layer)) continue;
-      const bool solid = !e.trigger && !o.trigger;
-      const bool eDynamic = e.motion == Motion::Dynamic, oDynamic = o.motion == Motion::Dynamic;
-      if (solid && eDynamic != oDynamic) continue;  // found while moving the dynamic one
-      if (o.motion != Motion::Static && other < slot) continue;  // found from o's side
-      const Vec3 dO = o.Displacement();
-      const Sweep_Result r =
-          Sweep_Shapes(startE, dE - dO, o.end.Translated(-dO), {solid ? kSkin : 0.0f, false});
-      if (!r.Touching()) continue;
-      Touch touch;
-      touch.key = Key_Of(e.serial, o.serial);
-      touch.a = slot;
-      touch.b = other;
-      touch.time = r.t;
-      touch.point = r.point + dO * r.t;
-      touch.normal = r.normal;
-      touch.trigger = !solid;
-      touches.push_back(touch);
+    if (e.motion == Motion::Kinematic) {
+      Gather(Bounds_Of(e.start).Union(Bounds_Of(e.end)).Expanded(kSkin), true, true, false);
+      for (int other : candidates) {
+        const Collider_Entry& o = entries[other];
+        if (other == slot || (o.motion == Motion::Kinematic && other < slot)) continue;  // found from o's side
+        Test_Pair(slot, other);
+      }
+      continue;
     }
+    // A moving body's collider and the triggers among what does not move by physics.
+    if (!e.trigger && !anyStillTriggers) continue;
+    if (bodies[e.body].struck) {
+      Gather(Bounds_Of(e.start).Union(Bounds_Of(e.end)).Expanded(kSkin), true, true, false);
+    } else {
+      candidates.assign(movingCandidates.begin() + movingStart[slot], movingCandidates.begin() + movingStart[slot + 1]);
+    }
+    for (int other : candidates)
+      if (e.trigger || entries[other].trigger) Test_Pair(slot, other);
   }
+  // Two moving bodies.
+  Tree_Of(Motion::Dynamic).Query_Self_Pairs([&](int32_t a, int32_t b) {
+    if (entries[a].live) Test_Pair(a, b);
+  });
 }
 
 Vec3 Physics_World::Step_Velocity(const Collider_Entry& e, float dt) const {

@@ -1,5 +1,7 @@
 #include "platform/physics/physics_world.h"
 
+#include <algorithm>
+
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/collider.h"
@@ -10,7 +12,6 @@ namespace sortie {
 
 Physics_World::Physics_World() {
   for (uint32_t& row : collisionMatrix) row = ~0u;
-  tree.margin = 0.1f;
 }
 
 Physics_World& Physics_World::Get() {
@@ -31,7 +32,8 @@ void Physics_World::Reset() {
   freeEntries.clear();
   bodies.clear();
   freeBodies.clear();
-  tree.Clear();
+  for (Aabb_Tree& t : trees) t.Clear();
+  for (int& n : triggersIn) n = 0;
   touchingKeys.clear();
   touches.clear();
   events.clear();
@@ -48,6 +50,19 @@ bool Physics_World::Is_Going(const Collider& c) {
 }
 
 Rigidbody* Physics_World::Find_Body(const Collider& collider) {
+  const uint32_t current = Get().epoch;
+  // The body last found on the collider's own object is still the nearest
+  // while it stays enabled there (a bullet and its body, every step).
+  if (Rigidbody* cached = collider.cachedBody.Get())
+    if (cached->physicsSlot >= 0 && cached->physicsEpoch == current && !cached->Is_Pending_Destroy() &&
+        &cached->gameObject() == &collider.gameObject())
+      return cached;
+  Rigidbody* found = Walk_To_Body(collider);
+  collider.cachedBody = found;
+  return found;
+}
+
+Rigidbody* Physics_World::Walk_To_Body(const Collider& collider) {
   for (const Transform* t = &collider.transform(); t; t = t->Parent()) {
     Rigidbody* body = t->gameObject().Get_Component<Rigidbody>();
     if (body && body->physicsSlot >= 0 && body->physicsEpoch == Get().epoch) return body;
@@ -69,7 +84,9 @@ void Physics_World::Register(Collider& c) {
   e = Collider_Entry{};
   e.collider = &c;
   e.serial = nextSerial++;
-  e.proxy = tree.Create_Proxy(Bounds_Of(c.Current_Shape()), slot);
+  // Where it belongs is settled at the next step, once its body is known.
+  e.tree = Motion::Static;
+  e.proxy = Tree_Of(e.tree).Create_Proxy(Bounds_Of(c.Current_Shape()), slot);
   c.physicsSlot = slot;
   c.physicsEpoch = epoch;
   ++registeredColliders;
@@ -81,7 +98,7 @@ void Physics_World::Unregister(Collider& c) {
   if (slot < 0 || c.physicsEpoch != epoch || slot >= static_cast<int>(entries.size())) return;
   Collider_Entry& e = entries[slot];
   if (e.collider != &c) return;
-  tree.Destroy_Proxy(e.proxy);
+  Tree_Of(e.tree).Destroy_Proxy(e.proxy);
   e = Collider_Entry{};
   freeEntries.push_back(slot);
   --registeredColliders;
@@ -128,6 +145,31 @@ void Physics_World::Set_Layers_Touch(int a, int b, bool touch) {
   } else {
     collisionMatrix[a] &= ~(1u << b);
     collisionMatrix[b] &= ~(1u << a);
+  }
+}
+
+void Physics_World::Refresh_Trees() {
+  for (Aabb_Tree& t : trees) {
+    const bool churned = t.Changes() > std::max(16, t.Proxy_Count() / 4);
+    if (t.Stale() && !churned) {
+      // Cheap while the moving proxies stay near where the tree was built.
+      if (t.Refit() <= 2.0f * t.Area_After_Rebuild()) continue;
+    } else if (!churned) {
+      continue;
+    }
+    t.Rebuild();
+  }
+}
+
+void Physics_World::Gather(const Aabb& box, bool fromStatic, bool fromKinematic, bool fromDynamic) {
+  candidates.clear();
+  const bool wanted[3] = {fromStatic, fromKinematic, fromDynamic};
+  for (int i = 0; i < 3; ++i) {
+    if (!wanted[i]) continue;
+    trees[i].Query(box, [&](int32_t slot) {
+      candidates.push_back(slot);
+      return true;
+    });
   }
 }
 

@@ -39,6 +39,7 @@ class Physics_World final : public Frame_Service {
   static Physics_World& Get();
   // The nearest enabled body on the collider's object or its ancestors.
   static Rigidbody* Find_Body(const Collider& collider);
+  static Rigidbody* Walk_To_Body(const Collider& collider);
 
   void Register(Collider& collider);
   void Unregister(Collider& collider);
@@ -71,6 +72,7 @@ class Physics_World final : public Frame_Service {
     Collider* collider = nullptr;  // null: a free slot
     uint32_t serial = 0;           // registration order: ties are broken by it
     int proxy = Aabb_Tree::kNull;
+    Motion tree = Motion::Static;  // the broadphase tree holding the proxy
     int body = -1;                 // slot of its body this step
     int layer = 0;
     Motion motion = Motion::Static;
@@ -90,6 +92,7 @@ class Physics_World final : public Frame_Service {
     uint32_t serial = 0;
     bool live = false;
     bool dynamic = false;
+    bool struck = false;  // stopped or turned aside this step: it left its predicted path
     int depth = 0;
     Vec3 startPosition{0}, endPosition{0};
     Quat startRotation{1, 0, 0, 0}, endRotation{1, 0, 0, 0};
@@ -123,10 +126,12 @@ class Physics_World final : public Frame_Service {
   void Prepare_Bodies(float dt);
   void Prepare_Colliders();
   bool Blocks(const Collider_Entry& mover, const Collider_Entry& other) const;
+  void Gather_Moving_Candidates();
   void Move_Dynamic_Body(Body_Entry& b, float dt);
   bool Rotation_Blocked(const Body_Entry& b);
   void Place_Dynamic_Bodies();
   void Find_Touching_Pairs();
+  void Test_Pair(int a, int b);
   void Queue_New_Contacts(float dt);
   Vec3 Step_Velocity(const Collider_Entry& e, float dt) const;
   // Contact reports (contact_dispatch.cpp).
@@ -136,7 +141,16 @@ class Physics_World final : public Frame_Service {
   std::vector<int> freeEntries;
   std::vector<Body_Entry> bodies;
   std::vector<int> freeBodies;
-  Aabb_Tree tree;
+  // One tree per kind of motion, so a bullet looking for what may stop it
+  // walks the scenery and the kinematic bodies, not the other bullets.
+  Aabb_Tree trees[3];
+  Aabb_Tree& Tree_Of(Motion m) { return trees[static_cast<int>(m)]; }
+  int triggersIn[3] = {0, 0, 0};  // live triggers per tree this step
+  // Rebuilds the trees of colliders that do not move by physics once enough
+  // has changed in them (a scene loaded, ships moved far).
+  void Refresh_Trees();
+  // Gathers the slots of colliders in the given trees whose boxes overlap `box`.
+  void Gather(const Aabb& box, bool fromStatic, bool fromKinematic, bool fromDynamic);
   uint32_t nextSerial = 1;
   uint32_t epoch = 1;  // bumped by Reset: registrations from before are forgotten
   int registeredColliders = 0;
@@ -148,6 +162,12 @@ class Physics_World final : public Frame_Service {
   std::vector<Touch> touches;          // this step, scratch
   std::vector<uint64_t> touchingKeys;  // pairs touching at the end of the last step, sorted
   std::vector<int> candidates;         // scratch
+  // What may lie on the predicted path of each collider of a moving body,
+  // from one walk of the moving bodies' tree against the others: the
+  // candidates of slot s are movingCandidates[movingStart[s] .. movingStart[s + 1]).
+  std::vector<int> movingStart;
+  std::vector<int> movingCandidates;
+  std::vector<std::pair<int, int>> pairScratch;
 
  public:
   // A contact waiting to be reported after the step.

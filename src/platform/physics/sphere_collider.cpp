@@ -7,7 +7,6 @@ World_Shape Sphere_Collider::Shape_At(Vec3 position, Quat rotation, Vec3 scale) 
   s.kind = Shape_Kind::Sphere;
   s.center = position + rotation * (center * scale);
   s.radius = glm::abs(radius) * Max_Abs_Component(scale);
-  s.axes = glm::mat3_cast(rotation);
   return s;
 }
 

@@ -59,10 +59,19 @@ TEST_F(Tree_Fixture, QueriesFindExactlyTheOverlappingProxiesThroughMovesAndRemov
       const Aabb box = tree.Fat_Box(it->second.id).Moved(move).Expanded(-tree.margin);
       tree.Move_Proxy(it->second.id, box, move);
       ASSERT_TRUE(tree.Fat_Box(it->second.id).Contains(box)) << "a moved proxy covers its new box";
-    } else {
+    } else if (action == 8) {
       auto it = std::next(proxies.begin(), random.Range_Int(0, int(proxies.size()) - 1));
       tree.Destroy_Proxy(it->second.id);
       proxies.erase(it);
+    } else {
+      // A rebuild keeps every proxy id and its box.
+      std::map<int32_t, Aabb> before;
+      for (auto& [value, p] : proxies) before[value] = tree.Fat_Box(p.id);
+      tree.Rebuild();
+      for (auto& [value, p] : proxies) {
+        ASSERT_EQ(tree.Value(p.id), value);
+        ASSERT_EQ(tree.Fat_Box(p.id).min, before[value].min);
+      }
     }
     if (round % 50 == 0) {
       for (int q = 0; q < 20; ++q) {
@@ -99,12 +108,70 @@ TEST_F(Tree_Fixture, SegmentQueriesVisitEveryProxyTheSegmentEnters) {
   }
 }
 
+// Boxes set in place and the tree refitted, as the moving bodies' tree is
+// every step.
+TEST_F(Tree_Fixture, RefittedBoxesAreFoundWhereTheyWereMoved) {
+  for (int32_t v = 0; v < 300; ++v) {
+    const Aabb box = Random_Box(500, 15);
+    proxies[v] = {tree.Create_Proxy(box, v), box};
+  }
+  tree.Rebuild();
+  for (int round = 0; round < 5; ++round) {
+    for (auto& [value, p] : proxies) {
+      const Vec3 move(random.Range(-40, 40), random.Range(-5, 5), random.Range(-40, 40));
+      tree.Set_Box(p.id, tree.Fat_Box(p.id).Moved(move).Expanded(-tree.margin));
+    }
+    EXPECT_TRUE(tree.Stale());
+    tree.Refit();
+    for (int q = 0; q < 50; ++q) {
+      const Aabb box = Random_Box(500, 60);
+      ASSERT_EQ(Query_Tree(box), Query_List(box)) << "round " << round;
+    }
+  }
+  // Growing one proxy's box reaches queries far from where it was.
+  const int id = proxies.begin()->second.id;
+  const Aabb far{Vec3(5000), Vec3(5001)};
+  tree.Grow(id, far);
+  EXPECT_EQ(Query_Tree(far), (std::vector<int32_t>{proxies.begin()->first}));
+}
+
+// The pair walks against comparing every box with every box.
+TEST_F(Tree_Fixture, PairWalksFindEveryOverlappingPairOnce) {
+  Aabb_Tree other;
+  std::vector<std::pair<int, Aabb>> mine, theirs;
+  for (int32_t v = 0; v < 300; ++v) {
+    const int id = tree.Create_Proxy(Random_Box(300, 15), v);
+    mine.push_back({v, tree.Fat_Box(id)});
+    const int o = other.Create_Proxy(Random_Box(300, 15), v);
+    theirs.push_back({v, other.Fat_Box(o)});
+  }
+  std::vector<std::pair<int32_t, int32_t>> found, expected;
+  tree.Query_Pairs(other, [&](int32_t a, int32_t b) { found.emplace_back(a, b); });
+  for (auto& [a, boxA] : mine)
+    for (auto& [b, boxB] : theirs)
+      if (boxA.Overlaps(boxB)) expected.emplace_back(a, b);
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, expected);
+  EXPECT_GT(expected.size(), 20u);
+
+  found.clear();
+  expected.clear();
+  tree.Query_Self_Pairs([&](int32_t a, int32_t b) { found.emplace_back(std::min(a, b), std::max(a, b)); });
+  for (size_t i = 0; i < mine.size(); ++i)
+    for (size_t j = i + 1; j < mine.size(); ++j)
+      if (mine[i].second.Overlaps(mine[j].second)) expected.emplace_back(mine[i].first, mine[j].first);
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, expected) << "each pair once, never a proxy with itself";
+}
+
 // Boxes inserted in sorted order build a list, not a tree, unless the tree
 // rebalances; a list would make every query linear.
 TEST_F(Tree_Fixture, SortedInsertionStaysBalanced) {
   const int n = 4096;
   for (int i = 0; i < n; ++i) tree.Create_Proxy({Vec3(i * 3.0f, 0, 0), Vec3(i * 3.0f + 1, 1, 1)}, i);
   EXPECT_LE(tree.Height(), 2 * int(std::log2(n)) + 2);
+  tree.Rebuild();
+  EXPECT_EQ(tree.Height(), int(std::log2(n))) << "a rebuild halves every range";
 }
 
 }  // namespace
