@@ -15,16 +15,8 @@ inline float Advance_Phase(float& phase, float increment) {
   return p;
 }
 
-// sin(2 pi phase) for any phase, to about 1e-5: folded into the quarter
-// wave and a short odd series, several times cheaper than std::sin.
-inline float Sine(float phase) {
-  float x = phase - std::floor(phase + 0.5f);  // -0.5 .. 0.5
-  if (x > 0.25f) x = 0.5f - x;
-  if (x < -0.25f) x = -0.5f - x;
-  const float t = kTwo_Pi * x;
-  const float t2 = t * t;
-  return t * (1.0f + t2 * (-1.0f / 6 + t2 * (1.0f / 120 + t2 * (-1.0f / 5040 + t2 * (1.0f / 362880)))));
-}
+// glibc's sinf is as quick as any table or series tried here.
+inline float Sine(float phase) { return std::sin(kTwo_Pi * phase); }
 
 // The polyBLEP residual for a jump at phase 0 with step `dt`.
 inline float Poly_Blep(float t, float dt) {

@@ -142,7 +142,11 @@ bool Audio_Backend_OpenAL::Attach(Voice& voice, double offsetSeconds) {
   }
   alSourcei(source, AL_BUFFER, ALint(buffer));
   Apply(source, voice.mix);
-  if (offsetSeconds > 0) alSourcef(source, AL_SEC_OFFSET, float(offsetSeconds));
+  if (offsetSeconds > 0) {
+    alSourcef(source, AL_SEC_OFFSET, float(offsetSeconds));
+    alSourcef(source, AL_GAIN, 0.0f);
+    voice.fadingIn = true;
+  }
   if (!voice.mix.paused && !suspended) alSourcePlay(source);
   voice.source = source;
   Check("starting a sound");
@@ -177,6 +181,7 @@ void Audio_Backend_OpenAL::Set_Mix(Voice_Id id, const Voice_Mix& mix) {
     return;
   }
   Apply(voice.source, mix);
+  if (voice.fadingIn) alSourcef(voice.source, AL_GAIN, 0.0f);
   ALint state = AL_STOPPED;
   alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
   if (mix.paused && state == AL_PLAYING) alSourcePause(voice.source);
@@ -200,6 +205,11 @@ void Audio_Backend_OpenAL::Advance(double seconds) {
   for (auto it = voices.begin(); it != voices.end();) {
     Voice& voice = it->second;
     bool ended = false;
+    if (voice.source && voice.fadingIn) {
+      // OpenAL eases a gain change over its next mix, which is the swell we want.
+      alSourcef(voice.source, AL_GAIN, voice.mix.gain);
+      voice.fadingIn = false;
+    }
     if (voice.source) {
       ALint state = AL_STOPPED;
       alGetSourcei(voice.source, AL_SOURCE_STATE, &state);

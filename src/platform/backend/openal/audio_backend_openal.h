@@ -41,6 +41,9 @@ class Audio_Backend_OpenAL final : public Audio_Backend {
     Voice_Mix mix;
     ALuint source = 0;  // 0: no AL source, timed by `clock` instead
     Voice_Id clockVoice = 0;
+    // Taken up mid-sound: silent for a frame, then raised (OpenAL eases a gain
+    // change over its next mix), so it swells in without a click.
+    bool fadingIn = false;
   };
   struct Buffer {
     std::weak_ptr<const Audio_Clip> clip;
