@@ -14,10 +14,13 @@ export function Chromium_Path() {
 
 // WebGL2 on the software renderer, with no GPU, and nothing that reaches
 // beyond this machine. `unthrottled` lets animation frames run as fast as
-// the machine can draw them (frame-time measurements).
-export async function Launch_Browser({ unthrottled = false } = {}) {
+// the machine can draw them (frame-time measurements). `softwareCompositing`
+// (the default, as with --disable-gpu) composes the page on the CPU, which
+// reads every WebGL frame back; without it the page is composed by the same
+// software GL that draws the canvas.
+export async function Launch_Browser({ unthrottled = false, softwareCompositing = true } = {}) {
   const args = [
-    '--disable-gpu',
+    ...(softwareCompositing ? ['--disable-gpu'] : []),
     '--use-angle=swiftshader',
     '--enable-unsafe-swiftshader',
     '--ignore-gpu-blocklist',

@@ -2,6 +2,7 @@
 // renderer: the page at 1280x720 with animation frames unthrottled, timed
 // with requestAnimationFrame over a few hundred frames after a warm-up.
 //   node web/tests/frame_time.mjs [BUILD_FOLDER] [--scene NAME] [--frames N] [--render-scale F]
+//                                 [--gl-compositing]
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -18,10 +19,12 @@ const option = (name, fallback) => {
 const scene = option('--scene', '');
 const frames = Number(option('--frames', '300'));
 const renderScale = option('--render-scale', '');
+const glCompositing = args.includes('--gl-compositing');
+if (glCompositing) args.splice(args.indexOf('--gl-compositing'), 1);
 const buildFolder = path.resolve(args[0] || path.join(here, '..', '..', 'build-web'));
 
 const server = await Serve_Folder(buildFolder);
-const browser = await Launch_Browser({ unthrottled: true });
+const browser = await Launch_Browser({ unthrottled: true, softwareCompositing: !glCompositing });
 try {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
   const query = new URLSearchParams();
@@ -34,7 +37,13 @@ try {
       new Promise((resolve) => {
         const out = [];
         let last = 0;
+        // One pixel read back after the game's frame waits for its drawing to
+        // finish, so a frame the browser would queue or drop still counts
+        // in full.
+        const gl = GL.currentContext.GLctx;
+        const pixel = new Uint8Array(4);
         const step = (now) => {
+          gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
           if (last) out.push(now - last);
           last = now;
           if (out.length < count) requestAnimationFrame(step);
@@ -49,6 +58,7 @@ try {
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
   const mean = intervals.reduce((a, b) => a + b, 0) / intervals.length;
   console.log(`scene ${state.scene}, ${state.screen.width}x${state.screen.height}, render scale ${renderScale || 1}, ` +
+    `page composed ${glCompositing ? 'by software GL' : 'on the CPU'}, ` +
     `${intervals.length} frames`);
   console.log(
     `frame time: mean ${mean.toFixed(2)} ms (${(1000 / mean).toFixed(1)} fps), median ${at(0.5).toFixed(2)} ms, ` +
