@@ -28,10 +28,13 @@ void Player_Bullet_Control_Homing_CS::Fixed_Update() {
 
   const Vec3 targetPos = targetTransform->Position();
   const Vec3 aimPoint = targetPos + (targetPos - targetPreviousPos);
-  if (self.Inverse_Transform_Point(aimPoint).z > 0) {
+  const Vec3 forwardBefore = self.Forward();
+  const Vec3 toAim = aimPoint - body.Position();
+  // Ahead when its local z is above 0: for a bullet of positive scale that is
+  // the sign of this product, without inverting the whole placement.
+  if (glm::dot(toAim, forwardBefore) > 0) {
     homingRate = Move_Toward(homingRate, 1.0f, homingTimeSpeed * dt);
-    const Vec3 forwardBefore = self.Forward();
-    const Quat desired = Look_Rotation(aimPoint - body.Position());
+    const Quat desired = Look_Rotation(toAim);
     self.Set_Rotation(Blend_Rotations(self.Rotation(), desired, homingRotationSpeed * homingRate * dt));
     body.velocity = forwardBefore * glm::length(body.velocity);
   }

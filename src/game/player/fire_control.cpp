@@ -151,6 +151,7 @@ Ref<Transform> Player_Fire_Control_CS::Get_Traget() {
   }
   Transform& self = thisTransform ? *thisTransform : transform();
   const Vec3 from = self.Position();
+  const Mat4 worldToLocal = self.World_To_Local();
 
   Ref<Transform> result;
   float bestAngle = 180;
@@ -158,7 +159,7 @@ Ref<Transform> Player_Fire_Control_CS::Get_Traget() {
   radar->Radar_Prop_Dic.For_Each([&](const Ref<Transform>& key, const Radar_Prop& prop) {
     Transform* enemy = key.Get();
     if (!enemy) return;  // destroyed without leaving the radar
-    const Vec3 local = self.Inverse_Transform_Point(enemy->Position());
+    const Vec3 local(worldToLocal * Vec4(enemy->Position(), 1.0f));
     if (local.z < 0) return;  // behind; abeam (z = 0) still counts
     const float angle = Angle_Between(local, kForward);
     // An equal angle is taken, so among ties the later entry wins.
@@ -177,11 +178,13 @@ Ref<Transform> Player_Fire_Control_CS::Get_Traget() {
 Ref<Transform> Player_Fire_Control_CS::Best_Turret(Transform& ship, Ref<Transform> fallback) {
   Transform& self = thisTransform ? *thisTransform : transform();
   const Vec3 from = self.Position();
+  const Mat4 worldToLocal = self.World_To_Local();
   Ref<Transform> result = fallback;
   float bestAngle = 180;
   for (NPC_Damage_Control_Ship_Turret_CS* turret :
        ship.gameObject().Get_Components_In_Children<NPC_Damage_Control_Ship_Turret_CS>()) {
-    const float angle = Angle_Between(self.Inverse_Transform_Point(turret->transform().Position()), kForward);
+    const Vec3 local(worldToLocal * Vec4(turret->transform().Position(), 1.0f));
+    const float angle = Angle_Between(local, kForward);
     if (angle > bestAngle) continue;
     if (!Clear_Line_To_Turret(from, *turret)) continue;
     result = turret->transform();
