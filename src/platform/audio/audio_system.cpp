@@ -64,8 +64,10 @@ void Audio_System::Warm_Up() {
 }
 
 void Audio_System::Reset() {
-  backend->Stop_All();
-  backend->Set_Suspended(false);
+  // As at start: nothing playing, the null backend, full volume, 0 dB.
+  backend = std::make_unique<Audio_Backend_Null>();
+  playingWarmUpSecondsPerFrame = kPlaying_Warm_Up_Seconds;
+  warmUpSecondsPerFrame = kWarm_Up_Seconds;
   for (Audio_Source* s : sounding) {
     s->Forget_Voices();
     s->registered = false;

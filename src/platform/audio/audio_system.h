@@ -32,10 +32,14 @@ class Audio_System final : public Frame_Service {
   // Real time each frame may spend making deferred clips, when the backend
   // reads samples at all: more for clips that are already playing (they are
   // heard once made), a little for the rest, ahead of their first play.
-  double playingWarmUpSecondsPerFrame = 0.010;
-  double warmUpSecondsPerFrame = 0.002;
+  static constexpr double kPlaying_Warm_Up_Seconds = 0.010;
+  static constexpr double kWarm_Up_Seconds = 0.002;
+  double playingWarmUpSecondsPerFrame = kPlaying_Warm_Up_Seconds;
+  double warmUpSecondsPerFrame = kWarm_Up_Seconds;
 
   void End_Frame() override;
+  // Back to a just-started program: the null backend, nothing playing, the
+  // listener at full volume and the main mixer at 0 dB.
   void Reset() override;
 
  private:
