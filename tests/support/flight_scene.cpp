@@ -76,6 +76,14 @@ void Build_Hud(Scene& scene, Flight_Scene& out, On_Screen_Joystick*& stick) {
   Game_Object& radar = scene.Create_Object("Radar", &hud.transform);
   radar.transform.Make_Rect();
   out.radar = &radar.Add_Component<Radar_Control_CS>();
+  const Template symbolMark = [](Game_Object& root) { root.transform.Make_Rect(); };
+  const Template screenMark = [](Game_Object& root) { root.Add_Component<Image>(); };
+  for (Template* t : {&out.radar->airSymbolPrefab, &out.radar->groundSymbolPrefab, &out.radar->seaSymbolPrefab,
+                      &out.radar->aceSymbolPrefab})
+    *t = symbolMark;
+  for (Template* t : {&out.radar->airMarkerPrefab, &out.radar->groundMarkerPrefab, &out.radar->seaMarkerPrefab,
+                      &out.radar->aceMarkerPrefab})
+    *t = screenMark;
 }
 
 void Build_Rig(Scene& scene, Flight_Scene& out) {

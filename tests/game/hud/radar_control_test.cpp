@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/core/general_settings.h"
 #include "game/enemy/npc_id.h"
 #include "game/hud/locked_marker_control.h"
 #include "game/mission/score_manager.h"
+#include "game/player/camera_control.h"
+#include "game/player/flying_control.h"
+#include "platform/math/rotation.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "support/flight_scene.h"
@@ -79,6 +83,77 @@ TEST_F(Radar_Test, Type_Codes_Outside_0_To_3_Register_Nothing) {
     test::Add_Target(s, "Ace", Vec3(0), 3);
   });
   EXPECT_EQ(Order(), "Ace");
+}
+
+// The aircraft holds still at (0, 100, 0) facing +z, turned 90 degrees from
+// the world's heading when asked; the camera rig sits behind it.
+class Radar_Drawing_Test : public Radar_Test {
+ protected:
+  void Load_With_Aircraft(float heading, std::function<void(Scene&)> units) {
+    test::Flight_Scene_Options o;
+    o.aircraftEuler = Vec3(0, heading, 0);
+    o.configure = [](Player_Flying_Control_CS& f) { f.standardSpeed = 0; };
+    o.extra = std::move(units);
+    world.Load([this, o](Scene& s) { test::Build_Flight_Scene(s, o, fs); });
+    world.Step(2);
+  }
+  const Radar_Prop& Prop(const std::string& name) {
+    return *fs.radar->Radar_Prop_Dic.Find(world.scene().Find(name)->transform);
+  }
+  Vec2 Symbol(const std::string& name) { return Prop(name).symbolRectTransform->Rect()->anchoredPosition; }
+};
+
+TEST_F(Radar_Drawing_Test, Symbols_Are_Heading_Up_And_Sit_On_The_Rim_Beyond_Range) {
+  struct Case {
+    const char* name;
+    Vec3 offset;  // from the aircraft, in its own frame
+    Vec2 symbol;
+  };
+  const Case cases[] = {
+      {"Ahead_High", Vec3(0, 300, 200), Vec2(0, 120)},
+      {"At_Range", Vec3(0, 0, 400), Vec2(0, 240)},
+      {"Ten_Times_Range", Vec3(0, 0, 4000), Vec2(0, 240)},
+      {"Beyond_Range_Aslant", Vec3(300, 0, 400), Vec2(144, 192)},
+      {"Behind", Vec3(0, -80, -100), Vec2(0, -60)},
+  };
+  for (float heading : {0.0f, 90.0f}) {
+    Load_With_Aircraft(heading, [&](Scene& s) {
+      const Quat turn = Euler(0, heading, 0);
+      for (const Case& c : cases) test::Add_Target(s, c.name, Vec3(0, 100, 0) + turn * c.offset, 0);
+    });
+    for (const Case& c : cases) {
+      EXPECT_NEAR(Symbol(c.name).x, c.symbol.x, 0.01f) << c.name << " heading " << heading;
+      EXPECT_NEAR(Symbol(c.name).y, c.symbol.y, 0.01f) << c.name << " heading " << heading;
+    }
+  }
+}
+
+TEST_F(Radar_Drawing_Test, Markers_Shrink_And_Darken_With_Distance_And_Hide_Behind_The_Camera) {
+  Load_With_Aircraft(0, [](Scene& s) {
+    test::Add_Target(s, "Near", Vec3(0, 100, 30), 1);
+    test::Add_Target(s, "Far", Vec3(0, 100, 250), 1);
+    test::Add_Target(s, "Behind_Camera", Vec3(0, 100, -600), 1);
+  });
+  const Radar_Prop& near = Prop("Near");
+  EXPECT_TRUE(near.markerImage->Is_Enabled());
+  EXPECT_NEAR(near.markerImage->color.w, 0.05f, 1e-5f);
+  EXPECT_NEAR(near.markerTransform->Local_Scale().x, 2.5f, 1e-5f);
+  const Radar_Prop& far = Prop("Far");
+  EXPECT_NEAR(far.markerImage->color.w, 0.7f, 1e-5f);
+  EXPECT_NEAR(far.markerTransform->Local_Scale().x, 0.5f, 1e-5f);
+  EXPECT_FALSE(Prop("Behind_Camera").markerImage->Is_Enabled());
+  EXPECT_NEAR(Symbol("Behind_Camera").y, -240, 0.01f) << "the symbol stays";
+
+  fs.camera->fieldOfView = 30;  // zoomed in: markers twice the size
+  General_Settings_CS::IsZoomButtonPressing = false;
+  fs.rig->Set_Enabled(false);  // hold the field of view where it is
+  world.Step();
+  EXPECT_NEAR(far.markerTransform->Local_Scale().x, 1.0f, 1e-4f);
+
+  fs.aircraft->gameObject().tag = "Finish";  // the player is down
+  world.Step();
+  EXPECT_FALSE(near.markerImage->Is_Enabled());
+  EXPECT_FALSE(far.markerImage->Is_Enabled());
 }
 
 TEST_F(Radar_Test, The_Lock_Marker_Shows_Only_While_A_Live_Target_Is_Given) {
