@@ -7,8 +7,9 @@
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/<tree>/bench/bench_render_flight_test
 //
-// Compare within one run: the scene at render scale 0.5 against 1.0, and the
-// frame with and without showing it (what the window system's copy costs).
+// Compare within one run: the scene at render scale 0.5 against 1.0, the
+// frame with and without showing it (what the window system's copy costs),
+// and the simple sea and the vignette against the scene as authored.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,9 +18,13 @@
 #include "platform/backend/gl/gl_api.h"
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/backend/glfw/glfw_window.h"
+#include "platform/object/game_object.h"
+#include "platform/render/post_processing.h"
 #include "platform/render/render_frame.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/sea_surface.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/ui_system.h"
 
@@ -50,7 +55,17 @@ Bench_Window& Window() {
   return w;
 }
 
-void Flight_Test_Frame(benchmark::State& state, float renderScale, bool show) {
+enum class Variant { As_Authored, Simple_Sea, Vignette };
+
+void Apply(Variant variant) {
+  if (variant == Variant::Simple_Sea)
+    for (Sea_Surface* sea : Scene_Manager::Active().Find_Objects_Of_Type<Sea_Surface>(true))
+      sea->gameObject().Set_Active(sea->quality == Sea_Quality::Simple);
+  if (variant == Variant::Vignette)
+    if (Post_Processing_Volume* volume = Post_Processing_Volume::Current()) volume->vignette.intensity = 0.4f;
+}
+
+void Flight_Test_Frame(benchmark::State& state, float renderScale, bool show, Variant variant) {
   Bench_Window& w = Window();
   if (!w.window) {
     state.SkipWithError("no window (run under xvfb-run)");
@@ -59,6 +74,7 @@ void Flight_Test_Frame(benchmark::State& state, float renderScale, bool show) {
   content::Register_Scenes();
   Scene_Manager::Load_Scene_Now("Flight_Test");
   Render_Settings::Set_Render_Scale(renderScale);
+  Apply(variant);
   Render_Frame frame;
   auto one_frame = [&] {
     w.window->Poll_Events();
@@ -84,9 +100,14 @@ void Flight_Test_Frame(benchmark::State& state, float renderScale, bool show) {
   Engine::Reset();
 }
 
-BENCHMARK_CAPTURE(Flight_Test_Frame, scale_1_shown, 1.0f, true)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK_CAPTURE(Flight_Test_Frame, scale_0_5_shown, 0.5f, true)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK_CAPTURE(Flight_Test_Frame, scale_1_not_shown, 1.0f, false)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK_CAPTURE(Flight_Test_Frame, scale_0_5_not_shown, 0.5f, false)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+#define FLIGHT_TEST_CASE(name, ...) \
+  BENCHMARK_CAPTURE(Flight_Test_Frame, name, __VA_ARGS__)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3)
+FLIGHT_TEST_CASE(scale_1_shown, 1.0f, true, Variant::As_Authored);
+FLIGHT_TEST_CASE(scale_0_5_shown, 0.5f, true, Variant::As_Authored);
+FLIGHT_TEST_CASE(scale_1_not_shown, 1.0f, false, Variant::As_Authored);
+FLIGHT_TEST_CASE(scale_0_5_not_shown, 0.5f, false, Variant::As_Authored);
+// What the high-quality sea and the post pass cost, against scale_1_not_shown.
+FLIGHT_TEST_CASE(scale_1_simple_sea_not_shown, 1.0f, false, Variant::Simple_Sea);
+FLIGHT_TEST_CASE(scale_1_vignette_not_shown, 1.0f, false, Variant::Vignette);
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
 
 #include "platform/backend/gl/gl_billboard_pass.h"
 #include "platform/backend/gl/gl_frame_block.h"
@@ -15,6 +18,7 @@
 #include "platform/backend/gl/gl_sky_pass.h"
 #include "platform/backend/gl/gl_state.h"
 #include "platform/backend/gl/gl_ui_pass.h"
+#include "platform/log/log.h"
 
 namespace sortie::gl {
 
@@ -31,6 +35,7 @@ struct Gl_Renderer::Passes {
   Gl_Render_Target sceneTarget;
   GLuint frameBlock = 0;
   GLuint windowFramebuffer = 0;
+  std::set<GLenum> reportedErrors;
 };
 
 Gl_Renderer::Gl_Renderer(unsigned windowFramebuffer) : passes(std::make_unique<Passes>()) {
@@ -89,6 +94,19 @@ void Gl_Renderer::Render(const Render_Frame& frame, const UI_Draw_Data* ui) {
     p.post.Draw(p.sceneTarget.Texture(), frame.vignette, float(width) / float(height), state);
   }
   if (ui) p.ui.Draw(*ui, width, height, state);
+  Report_Gl_Errors();
+}
+
+// A GL error means a pass misuses the API (and WebGL would refuse the call):
+// each kind is reported once, not every frame.
+void Gl_Renderer::Report_Gl_Errors() {
+  for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+    if (passes->reportedErrors.insert(error).second) {
+      char code[16];
+      std::snprintf(code, sizeof code, "0x%04x", unsigned(error));
+      Log::Error(std::string("The renderer caused GL error ") + code + ".");
+    }
+  }
 }
 
 }  // namespace sortie::gl

@@ -23,6 +23,7 @@ class Gl_Renderer final : public Renderer {
   Render_Stats Last_Frame_Stats() const override;
 
  private:
+  void Report_Gl_Errors();
   struct Passes;
   std::unique_ptr<Passes> passes;
 };
