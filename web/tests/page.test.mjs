@@ -1,7 +1,8 @@
 // The browser build in headless Chromium: the page loads and draws the
-// scene, touches, the mouse and keys reach the game's controls, the page
-// going out of sight pauses it, the browser's language is the device's, and
-// only web addresses open a new tab.
+// scene; touches (several at once, on high-DPI screens too), the mouse, keys
+// and a gamepad reach the game's controls; the page going out of sight
+// pauses it; the browser's language is the device's; only web addresses
+// open a new tab; without WebGL2 the page says so.
 //
 //   node --test web/tests/          (SORTIE_WEB_BUILD: the build, default build-web/)
 import assert from 'node:assert/strict';
@@ -173,6 +174,69 @@ describe('the game page', () => {
     assert.equal(await tab.evaluate(() => window.opener), null);
     assert.equal(popups, 1, 'only the web address opened a tab');
     await tab.close();
+  });
+});
+
+describe('the browser around the game', () => {
+  test('a high-DPI screen gets a canvas of device pixels, and touches land where they are', async () => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 450 }, deviceScaleFactor: 2, hasTouch: true });
+    try {
+      const page = await Open_Game(context, server.url);
+      const state = await Game_State(page);
+      assert.deepEqual([state.screen.width, state.screen.height, state.screen.dpiScale], [1600, 900, 2]);
+      const cdp = await context.newCDPSession(page);
+      const fire = Css_Point(state, Control(state, 'fire').center);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...fire, id: 1 }] });
+      await Wait_For_State(page, (s) => Control(s, 'fire').pressed, 'fire under the finger on a high-DPI screen');
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ ...fire, id: 1 }] });
+      await Wait_For_State(page, (s) => !Control(s, 'fire').pressed, 'fire let go');
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('a gamepad with the standard layout works the controls', async () => {
+    const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+    try {
+      // The page's gamepad list is made up here: the left stick pushed right
+      // and the A button down, then the pad unplugged.
+      await context.addInitScript(() => {
+        const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
+        window.testPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+                           axes: [0, 0, 0, 0], buttons };
+        window.testPads = [window.testPad, null, null, null];
+        navigator.getGamepads = () => window.testPads;
+      });
+      const page = await Open_Game(context, server.url);
+      await page.evaluate(() => {
+        testPad.axes[0] = 1;
+        testPad.buttons[0] = { pressed: true, value: 1 };
+      });
+      await Wait_For_State(page, (s) => Control(s, 'fire').pressed && s.sticks[0].value[0] > 0.5, 'A and the left stick');
+      await page.evaluate(() => { testPads = [null, null, null, null]; });
+      await Wait_For_State(page, (s) => !Control(s, 'fire').pressed && s.sticks[0].value[0] === 0, 'the pad unplugged');
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('without WebGL2 the page says why instead of showing a dead canvas', async () => {
+    const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+    try {
+      await context.addInitScript(() => {
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+        };
+      });
+      const page = await context.newPage();
+      await page.goto(server.url);
+      await page.waitForFunction(() => document.body.dataset.sortie, null, { timeout: 30000 });
+      assert.equal(await page.evaluate(() => document.body.dataset.sortie), 'stopped');
+      assert.match(await page.evaluate(() => document.getElementById('note').textContent), /WebGL2/);
+    } finally {
+      await context.close();
+    }
   });
 });
 
