@@ -81,7 +81,7 @@ Audio_Clip_Ref Build_Splash() {
   Noise noise(0x5A1);
   Svf spray, impact, rain;
   impact.Set(1800, 0.1f, kEffect_Rate);
-  rain.Set(6000, 0.1f, kEffect_Rate);
+  rain.Set(3200, 0.1f, kEffect_Rate);
   float plunk = 0;
   for (size_t i = 0; i < out.Frames(); ++i) {
     const float t = float(i) * kEffect_Dt;
@@ -89,7 +89,7 @@ Audio_Clip_Ref Build_Splash() {
     spray.Set(1400.0f + 2200.0f * std::exp(-t / 0.15f), 0.2f, kEffect_Rate);
     const float sheet = spray.Band(w) * Hit_Envelope(t, 0.012f, 0.3f) * 1.6f;
     const float hit = impact.Low(w) * Hit_Envelope(t, 0.002f, 0.05f);
-    const float fall = rain.High(noise.White()) * Hit_Envelope(t - 0.2f, 0.15f, 0.35f) * 0.25f;
+    const float fall = rain.Band(noise.White()) * Hit_Envelope(t - 0.2f, 0.15f, 0.3f) * 0.3f;
     const float low = Sine(Advance_Phase(plunk, (85.0f + 60.0f * std::exp(-t / 0.02f)) * kEffect_Dt)) *
                       Hit_Envelope(t, 0.002f, 0.08f);
     out.At(i, 0) = sheet + hit * 0.8f + fall + low * 0.9f;
@@ -98,7 +98,7 @@ Audio_Clip_Ref Build_Splash() {
   for (int k = 0; k < 48; ++k) {
     const float at = 0.04f + 0.9f * std::pow(noise.Unit(), 1.6f);
     const float from = noise.Range(500, 1500);
-    const float level = noise.Range(0.08f, 0.25f) * std::exp(-at / 0.5f);
+    const float level = noise.Range(0.12f, 0.35f) * std::exp(-at / 0.5f);
     std::vector<float> drop(size_t(0.03f * kEffect_Rate));
     float phase = 0;
     for (size_t i = 0; i < drop.size(); ++i) {
