@@ -75,6 +75,7 @@ struct Web_Game {
   double lastSeconds = 0;
   bool started = false;
   bool paused = false;
+  bool stopped = false;
   int timingVSync = -1, timingRate = -1;
 };
 Web_Game& Game() {
@@ -98,7 +99,12 @@ void Apply_Frame_Timing(Web_Game& g) {
   }
 }
 
+// Once: the game gets one quit notification, whether it asked to end or the
+// page went away.
 void Stop(const char* why) {
+  Web_Game& g = Game();
+  if (g.stopped) return;
+  g.stopped = true;
   emscripten_cancel_main_loop();
   Engine::Application_Quit();
   Shutdown_OpenAL_Audio();
@@ -175,6 +181,7 @@ int main() {
         web::Release_Keys();
         web::Cancel_Pointers();
       },
+      [] { app::Stop("The game has ended."); },
   });
 
   const std::string scene = app::Scene_To_Open(app::Parameter("scene"));

@@ -220,6 +220,23 @@ describe('the browser around the game', () => {
     }
   });
 
+  test('the page going away ends the game; a page the browser keeps to come back to does not', async () => {
+    const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+    try {
+      const page = await Open_Game(context, server.url);
+      await page.evaluate(() => dispatchEvent(new PageTransitionEvent('pagehide', { persisted: true })));
+      await Wait_Frames(page, 3);
+      assert.equal(await page.evaluate(() => document.body.dataset.sortie), 'running');
+      await page.evaluate(() => dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false })));
+      assert.equal(await page.evaluate(() => document.body.dataset.sortie), 'stopped');
+      const frame = (await Game_State(page)).frame;
+      await page.waitForTimeout(200);
+      assert.equal((await Game_State(page)).frame, frame, 'no frames after the end');
+    } finally {
+      await context.close();
+    }
+  });
+
   test('without WebGL2 the page says why instead of showing a dead canvas', async () => {
     const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
     try {

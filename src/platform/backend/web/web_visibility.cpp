@@ -1,5 +1,7 @@
 #include "platform/backend/web/web_visibility.h"
 
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <utility>
@@ -26,6 +28,14 @@ EM_BOOL On_Blur(int, const EmscriptenFocusEvent*, void*) {
   return EM_FALSE;
 }
 
+// A page the browser keeps to come back to (persisted) is not closing: it
+// is only hidden, and the visibility change has told the game so.
+EM_JS(void, Listen_For_Page_Hide, (), {
+  addEventListener("pagehide", function(e) {
+    if (!e.persisted) _sortie_page_closing();
+  });
+});
+
 }  // namespace
 
 void Listen_For_Visibility(Visibility_Handlers handlers) {
@@ -34,8 +44,13 @@ void Listen_For_Visibility(Visibility_Handlers handlers) {
   if (emscripten_get_visibility_status(&now) == EMSCRIPTEN_RESULT_SUCCESS) hidden = now.hidden != 0;
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, On_Visibility);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, On_Blur);
+  Listen_For_Page_Hide();
 }
 
 bool Page_Hidden() { return hidden; }
 
 }  // namespace sortie::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void sortie_page_closing() {
+  if (auto& closing = sortie::web::Handlers().onPageClosing) closing();
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The page going out of sight and coming back (another tab, a minimised
-// window, a phone's home button), and the page losing the keyboard focus.
+// window, a phone's home button), the page losing the keyboard focus, and
+// the page going away for good (the tab closed, another address loaded).
 #include <functional>
 
 namespace sortie::web {
@@ -8,6 +9,7 @@ namespace sortie::web {
 struct Visibility_Handlers {
   std::function<void(bool hidden)> onHiddenChanged;
   std::function<void()> onFocusLost;
+  std::function<void()> onPageClosing;  // not for a page kept to come back to
 };
 
 // Listens on the document and the window; the handlers are kept.
