@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/log/log.h"
 #include "platform/time/time.h"
 #include "platform/ui/text.h"
 
@@ -9,6 +10,10 @@ namespace sortie {
 
 // The first window begins when the counter is created.
 void UI_FPS_Counter_CS::Awake() { previousTime = Time::Realtime_Since_Startup(); }
+
+void UI_FPS_Counter_CS::Start() {
+  if (!thisText) Log::Error("UI_FPS_Counter_CS: 'thisText' is not set.");
+}
 
 void UI_FPS_Counter_CS::Update() {
   ++ignoredFrames;

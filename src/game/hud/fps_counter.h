@@ -17,6 +17,7 @@ class UI_FPS_Counter_CS : public Behaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:

@@ -1,5 +1,8 @@
 #include "game/player/fire_control.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/core/game_controller.h"
@@ -184,6 +187,45 @@ TEST_F(Fire_Control_Test, Destroyed_Aircraft_Clears_The_Overheat_Notice_And_Neve
   const int salvos = Salvos();
   world.Step(60 * 10);
   EXPECT_EQ(Salvos(), salvos);
+}
+
+
+// The gauge, score manager and radar belong in every scene with guns; a scene
+// without them is told once and the guns go on working instead of stopping
+// the game at the first salvo.
+TEST(Fire_Control_Setup, A_Scene_Missing_What_The_Guns_Report_To_Says_So_Once_And_Fires_On) {
+  Test_World world;
+  world.Expect_Errors();
+  world.Load([](Scene& scene) {
+    auto& guns = Add_Aircraft(scene, 2, Test_Bullet({.homing = true}));
+    guns.forHomingBullet = true;
+    guns.firePointTranforms.push_back(nullptr);
+  });
+  General_Settings_CS::IsFireButtonPressing = true;
+  world.Advance_Seconds(3);
+  EXPECT_EQ(world.scene().Find_Objects_Of_Type<Player_Bullet_Control_Base_CS>().size(), 6u);
+  const std::vector<std::string> expected = {
+      "Player_Fire_Control_CS on 'Aircraft': fire point 2 of 'firePointTranforms' is not set.",
+      "Player_Fire_Control_CS on 'Aircraft': the scene has no UI_Barrel_Indicator_CS.",
+      "Player_Fire_Control_CS on 'Aircraft': the scene has no Radar_Control_CS.",
+      "Player_Fire_Control_CS on 'Aircraft': the scene has no Score_Manager_CS.",
+  };
+  EXPECT_EQ(world.Error_Lines(), expected);
+}
+
+TEST(Fire_Control_Setup, Guns_Without_A_Bullet_Template_Say_So_And_Still_Heat_And_Count) {
+  Test_World world;
+  world.Expect_Errors();
+  world.Load([](Scene& scene) {
+    Add_Mission_Objects(scene);
+    Add_Aircraft(scene, 2, nullptr);
+  });
+  General_Settings_CS::IsFireButtonPressing = true;
+  world.Step(62);
+  EXPECT_EQ(Score_Manager_CS::Instance->Current_Score_Data().shotCount, 2);
+  EXPECT_EQ(world.Error_Lines(), std::vector<std::string>{
+                                     "Player_Fire_Control_CS on 'Aircraft': 'bulletPrefab' is not set; salvos "
+                                     "create no bullets."});
 }
 
 }  // namespace

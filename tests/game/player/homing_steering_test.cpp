@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/player/bullet_control_homing.h"
+#include "platform/math/rotation.h"
 #include "platform/physics/rigidbody.h"
 #include "support/gun_scene.h"
 #include "support/test_world.h"
@@ -77,6 +78,23 @@ TEST_F(Homing_Steering_Test, The_Turning_Rate_Builds_Up_Over_Two_Seconds_Of_Stee
   EXPECT_NEAR(bullet->Homing_Rate(), 0.5f, 1e-4f);
   world.Step(51, kStep);
   EXPECT_EQ(bullet->Homing_Rate(), 1.0f);
+}
+
+// Looking straight up along the up hint has no sideways axis to build on; the
+// bullet must still turn up cleanly.
+TEST_F(Homing_Steering_Test, A_Target_Straight_Overhead_Turns_A_Climbing_Bullet_Up) {
+  Load(Vec3(0, 3000, 0));
+  bullet->transform().Set_Rotation(Euler(-45, 0, 0));  // climbing at 45 degrees
+  target->Set_Position(bullet->transform().Position() + Vec3(0, 3000, 0));
+  world.Step(1, kStep);
+  target->Set_Position(bullet->transform().Position() + Vec3(0, 3000, 0));
+  const float climbBefore = bullet->transform().Forward().y;
+  world.Step(1, kStep);
+  const Vec3 forward = bullet->transform().Forward();
+  EXPECT_FALSE(glm::any(glm::isnan(forward)));
+  EXPECT_NEAR(glm::length(forward), 1.0f, 1e-5f);
+  EXPECT_GT(forward.y, climbBefore);
+  EXPECT_NEAR(forward.x, 0.0f, 1e-5f);
 }
 
 struct Straight_Case {

@@ -99,6 +99,17 @@ TEST_F(Homing_Target_Test, A_Tie_Follows_The_Radar_Order_In_Which_A_Newcomer_Tak
   EXPECT_EQ(Target(), "Second");
 }
 
+// An enemy removed without its message leaves its entry behind.
+TEST_F(Homing_Target_Test, An_Entry_Whose_Enemy_Is_Gone_Is_Passed_Over) {
+  Load([](Scene& scene) {
+    Add_Enemy(scene, "Gone", Off_Nose(1), 0, 1);
+    Add_Enemy(scene, "Left", Off_Nose(-6), 0, 1);
+  });
+  world.scene().Destroy(*world.scene().Find("Gone"));
+  world.Step(1);
+  EXPECT_EQ(Target(), "Left");
+}
+
 TEST_F(Homing_Target_Test, An_Enemy_Hidden_Behind_Another_Enemy_Is_Passed_Over_For_The_One_In_The_Way) {
   Load([](Scene& scene) {
     Add_Enemy(scene, "Hidden", Vec3(0, 0, 200), 0, 2);
