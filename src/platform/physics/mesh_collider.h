@@ -2,8 +2,9 @@
 // A triangle mesh collider. As authored it is static scenery (or carried by a
 // kinematic body); made `convex` it is the hull of its vertices and can be
 // carried by a moving body. A mesh that is not convex on a moving (not
-// kinematic) body acts as its hull, with an error line, since two triangle
-// soups have no inside to keep apart.
+// kinematic) body acts as its hull, with an error line. A kinematic body's
+// mesh meets another mesh (the terrain) as its hull too: two triangle soups
+// have no inside to keep apart.
 #include <memory>
 
 #include "platform/physics/collider.h"

@@ -44,6 +44,14 @@ void Physics_World::Prepare_Bodies(float dt) {
     b.struck = false;
     if (!b.live) continue;
     b.dynamic = !body.isKinematic;
+    // A placement set on the body since the last step reaches the object now.
+    if (body.hasPendingPosition && body.hasPendingRotation)
+      body.transform().Set_Position_And_Rotation(body.pendingPosition, body.pendingRotation);
+    else if (body.hasPendingPosition)
+      body.transform().Set_Position(body.pendingPosition);
+    else if (body.hasPendingRotation)
+      body.transform().Set_Rotation(body.pendingRotation);
+    body.hasPendingPosition = body.hasPendingRotation = false;
     b.startPosition = body.transform().Position();
     b.startRotation = body.transform().Rotation();
     b.depth = 0;

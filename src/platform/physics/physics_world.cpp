@@ -84,8 +84,10 @@ void Physics_World::Register(Collider& c) {
   e = Collider_Entry{};
   e.collider = &c;
   e.serial = nextSerial++;
-  // Where it belongs is settled at the next step, once its body is known.
-  e.tree = Motion::Static;
+  // Which tree it belongs in is settled at each step; a good first guess (its
+  // body may not be awake yet) keeps new bullets from churning the scenery's tree.
+  const Rigidbody* body = c.gameObject().Get_Component_In_Parent<Rigidbody>();
+  e.tree = !body ? Motion::Static : (body->isKinematic ? Motion::Kinematic : Motion::Dynamic);
   e.proxy = Tree_Of(e.tree).Create_Proxy(Bounds_Of(c.Current_Shape()), slot);
   c.physicsSlot = slot;
   c.physicsEpoch = epoch;

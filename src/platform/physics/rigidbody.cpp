@@ -19,8 +19,16 @@ Rigidbody::~Rigidbody() {
   if (physicsSlot >= 0) Physics_World::Get().Unregister(*this);
 }
 
-Vec3 Rigidbody::Position() const { return transform().Position(); }
-Quat Rigidbody::Rotation() const { return transform().Rotation(); }
+Vec3 Rigidbody::Position() const { return hasPendingPosition ? pendingPosition : transform().Position(); }
+Quat Rigidbody::Rotation() const { return hasPendingRotation ? pendingRotation : transform().Rotation(); }
+void Rigidbody::Set_Position(Vec3 p) {
+  pendingPosition = p;
+  hasPendingPosition = true;
+}
+void Rigidbody::Set_Rotation(Quat q) {
+  pendingRotation = glm::normalize(q);
+  hasPendingRotation = true;
+}
 
 void Rigidbody::On_Enable() { Physics_World::Get().Register(*this); }
 void Rigidbody::On_Disable() { Physics_World::Get().Unregister(*this); }

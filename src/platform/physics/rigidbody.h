@@ -27,8 +27,13 @@ class Rigidbody final : public Behaviour {
   Rigidbody(const Rigidbody& other);
   ~Rigidbody() override;
 
+  // The body's own placement. Set, it waits for the next physics step to
+  // reach the object: until then the object (its Forward(), say) still shows
+  // the old placement, while these read back the new one.
   Vec3 Position() const;
   Quat Rotation() const;
+  void Set_Position(Vec3 p);
+  void Set_Rotation(Quat q);
 
   void On_Enable() override;
   void On_Disable() override;
@@ -37,6 +42,9 @@ class Rigidbody final : public Behaviour {
   friend class Physics_World;
   int physicsSlot = -1;
   uint32_t physicsEpoch = 0;
+  bool hasPendingPosition = false, hasPendingRotation = false;
+  Vec3 pendingPosition{0};
+  Quat pendingRotation{1, 0, 0, 0};
 };
 
 }  // namespace sortie

@@ -279,7 +279,9 @@ Sweep_Result Sweep_Sphere(const World_Shape& target, Vec3 center, float radius, 
 Sweep_Result Sweep_Shapes(const World_Shape& moving, Vec3 d, const World_Shape& target, const Sweep_Options& o) {
   if (moving.kind == Shape_Kind::Sphere) return Sweep_Sphere(target, moving.center, moving.radius, d, o);
   if (moving.kind == Shape_Kind::Mesh) {
-    if (target.kind == Shape_Kind::Mesh) return {};
+    // Two triangle soups have no inside to keep apart: the moving one meets
+    // the other's triangles as its hull.
+    if (target.kind == Shape_Kind::Mesh) return Sweep_Convex_Mesh(Core_Of(moving), d, target, o);
     return Reversed(Sweep_Shapes(target, -d, moving, o), d);
   }
   if (target.kind == Shape_Kind::Sphere) return Reversed(Sweep_Sphere(moving, target.center, target.radius, -d, o), d);

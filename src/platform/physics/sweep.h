@@ -35,7 +35,7 @@ struct Sweep_Options {
 // A sphere (a point with a radius) against a shape.
 Sweep_Result Sweep_Sphere(const World_Shape& target, Vec3 center, float radius, Vec3 displacement,
                           const Sweep_Options& options);
-// Any two shapes; two triangle meshes never touch.
+// Any two shapes. Of two triangle meshes, the moving one counts as its hull.
 Sweep_Result Sweep_Shapes(const World_Shape& moving, Vec3 displacement, const World_Shape& target,
                           const Sweep_Options& options);
 

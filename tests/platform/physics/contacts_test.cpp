@@ -72,6 +72,24 @@ INSTANTIATE_TEST_SUITE_P(BodyOrNone, Moved_By_Transform,
                                            Kinematic_Case{"NoBody", false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An airframe of triangles, carried by a kinematic body, diving into a
+// terrain of triangles: the one meets the other as its hull.
+TEST_F(Contacts_Fixture, AKinematicMeshTouchingATerrainMeshReports) {
+  world.Load([](Scene& s) {
+    s.Create_Object("terrain").Add_Component<Mesh_Collider>().mesh = Ground_Mesh(100, 10);
+    Game_Object& aircraft = s.Create_Object("aircraft");
+    aircraft.transform.Set_Position({3, 10, 4});
+    aircraft.Add_Component<Mesh_Collider>().mesh = Box_Mesh({2, 0.5f, 3});
+    aircraft.Add_Component<Rigidbody>().isKinematic = true;
+    aircraft.Add_Component<Contact_Recorder>();
+    aircraft.Add_Component<Transform_Mover>().velocity = {0, -60, 80};
+  });
+  world.Step(15, 0.02);
+  ASSERT_EQ(Contacts_Of("aircraft").size(), 1u);
+  EXPECT_EQ(Contacts_Of("aircraft")[0].other, "terrain");
+  EXPECT_NEAR(Contacts_Of("aircraft")[0].contacts[0].point.y, 0.0f, 0.02f) << "on the terrain's surface";
+}
+
 TEST_F(Contacts_Fixture, AChildCollidersTouchIsReportedOnTheBodysObjectToo) {
   Ref<Collider> wing;
   world.Load([&](Scene& s) {

@@ -45,6 +45,34 @@ TEST_F(Bodies, ABodyAddedAtRunTimeMovesWithItsVelocityAndSpinAndFalls) {
   EXPECT_NEAR(part->transform.Euler_Angles().y, 2.0f * kRad_To_Deg, 0.05f);
 }
 
+// A homing bullet turns its body in a physics step and reads its object's
+// forward for the new velocity: the object shows the turn one step later.
+class Body_Turner : public Behaviour {
+ public:
+  std::vector<Vec3> forwardsSeen;
+  void Fixed_Update() override {
+    Rigidbody* body = gameObject().Get_Component<Rigidbody>();
+    forwardsSeen.push_back(transform().Forward());
+    body->Set_Rotation(Angle_Axis(90, {0, 1, 0}));
+    EXPECT_NEAR(glm::dot(body->Rotation() * Vec3(0, 0, 1), Vec3(1, 0, 0)), 1.0f, 1e-5f)
+        << "the body reads back its new rotation at once";
+    EXPECT_NEAR(transform().Forward().z, forwardsSeen.back().z, 1e-6f) << "the object has not turned yet";
+  }
+};
+
+TEST_F(Bodies, ARotationSetOnTheBodyReachesTheObjectAtTheNextStep) {
+  Ref<Body_Turner> turner;
+  world.Load([&](Scene& s) {
+    Game_Object& o = s.Create_Object("bullet");
+    o.Add_Component<Rigidbody>().useGravity = false;
+    turner = o.Add_Component<Body_Turner>();
+  });
+  world.Step(4, 0.02);
+  ASSERT_GE(turner->forwardsSeen.size(), 2u);
+  EXPECT_NEAR(turner->forwardsSeen[0].z, 1.0f, 1e-5f) << "first step: still facing +z";
+  EXPECT_NEAR(turner->forwardsSeen[1].x, 1.0f, 1e-5f) << "next step: the turn has arrived";
+}
+
 TEST_F(Bodies, TimeScaleZeroFreezesBodiesWhereTheyAre) {
   Ref<Rigidbody> body;
   world.Load([&](Scene& s) {
