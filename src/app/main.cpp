@@ -8,6 +8,7 @@
 #include "app/runner/headless_runner.h"
 #include "content/scene_list.h"
 #include "platform/log/log.h"
+#include "platform/scene/engine.h"
 
 #if SORTIE_HAS_WINDOW && __has_include("app/window_app.h")
 #define SORTIE_WINDOW_FRONT_END 1
@@ -22,12 +23,8 @@ namespace {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (wayland && *wayland);
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  sortie::content::Register_Scenes();
-
+int Run(const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "--headless") {
     return sortie::runner::Run_Headless_Command({args.begin() + 1, args.end()});
   }
@@ -45,4 +42,14 @@ int main(int argc, char** argv) {
   }
   std::cout << "No display found: running the headless runner on the default scene for ten seconds.\n";
   return sortie::runner::Run_Headless_Command({});
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  sortie::content::Register_Scenes();
+  const int code = Run(args);
+  // The scene goes while everything it may touch still exists.
+  sortie::Engine::Reset();
+  return code;
 }

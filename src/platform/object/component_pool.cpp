@@ -36,14 +36,13 @@ struct Size_Class {
 struct Pools {
   Size_Class classes[kClasses];
   std::vector<void*> chunks;
-  ~Pools() {
-    for (void* c : chunks) ::operator delete(c);
-  }
 };
 
+// Never destroyed: components may still be freed while the program's other
+// statics are torn down at exit.
 Pools& The_Pools() {
-  static Pools pools;
-  return pools;
+  static Pools* pools = new Pools;
+  return *pools;
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ struct Scheduler_State {
   uint64_t resumingId = 0;  // the routine whose body runs right now
 };
 Scheduler_State& S() {
-  static Scheduler_State state;
-  return state;
+  static Scheduler_State* state = new Scheduler_State;  // outlives every scene; see scene_manager.cpp
+  return *state;
 }
 
 bool Owner_Alive(const Ref<Behaviour>& owner, uint32_t epoch) {

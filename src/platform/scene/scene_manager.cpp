@@ -19,9 +19,12 @@ struct Manager_State {
   std::unique_ptr<Scene> active;
   std::optional<int> pending;  // build index to load at the end of the frame
 };
+// Never destroyed: unloading a scene runs game code, which must not happen
+// while the program's statics are torn down at exit. The program unloads the
+// scene itself before it ends (Engine::Reset).
 Manager_State& S() {
-  static Manager_State state;
-  return state;
+  static Manager_State* state = new Manager_State;
+  return *state;
 }
 
 void Load(int index) {
