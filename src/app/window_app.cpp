@@ -127,7 +127,7 @@ int Run_Window(const Window_Options& options) {
   return 0;
 }
 
-Image Capture_Scene(const Screenshot_Options& options, const std::function<void()>& afterLoad,
+Picture Capture_Scene(const Screenshot_Options& options, const std::function<void()>& afterLoad,
                     const std::function<void()>& afterDraw) {
   const std::string scene = Scene_To_Open(options.scene);
   if (!Check_Scene(scene)) return {};
@@ -138,7 +138,7 @@ Image Capture_Scene(const Screenshot_Options& options, const std::function<void(
   settings.visible = false;
   auto window = glfw::Glfw_Window::Open(settings);
   if (!window) return {};
-  Image picture;
+  Picture picture;
   {
     gl::Gl_Renderer renderer;
     Scene_Manager::Load_Scene_Now(scene);
@@ -167,7 +167,7 @@ int Run_Screenshot(const Screenshot_Options& options) {
     return 2;
   }
   if (!Check_Scene(Scene_To_Open(options.scene))) return 2;
-  const Image picture = Capture_Scene(options);
+  const Picture picture = Capture_Scene(options);
   if (picture.rgba.empty()) return 1;
   if (!Write_Png(picture, options.file)) return 1;
   std::cout << "sortie: wrote " << options.file << " (" << picture.width << "x" << picture.height << ", scene '"

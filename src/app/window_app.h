@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/image.h"
+#include "platform/render/picture.h"
 
 namespace sortie::app {
 
@@ -45,7 +45,7 @@ int Run_Screenshot_Command(const std::vector<std::string>& args);
 // writing it (empty on failure). `afterLoad` runs once the scene is loaded
 // (tests switch the sea or the render scale there); `afterDraw` once the
 // last frame is drawn, while the scene is still there to be asked about.
-Image Capture_Scene(const Screenshot_Options& options, const std::function<void()>& afterLoad = {},
+Picture Capture_Scene(const Screenshot_Options& options, const std::function<void()>& afterLoad = {},
                     const std::function<void()>& afterDraw = {});
 
 }  // namespace sortie::app

@@ -64,7 +64,7 @@ class Flight_Test_Picture : public ::testing::Test {
  protected:
   void SetUp() override { content::Register_Scenes(); }
 
-  Image Capture(const std::function<void()>& afterLoad = {}, float renderScale = 1, double seconds = 1,
+  Picture Capture(const std::function<void()>& afterLoad = {}, float renderScale = 1, double seconds = 1,
                 const std::function<void()>& afterDraw = {}) {
     app::Screenshot_Options options;
     options.scene = "Flight_Test";
@@ -72,7 +72,7 @@ class Flight_Test_Picture : public ::testing::Test {
     options.height = kHeight;
     options.seconds = seconds;
     options.renderScale = renderScale;
-    Image picture = app::Capture_Scene(options, afterLoad, afterDraw);
+    Picture picture = app::Capture_Scene(options, afterLoad, afterDraw);
     EXPECT_EQ(picture.width, kWidth);
     EXPECT_EQ(picture.height, kHeight);
     return picture;
@@ -83,7 +83,7 @@ class Flight_Test_Picture : public ::testing::Test {
 
 TEST_F(Flight_Test_Picture, TheSkyIsBlueAboveAndTheSeaDarkBlueBelow) {
   Region sky{}, sea{}, farSea{};
-  const Image picture = Capture(Hide_Hud, 1, 1, [&] {
+  const Picture picture = Capture(Hide_Hud, 1, 1, [&] {
     sky = Around(Seen_At(-20, 18, 3000));
     sea = Around(Water_At(-35, 420));
     farSea = Around(Water_At(25, 2500));
@@ -112,7 +112,7 @@ TEST_F(Flight_Test_Picture, AWorldPointIsDrawnWhereTheCameraProjectsIt) {
   };
   for (float scale : {1.0f, 0.5f}) {
     Region beacon{};
-    const Image picture = Capture([&] { Hide_Hud(); addBeacon(); }, scale, 0.5, [&] {
+    const Picture picture = Capture([&] { Hide_Hud(); addBeacon(); }, scale, 0.5, [&] {
       beacon = Around(Active_Object("Beacon").transform.Position(), 0.004f);
     });
     const Vec4 c = Mean_Colour(picture, beacon);
@@ -123,8 +123,8 @@ TEST_F(Flight_Test_Picture, AWorldPointIsDrawnWhereTheCameraProjectsIt) {
 }
 
 TEST_F(Flight_Test_Picture, TheHudIsDrawnOverTheScene) {
-  const Image withHud = Capture();
-  const Image withoutHud = Capture(Hide_Hud);
+  const Picture withHud = Capture();
+  const Picture withoutHud = Capture(Hide_Hud);
   // The canvas is laid out for 1280 x 720; this picture is three quarters of that.
   const float s = float(kWidth) / 1280.0f;
   const Region fireButton{1 - (60 + 150) * s / kWidth, 1 - (60 + 150) * s / kHeight, 1 - 60 * s / kWidth,
@@ -146,8 +146,8 @@ TEST_F(Flight_Test_Picture, TheHighQualitySeaMovesAndShinesWhereTheSimpleOneIsFl
     nearSea = Around(Water_At(-35, 420), 0.05f);
     glitter = Around(Water_At(28, 600), 0.05f);
   };
-  const Image high = Capture([] { Hide_Hud(); Show_Sea(Sea_Quality::High); }, 1, 1, regions);
-  const Image simple = Capture([] { Hide_Hud(); Show_Sea(Sea_Quality::Simple); }, 1, 1, regions);
+  const Picture high = Capture([] { Hide_Hud(); Show_Sea(Sea_Quality::High); }, 1, 1, regions);
+  const Picture simple = Capture([] { Hide_Hud(); Show_Sea(Sea_Quality::Simple); }, 1, 1, regions);
   EXPECT_GT(Mean_Difference(high, simple, nearSea), 0.02f);
   // The simple sea shades smoothly from pixel to pixel; waves and glitter do not.
   EXPECT_GT(Sharpness(high, nearSea), 4 * Sharpness(simple, nearSea)) << "waves break up the water";
@@ -158,8 +158,8 @@ TEST_F(Flight_Test_Picture, TheHighQualitySeaMovesAndShinesWhereTheSimpleOneIsFl
 }
 
 TEST_F(Flight_Test_Picture, AtAQuarterRenderScaleTheSceneBlursButTheHudStaysSharp) {
-  const Image full = Capture({}, 1.0f);
-  const Image quarter = Capture({}, 0.25f);
+  const Picture full = Capture({}, 1.0f);
+  const Picture quarter = Capture({}, 0.25f);
   const float s = float(kWidth) / 1280.0f;
   const Region title{36 * s / kWidth, 28 * s / kHeight, (36 + 300) * s / kWidth, (28 + 40) * s / kHeight};
   // The letters of FIRE, in the middle of the button 135 units in from the corner.
@@ -178,8 +178,8 @@ TEST_F(Flight_Test_Picture, TheVignetteDarkensTheCornersOnly) {
     ASSERT_NE(volume, nullptr);
     volume->vignette.intensity = 1;
   };
-  const Image plain = Capture(Hide_Hud);
-  const Image dark = Capture(vignette);
+  const Picture plain = Capture(Hide_Hud);
+  const Picture dark = Capture(vignette);
   const Region corners[] = {{0, 0, 0.08f, 0.1f}, {0.92f, 0, 1, 0.1f}, {0, 0.9f, 0.08f, 1}, {0.92f, 0.9f, 1, 1}};
   for (const Region& r : corners)
     EXPECT_LT(Luminance(Mean_Colour(dark, r)), 0.6f * Luminance(Mean_Colour(plain, r)));
@@ -196,8 +196,8 @@ TEST_F(Flight_Test_Picture, AnExplosionShowsAsFireWhereItIs) {
     Scene_Manager::Active().Instantiate(Build_Explosion_Effect, at);
   };
   const auto where = [&] { fire = Around(at, 0.03f); };
-  const Image without = Capture(Hide_Hud, 1, 0.3, where);
-  const Image with = Capture(explode, 1, 0.3, where);
+  const Picture without = Capture(Hide_Hud, 1, 0.3, where);
+  const Picture with = Capture(explode, 1, 0.3, where);
   const Vec4 before = Mean_Colour(without, fire), after = Mean_Colour(with, fire);
   EXPECT_GT(Mean_Difference(with, without, fire), 0.08f);
   EXPECT_GT(after.x - after.z, before.x - before.z + 0.1f) << "fire is warmer than the sky behind it";

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/image.h"
+#include "platform/render/picture.h"
 
 namespace sortie::test {
 
@@ -17,7 +17,7 @@ struct Pixel_Box {
   int x0, y0, x1, y1;
 };
 
-inline Pixel_Box To_Pixels(const Image& image, Region r) {
+inline Pixel_Box To_Pixels(const Picture& image, Region r) {
   return {std::clamp(int(r.x0 * float(image.width)), 0, image.width),
           std::clamp(int(r.y0 * float(image.height)), 0, image.height),
           std::clamp(int(r.x1 * float(image.width)), 0, image.width),
@@ -26,13 +26,13 @@ inline Pixel_Box To_Pixels(const Image& image, Region r) {
 
 inline float Luminance(Vec4 c) { return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z; }
 
-inline Vec4 Mean_Colour(const Image& image, Region r) {
+inline Vec4 Mean_Colour(const Picture& image, Region r) {
   const Pixel_Box b = To_Pixels(image, r);
   return image.Mean(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
 }
 
 // Spread of the luminance: a flat colour gives 0, waves and glitter more.
-inline float Luminance_Deviation(const Image& image, Region r) {
+inline float Luminance_Deviation(const Picture& image, Region r) {
   const Pixel_Box b = To_Pixels(image, r);
   double sum = 0, sum2 = 0;
   int n = 0;
@@ -50,7 +50,7 @@ inline float Luminance_Deviation(const Image& image, Region r) {
 
 // Mean step in luminance between neighbouring pixels: crisp edges score
 // high, a picture scaled up from a smaller one scores low.
-inline float Sharpness(const Image& image, Region r) {
+inline float Sharpness(const Picture& image, Region r) {
   const Pixel_Box b = To_Pixels(image, r);
   double sum = 0;
   int n = 0;
@@ -64,7 +64,7 @@ inline float Sharpness(const Image& image, Region r) {
 }
 
 // Mean difference per channel between two pictures of the same size.
-inline float Mean_Difference(const Image& a, const Image& b, Region r) {
+inline float Mean_Difference(const Picture& a, const Picture& b, Region r) {
   const Pixel_Box box = To_Pixels(a, r);
   double sum = 0;
   int n = 0;

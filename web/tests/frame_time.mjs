@@ -31,7 +31,7 @@ try {
   if (scene) query.set('scene', scene);
   if (renderScale) query.set('renderScale', renderScale);
   const page = await Open_Game(context, server.url, query.size ? `?${query}` : '');
-  await Wait_Frames(page, 60);
+  await Wait_Frames(page, 60, 120000);
   const intervals = await page.evaluate(
     (count) =>
       new Promise((resolve) => {

@@ -38,9 +38,9 @@ export async function Wait_For_State(page, test, what, timeoutMs = 10000) {
 }
 
 // Waits until the game has run `frames` more frames.
-export async function Wait_Frames(page, frames) {
+export async function Wait_Frames(page, frames, timeoutMs = 10000) {
   const start = (await Game_State(page)).frame;
-  return Wait_For_State(page, (s) => s.frame >= start + frames, `${frames} frames`);
+  return Wait_For_State(page, (s) => s.frame >= start + frames, `${frames} frames`, timeoutMs);
 }
 
 // A point in the game's screen pixels as CSS pixels of the page.

@@ -1,4 +1,4 @@
-#include "platform/render/image.h"
+#include "platform/render/picture.h"
 
 #include <algorithm>
 
@@ -10,13 +10,13 @@
 
 namespace sortie {
 
-Vec4 Image::Pixel(int x, int y) const {
+Vec4 Picture::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return Vec4(0);
   const uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
   return Vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 
-Vec4 Image::Mean(int x, int y, int w, int h) const {
+Vec4 Picture::Mean(int x, int y, int w, int h) const {
   const int x0 = std::max(0, x), y0 = std::max(0, y);
   const int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
   Vec4 sum(0);
@@ -29,7 +29,7 @@ Vec4 Image::Mean(int x, int y, int w, int h) const {
   return count ? sum / float(count) : Vec4(0);
 }
 
-bool Write_Png(const Image& image, const std::string& path) {
+bool Write_Png(const Picture& image, const std::string& path) {
   if (image.width <= 0 || image.height <= 0 || image.rgba.size() < size_t(image.width) * size_t(image.height) * 4) {
     Log::Error("Screenshot '" + path + "' was not written: the picture is empty.");
     return false;

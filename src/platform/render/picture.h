@@ -9,7 +9,7 @@
 
 namespace sortie {
 
-struct Image {
+struct Picture {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4, top row first
@@ -21,6 +21,6 @@ struct Image {
 };
 
 // Writes a PNG; false after an error line naming the file.
-bool Write_Png(const Image& image, const std::string& path);
+bool Write_Png(const Picture& image, const std::string& path);
 
 }  // namespace sortie

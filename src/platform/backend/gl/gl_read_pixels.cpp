@@ -6,8 +6,8 @@
 
 namespace sortie::gl {
 
-Image Read_Framebuffer(unsigned framebuffer, int width, int height) {
-  Image image;
+Picture Read_Framebuffer(unsigned framebuffer, int width, int height) {
+  Picture image;
   image.width = width;
   image.height = height;
   image.rgba.resize(size_t(width) * size_t(height) * 4);

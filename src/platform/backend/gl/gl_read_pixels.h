@@ -1,9 +1,9 @@
 #pragma once
 // Reads what the bound framebuffer shows into an image (screenshots, tests).
-#include "platform/render/image.h"
+#include "platform/render/picture.h"
 
 namespace sortie::gl {
 
-Image Read_Framebuffer(unsigned framebuffer, int width, int height);
+Picture Read_Framebuffer(unsigned framebuffer, int width, int height);
 
 }  // namespace sortie::gl
