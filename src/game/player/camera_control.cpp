@@ -45,19 +45,21 @@ void Player_Camera_Control_CS::Start() {
 }
 
 void Player_Camera_Control_CS::Set_Targets(Ref<Transform> chase, Ref<Transform> look, Ref<Transform> fpv) {
-  chaseTarget = chase;
-  lookTarget = look;
-  fpvTarget = fpv;
   // Every view reads its point each frame; a rig that went live without one
-  // would stop the game at the first frame.
+  // would stop the game at the first frame. An incomplete set is not taken
+  // at all, so the rig neither follows nor turns toward the half-made
+  // aircraft: it stays as it was (still watching a wreck, if there is one).
   bool complete = true;
-  if (!chaseTarget) Report_Missing("chaseTarget", "cameraChaseTarget"), complete = false;
-  if (!lookTarget) Report_Missing("lookTarget", "cameraLookTarget"), complete = false;
-  if (!fpvTarget) Report_Missing("fpvTarget", "cameraFPVTarget"), complete = false;
+  if (!chase) Report_Missing("chaseTarget", "cameraChaseTarget"), complete = false;
+  if (!look) Report_Missing("lookTarget", "cameraLookTarget"), complete = false;
+  if (!fpv) Report_Missing("fpvTarget", "cameraFPVTarget"), complete = false;
   if (!complete) {
     isLiving = false;
     return;
   }
+  chaseTarget = chase;
+  lookTarget = look;
+  fpvTarget = fpv;
   Transform& rig = transform();
   const Transform& point = *chaseTarget;
   rig.Set_Position_And_Rotation(point.Position() - point.Forward() * 200.0f,

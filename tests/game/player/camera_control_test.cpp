@@ -29,6 +29,14 @@ class Camera_Test : public testing::Test {
   test::Flight_Scene fs;
 };
 
+// The game's own tuning: a rig that sets nothing chases with these.
+TEST_F(Camera_Test, Defaults_Are_The_Game_Tuning) {
+  Load();
+  EXPECT_EQ(rig().chaseTime, 0.5f);
+  EXPECT_EQ(rig().rollTime, 0.5f);
+  EXPECT_EQ(rig().zoomFOV, 20);
+}
+
 TEST_F(Camera_Test, Takes_The_Instance_Slot_And_Swoops_In_From_200_Behind) {
   Load();
   EXPECT_EQ(Player_Camera_Control_CS::Instance.Get(), fs.rig);
@@ -60,10 +68,13 @@ TEST_P(Missing_Point_Test, Keeps_The_Rig_Idle_And_Names_The_Point) {
   o.withFPVPoint = c.fpv;
   Load(o);
   const Vec3 start = Rig_Position();
+  const Quat facing = rig().transform().Rotation();
   world.Press("view");
   world.Step(30);
   EXPECT_FALSE(rig().Is_Living());
   EXPECT_EQ(Rig_Position(), start);
+  EXPECT_EQ(rig().transform().Rotation(), facing) << "nor does it turn toward the points it was given";
+  EXPECT_FALSE(rig().Is_FPV());
   ASSERT_EQ(world.Error_Lines().size(), 1u);
   EXPECT_NE(world.Error_Lines()[0].find(c.named), std::string::npos) << world.Error_Lines()[0];
 }

@@ -119,6 +119,42 @@ INSTANTIATE_TEST_SUITE_P(
                     Yaw_Case{"full_pull_at_vertical", 90, -1, 0.2f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Direction_Case {
+  const char* name;
+  Vec3 euler;  // the attitude it starts from
+  bool hold;   // the stick neither rolls nor pitches
+  bool novice;
+  Vec2 stick;
+  int axis;    // the Euler angle that must move: 0 pitch, 1 heading, 2 bank
+  float sign;  // the way it must move
+};
+
+class Direction_Test : public Flight_Test, public testing::WithParamInterface<Direction_Case> {};
+
+// Positive pitch lowers the nose, positive heading turns right, positive bank
+// raises the right wing.
+TEST_P(Direction_Test, The_Stick_And_The_Bank_Move_The_Aircraft_The_Right_Way) {
+  const Direction_Case& c = GetParam();
+  Options().Novice_Mode = c.novice;
+  Load(Attitude(c.euler, c.hold));
+  world.Set_Stick(c.stick.x, c.stick.y);
+  world.Advance_Seconds(0.25);
+  const float moved = Delta_Angle(c.euler[c.axis], fs.aircraft->Euler_Angles()[c.axis]);
+  EXPECT_GT(moved * c.sign, 1) << "moved " << moved;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stick, Direction_Test,
+    testing::Values(Direction_Case{"right_stick_rolls_right", {}, false, false, {1, 0}, 2, -1},
+                    Direction_Case{"left_stick_rolls_left", {}, false, false, {-1, 0}, 2, 1},
+                    Direction_Case{"stick_up_lowers_the_nose", {}, false, false, {0, 1}, 0, 1},
+                    Direction_Case{"stick_down_raises_the_nose", {}, false, false, {0, -1}, 0, -1},
+                    Direction_Case{"right_bank_turns_right", {0, 0, -30}, true, false, {0, 0}, 1, 1},
+                    Direction_Case{"left_bank_turns_left", {0, 0, 30}, true, false, {0, 0}, 1, -1},
+                    Direction_Case{"novice_right_bank_turns_right", {0, 0, -30}, true, true, {0, 0}, 1, 1},
+                    Direction_Case{"inverted_left_bank_turns_left", {0, 0, 150}, true, true, {0, 0}, 1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Flight_Test, Normal_Mode_Yaws_Half_As_Far_About_Its_Own_Up_Axis) {
   struct Turn {
     float angle;
@@ -160,6 +196,21 @@ TEST_F(Flight_Test, Wings_Level_Only_When_Nothing_Holds_The_Stick) {
   EXPECT_NEAR(Signed_Angle(fs.aircraft->Euler_Angles().z), 10, 0.6f) << "30 degrees a second";
   world.Advance_Seconds(0.5);
   EXPECT_NEAR(Signed_Angle(fs.aircraft->Euler_Angles().z), 0, 1e-3f);
+}
+
+// The game's own tuning: an aircraft template that sets nothing flies with these.
+TEST_F(Flight_Test, Defaults_Are_The_Game_Tuning) {
+  Load();
+  const Player_Flying_Control_CS& f = flight();
+  const std::pair<float, float> settings[] = {
+      {f.joystickThreshold, 0.1f}, {f.standardSpeed, 40},       {f.boostSpeed, 60},
+      {f.boostCostRate, 0.4f},     {f.boostRecoverRate, 0.2f},  {f.accelerationRate, 50},
+      {f.pitchSpeed, 60},          {f.rollSpeed, 180},          {f.yawSpeed, 20},
+      {f.returnRollSpeed, 30},     {f.standardAudioPitch, 1},   {f.boostAudioPitch, 1.5f},
+      {f.bulletSpeed, 600}};
+  for (const auto& [value, expected] : settings) EXPECT_EQ(value, expected);
+  EXPECT_EQ(Player_Flying_Control_CS::layerMask, -7169);
+  EXPECT_EQ(Player_Flying_Control_CS::layerMask, ~((1 << 10) | (1 << 11) | (1 << 12)));
 }
 
 TEST_F(Flight_Test, Flies_Along_The_Nose_At_Cruise_Speed) {
