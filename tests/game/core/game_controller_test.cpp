@@ -14,6 +14,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/system/application.h"
 #include "platform/time/time.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 namespace sortie {
@@ -118,7 +119,8 @@ TEST_P(Resume_Test, Resuming_Sets_The_Time_Scale_To_Exactly_One_Whatever_It_Was)
   EXPECT_EQ(Time::Time_Scale(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales_Before_Pausing, Resume_Test, testing::Values(0.0f, 0.25f, 1.0f, 2.5f));
+INSTANTIATE_TEST_SUITE_P(Scales_Before_Pausing, Resume_Test, testing::Values(0.0f, 0.25f, 1.0f, 2.5f),
+                         [](const auto& info) { return "scale_" + test::Case_Name(testing::PrintToString(info.param)); });
 
 TEST_F(Game_Controller_Test, Subscribers_Of_An_Unloaded_Scene_Leave_The_Pause_Event) {
   Load_Mission(false);

@@ -8,6 +8,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
@@ -125,7 +126,8 @@ TEST_P(Fps_Counter_Test, Shows_Whole_Frames_Per_Second_With_At_Least_Two_Digits)
 INSTANTIATE_TEST_SUITE_P(Gauges, Fps_Counter_Test,
                          ::testing::Values(Fps_Case{1.0 / 64, 32, "64 fps"}, Fps_Case{0.25, 2, "04 fps"},
                                            Fps_Case{1.0 / 128, 64, "128 fps"}, Fps_Case{1.0 / 59.9, 30, "59 fps"},
-                                           Fps_Case{0.5, 1, "02 fps"}));
+                                           Fps_Case{0.5, 1, "02 fps"}),
+                         test::Case_Named_By<&Fps_Case::shown>{});
 
 TEST(Fps_Counter, Counts_On_Real_Time_While_The_Game_Is_Paused) {
   Test_World world;

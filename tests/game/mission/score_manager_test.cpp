@@ -7,6 +7,7 @@
 
 #include "game/core/general_settings.h"
 #include "game/enemy/npc_id.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Hit_Rule_Case{"two salvos", {{'H', 7}, {'H', 9}}, 2, {7, 9}},
                       Hit_Rule_Case{"a bullet ends between two hits", {{'H', 7}, {'D', 7}, {'H', 7}}, 2, {7}},
                       Hit_Rule_Case{"ends of unhit salvos change nothing", {{'D', 3}, {'H', 7}, {'D', 3}}, 1, {7}},
-                      Hit_Rule_Case{"only one entry goes per end", {{'H', 7}, {'H', 9}, {'D', 7}}, 2, {9}}));
+                      Hit_Rule_Case{"only one entry goes per end", {{'H', 7}, {'H', 9}, {'D', 7}}, 2, {9}}),
+    test::Case_Named_By<&Hit_Rule_Case::what>{});
 
 TEST_F(Score_Manager_Test, A_Hit_Marks_Reticle_And_Radar_Use_Once_And_For_Good) {
   Load();

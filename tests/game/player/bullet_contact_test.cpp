@@ -11,6 +11,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "support/gun_scene.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                       auto& damage = Add_Ball(s, "Wreck", {0, 0, 30}, 3).Add_Component<NPC_Damage_Control_Base_CS>();
                       s.Destroy(damage);
                     },
-                    kHit_Non_Target}));
+                    kHit_Non_Target}),
+    test::Case_Named_By<&Struck_Case::what>{});
 
 TEST_F(Bullet_Contact_Test, A_Hit_Reaches_The_Kinds_Own_Set_Damage_With_The_Straight_Distance_Flown) {
   Load([](Scene& s) { Add_Ball(s, "Enemy", {0, 0, 60}, 1).Add_Component<Damage_Recorder_CS>(); });
@@ -201,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(Bullets, Bullet_Lifetime_Test,
                          ::testing::Values(Lifetime_Case{"plain, struck", false, true},
                                            Lifetime_Case{"plain, missed", false, false},
                                            Lifetime_Case{"homing, struck", true, true},
-                                           Lifetime_Case{"homing, missed", true, false}));
+                                           Lifetime_Case{"homing, missed", true, false}),
+                         test::Case_Named_By<&Lifetime_Case::what>{});
 
 }  // namespace
 }  // namespace sortie::test

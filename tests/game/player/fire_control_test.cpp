@@ -12,6 +12,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "support/gun_scene.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
@@ -65,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(Fire_Control, Salvo_Count_Test,
                          ::testing::Values(Salvo_Case{1.0f, 1.0 / 60, 600, 10},  // frames 1, 62, ..., 550
                                            Salvo_Case{0.1f, 1.0 / 60, 120, 18},  // every 7 frames
                                            Salvo_Case{1.0f, 0.25, 40, 8},        // every 5 frames
-                                           Salvo_Case{0.0f, 1.0 / 60, 30, 15}));  // a zero wait ends in the next frame
+                                           Salvo_Case{0.0f, 1.0 / 60, 30, 15}),  // a zero wait ends in the next frame
+                         [](const auto& info) {
+                           return test::Case_Name("reload_" + testing::PrintToString(info.param.reloadingTime) + "_dt_" +
+                                                  testing::PrintToString(info.param.dt));
+                         });
 
 TEST_F(Fire_Control_Test, Releasing_Fire_Stops_The_Salvos_And_An_Empty_Gun_List_Still_Heats_And_Counts) {
   Load(0);

@@ -8,6 +8,7 @@
 #include "platform/math/rotation.h"
 #include "platform/physics/rigidbody.h"
 #include "support/gun_scene.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Bullets, Straight_Flight_Test,
                          ::testing::Values(Straight_Case{"no target", Vec3(100, 0, 1000), false, false},
                                            Straight_Case{"target behind", Vec3(100, 0, -1000), true, false},
                                            Straight_Case{"target abeam", Vec3(500, 0, 0), true, false},
-                                           Straight_Case{"target removed", Vec3(100, 0, 1000), true, true}));
+                                           Straight_Case{"target removed", Vec3(100, 0, 1000), true, true}),
+                         test::Case_Named_By<&Straight_Case::what>{});
 
 TEST_F(Homing_Steering_Test, A_Bullet_Steered_Onto_Its_Target_Strikes_It) {
   world.Load([&](Scene& scene) {

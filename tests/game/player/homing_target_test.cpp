@@ -15,6 +15,7 @@
 #include "platform/math/rotation.h"
 #include "platform/physics/sphere_collider.h"
 #include "support/gun_scene.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cone_Case{"no distance limit", {{"Far", Off_Nose(1, 20000)}, {"Near", Off_Nose(3, 50)}}, 20, "Far"},
         Cone_Case{"a tie goes to the later entry", {{"Right", Off_Nose(6)}, {"Left", Off_Nose(-6)}}, 20, "Left"},
         Cone_Case{"a tie goes to the later entry", {{"Left", Off_Nose(-6)}, {"Right", Off_Nose(6)}}, 20,
-                  "Right"}));
+                  "Right"}),
+    [](const auto& info) { return std::to_string(info.index) + "_" + test::Case_Name(info.param.what); });
 
 TEST_F(Homing_Target_Test, A_Tie_Follows_The_Radar_Order_In_Which_A_Newcomer_Takes_A_Freed_Place) {
   Load([](Scene& scene) {
@@ -138,7 +140,8 @@ TEST_P(Wall_Test, An_Obstacle_Blocks_The_Line_Unless_It_Is_On_Layers_10_To_12) {
 INSTANTIATE_TEST_SUITE_P(Fire_Control, Wall_Test,
                          ::testing::Values(Wall_Case{0, "none"}, Wall_Case{4, "none"}, Wall_Case{9, "none"},
                                            Wall_Case{10, "Enemy"}, Wall_Case{11, "Enemy"},
-                                           Wall_Case{12, "Enemy"}, Wall_Case{13, "none"}));
+                                           Wall_Case{12, "Enemy"}, Wall_Case{13, "none"}),
+                         [](const auto& info) { return "layer_" + std::to_string(info.param.layer); });
 
 // A ship straight ahead with two turrets off to its sides, both outside the
 // cone: the turret nearer the nose is the target.

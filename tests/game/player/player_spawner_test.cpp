@@ -9,6 +9,7 @@
 #include "game/core/player_data.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 namespace sortie {
@@ -65,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Return_Cost_Test,
                          testing::Values(Refund_Case{0, 500, 500}, Refund_Case{1, 0, 150}, Refund_Case{2, 100, 500},
                                          Refund_Case{3, 9999900, 10000150},
                                          Refund_Case{2, std::numeric_limits<int>::max() - 10,
-                                                     std::numeric_limits<int>::max()}));
+                                                     std::numeric_limits<int>::max()}),
+                         [](const auto& info) {
+                           return "aircraft_" + std::to_string(info.param.selected) + "_from_" +
+                                  std::to_string(info.param.pointsBefore);
+                         });
 
 TEST_F(Player_Spawner_Test, A_Scene_Gives_The_Cost_Back_Only_Once) {
   auto& spawner = Load_Spawner();
@@ -94,7 +99,12 @@ TEST_P(Return_Cost_Misconfigured_Test, Without_That_Aircraft_Nothing_Is_Returned
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Return_Cost_Misconfigured_Test,
-                         testing::Values(Broken_Case{false, 0}, Broken_Case{true, 4}, Broken_Case{true, -1}));
+                         testing::Values(Broken_Case{false, 0}, Broken_Case{true, 4}, Broken_Case{true, -1}),
+                         [](const auto& info) {
+                           if (!info.param.withAircraft) return std::string("no_aircraft_data");
+                           const int i = info.param.selected;
+                           return i < 0 ? "index_minus_" + std::to_string(-i) : "index_" + std::to_string(i);
+                         });
 
 }  // namespace
 }  // namespace sortie

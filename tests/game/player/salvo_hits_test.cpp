@@ -5,6 +5,7 @@
 #include "game/core/general_settings.h"
 #include "game/mission/score_manager.h"
 #include "support/gun_scene.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
@@ -38,7 +39,8 @@ TEST_P(Salvo_Hits_Test, A_Salvo_Whose_Bullets_All_Strike_Counts_Every_Other_Hit)
 
 INSTANTIATE_TEST_SUITE_P(Bullets, Salvo_Hits_Test,
                          ::testing::Values(Salvo_Hits_Case{1, 1}, Salvo_Hits_Case{2, 1}, Salvo_Hits_Case{3, 2},
-                                           Salvo_Hits_Case{4, 2}));
+                                           Salvo_Hits_Case{4, 2}),
+                         [](const auto& info) { return std::to_string(info.param.firePoints) + "_fire_points"; });
 
 TEST(Salvo_Hits, Each_Salvo_Counts_On_Its_Own) {
   Test_World world;

@@ -6,6 +6,7 @@
 
 #include "platform/math/rotation.h"
 #include "platform/system/screen.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         Projection_Case{"a banked camera tips the picture", Vec3(0), Vec3(0, 0, 90), Vec3(1), Vec3(0, 5 * kTan30, 10),
                         Vec3(640 + 0.25f * 1280 / kAspect, 360, 10)},
         Projection_Case{"the camera object's scale does not stretch the picture", Vec3(0), Vec3(0), Vec3(3, 0.5f, 2),
-                        Vec3(-5 * kTan30 * kAspect, -5 * kTan30, 10), Vec3(320, 180, 10)}));
+                        Vec3(-5 * kTan30 * kAspect, -5 * kTan30, 10), Vec3(320, 180, 10)}),
+    test::Case_Named_By<&Projection_Case::what>{});
 
 TEST(Camera_Screen, PixelsFollowTheScreenSize) {
   Test_World world;

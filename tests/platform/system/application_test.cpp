@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/log/log.h"
+#include "support/case_name.h"
 
 namespace sortie {
 namespace {
@@ -104,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Addresses, Open_URL_Test,
                                          Url_Case{"https://example.com/\n--flag", false},
                                          Url_Case{"https://example.com/\t", false},
                                          Url_Case{"https://example.com/\x7f", false},
-                                         Url_Case{"example.com", false}));
+                                         Url_Case{"example.com", false}),
+                         // Some addresses differ only in characters a name cannot hold.
+                         [](const auto& info) { return std::to_string(info.index) + "_" + test::Case_Name(info.param.url); });
 
 TEST_F(Application_Test, Opener_Result_Is_Passed_Back) {
   Application::Set_Url_Opener([](const std::string&) { return false; });

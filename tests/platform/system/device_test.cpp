@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "support/case_name.h"
+
 namespace sortie {
 namespace {
 
@@ -34,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Tags, Language_From_Tag_Test,
                                          Tag_Case{"C", System_Language::Other},
                                          Tag_Case{"C.UTF-8", System_Language::Other},
                                          Tag_Case{"POSIX", System_Language::Other},
-                                         Tag_Case{"", System_Language::Other}));
+                                         Tag_Case{"", System_Language::Other}),
+                         test::Case_Named_By<&Tag_Case::tag>{});
 
 // The locale variables of the test process are saved and put back, so the
 // cases can set them freely.
