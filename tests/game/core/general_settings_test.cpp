@@ -9,6 +9,7 @@
 
 #include "platform/log/log.h"
 #include "platform/system/device.h"
+#include "support/case_name.h"
 
 namespace sortie {
 namespace {
@@ -89,6 +90,46 @@ void Dirty_Every_Field() {
   S::IsViewButtonPressing = S::IsJoystickTouching = true;
 }
 
+// Everything the holder keeps, to compare the values a program starts with
+// against the values Reset gives, which the tests below check field by field.
+struct Settings_Snapshot {
+  bool useJapanese;
+  Option_Data options;
+  Score_Record score;
+  size_t sceneRecords, playerRecords;
+  int sceneIndex;
+  std::string sceneName;
+  int playerIndex;
+  std::string playerName;
+  bool fire, boost, zoom, view, stick;
+  bool operator==(const Settings_Snapshot&) const = default;
+};
+
+Settings_Snapshot Take_Snapshot() {
+  return {S::Use_Japanese,
+          S::Current_Option_Data,
+          S::Current_Score_Record,
+          S::Scene_Record_Dic.size(),
+          S::Player_Record_Dic.size(),
+          S::Selected_Scene_Index,
+          S::Selected_Scene_Name,
+          S::Selected_Player_Index,
+          S::Selected_Player_Name,
+          S::IsFireButtonPressing,
+          S::IsBoostButtonPressing,
+          S::IsZoomButtonPressing,
+          S::IsViewButtonPressing,
+          S::IsJoystickTouching};
+}
+
+// Taken while the test program starts, before any test has run: the fields
+// as a program that has just started holds them.
+const Settings_Snapshot kAt_Program_Start = Take_Snapshot();
+
+TEST_F(General_Settings_Test, A_Program_Starts_With_The_Values_Reset_Gives) {
+  EXPECT_TRUE(Take_Snapshot() == kAt_Program_Start);
+}
+
 TEST_F(General_Settings_Test, First_Run_Starts_From_The_Initial_Values) {
   for (const auto& field : First_Run_Fields()) EXPECT_TRUE(field.holdsInitialValue()) << field.name;
 }
@@ -103,6 +144,7 @@ TEST_F(General_Settings_Test, Reset_Brings_Every_Field_Back_To_Its_Initial_Value
 }
 
 struct Language_Case {
+  const char* what;
   bool useJapanese;
   System_Language device;
   bool japanese;
@@ -117,11 +159,12 @@ TEST_P(Language_Rule_Test, Japanese_Only_With_The_Switch_On_And_A_Japanese_Devic
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Language_Rule_Test,
-                         testing::Values(Language_Case{true, System_Language::Japanese, true},
-                                         Language_Case{true, System_Language::English, false},
-                                         Language_Case{true, System_Language::Other, false},
-                                         Language_Case{false, System_Language::Japanese, false},
-                                         Language_Case{false, System_Language::English, false}));
+                         testing::Values(Language_Case{"switch_on_japanese_device", true, System_Language::Japanese, true},
+                                         Language_Case{"switch_on_english_device", true, System_Language::English, false},
+                                         Language_Case{"switch_on_other_device", true, System_Language::Other, false},
+                                         Language_Case{"switch_off_japanese_device", false, System_Language::Japanese, false},
+                                         Language_Case{"switch_off_english_device", false, System_Language::English, false}),
+                         test::Case_Named_By<&Language_Case::what>{});
 
 TEST_F(General_Settings_Test, Language_Rule_Follows_A_Device_Language_Change_At_Once) {
   Device::Override_Language(System_Language::Japanese);
