@@ -8,9 +8,13 @@
 #include "app/runner/headless_runner.h"
 #include "app/runner/input_script.h"
 #include "app/runner/runner_options.h"
+#include "game/core/game_controller.h"
 #include "platform/log/log.h"
+#include "platform/math/random.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/system/device.h"
 #include "platform/ui/pointer_trigger.h"
+#include "support/hook_recorder.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
@@ -107,6 +111,98 @@ TEST(Headless_Runner, RunsAScriptedSceneAndTracesEveryFrame) {
   EXPECT_EQ(trace[2]["log"], nlohmann::json::array({"down"})) << "t = 0.05 is reached in frame 3";
   EXPECT_EQ(trace[4]["log"], nlohmann::json::array({"up"}));
   EXPECT_NEAR(trace[5]["time"].get<double>(), 0.1, 1e-9);
+}
+
+void Add_Fire_Scene(Test_World& world) {
+  world.Add_Scene("Scripted", [](Scene& s) {
+    Game_Object& fire = s.Create_Object("Fire");
+    auto& trigger = fire.Add_Component<Pointer_Trigger>();
+    trigger.controlName = "fire";
+    trigger.onPointerDown = [] { Log::Info("down"); };
+    trigger.onPointerUp = [] { Log::Info("up"); };
+  });
+}
+
+std::vector<nlohmann::json> Run_Script(const std::string& script, runner::Runner_Options options) {
+  const std::string dir = ::testing::TempDir();
+  std::ofstream(dir + "/script.jsonl") << script;
+  options.inputFile = dir + "/script.jsonl";
+  options.traceFile = dir + "/trace.jsonl";
+  EXPECT_EQ(runner::Run_Headless(options), 0);
+  return Read_Trace(options.traceFile);
+}
+
+std::vector<int64_t> Frames_Logging(const std::vector<nlohmann::json>& trace, const std::string& text) {
+  std::vector<int64_t> frames;
+  for (const auto& line : trace)
+    for (const auto& l : line["log"])
+      if (l == text) frames.push_back(line["frame"].get<int64_t>());
+  return frames;
+}
+
+// A replay may list its lines out of time order, or mix "frame" and "t"
+// lines: each still lands in its own frame.
+TEST(Headless_Runner, ScriptLinesTakeEffectAtTheirOwnTimeWhateverTheirOrder) {
+  Test_World world;
+  Add_Fire_Scene(world);
+  runner::Runner_Options options;
+  options.scene = "Scripted";
+  options.frames = 10;
+  const auto trace = Run_Script(
+      "{\"t\": 0.1, \"release\": \"fire\"}\n"
+      "{\"frame\": 2, \"press\": \"fire\"}\n"
+      "{\"frame\": 8, \"release\": \"fire\"}\n"
+      "{\"t\": 0.11, \"press\": \"fire\"}\n",
+      options);
+  ASSERT_EQ(trace.size(), 10u);
+  EXPECT_EQ(Frames_Logging(trace, "down"), (std::vector<int64_t>{2, 7}));
+  EXPECT_EQ(Frames_Logging(trace, "up"), (std::vector<int64_t>{6, 8})) << "t = 0.1 is reached in frame 6";
+}
+
+TEST(Headless_Runner, AppNotificationsReachTheGameAndEscapeEndsTheRunEarly) {
+  Test_World world;
+  world.Add_Scene("Controlled", [](Scene& s) {
+    Game_Object& controller = s.Create_Object("Controller");
+    controller.Add_Component<Game_Controller_CS>();
+    controller.Add_Component<Hook_Recorder>();
+  });
+  Recorded().clear();
+  runner::Runner_Options options;
+  options.scene = "Controlled";
+  options.frames = 100;
+  const auto trace = Run_Script(
+      "{\"frame\": 2, \"app\": \"pause\"}\n"
+      "{\"frame\": 3, \"app\": \"resume\"}\n"
+      "{\"frame\": 5, \"key\": \"escape\"}\n",
+      options);
+  EXPECT_EQ(trace.size(), 5u) << "the game quits in the frame Escape goes down";
+  std::vector<std::string> notices;
+  for (const auto& hook : Recorded())
+    if (hook.rfind("Pause", 0) == 0 || hook.rfind("Resume", 0) == 0 || hook.rfind("Quit", 0) == 0)
+      notices.push_back(hook);
+  EXPECT_EQ(notices, (std::vector<std::string>{"Pause Controller", "Resume Controller", "Quit Controller"}));
+}
+
+TEST(Headless_Runner, TheSeedAndTheLanguageReachTheGame) {
+  Test_World world;
+  world.Add_Scene("Draws", [](Scene&) {
+    Log::Info(std::to_string(Random::Range_Int(0, 1000000)) +
+              (Device::Language() == System_Language::Japanese ? " ja" : " other"));
+  });
+  auto first_log = [&](uint32_t seed, const char* language) {
+    runner::Runner_Options options;
+    options.scene = "Draws";
+    options.frames = 1;
+    options.seed = seed;
+    options.language = language;
+    const auto trace = Run_Script("", options);
+    Device::Override_Language(std::nullopt);
+    return trace.at(0)["log"].at(0).get<std::string>();
+  };
+  const std::string seven = first_log(7, "ja");
+  EXPECT_EQ(seven.substr(seven.find(' ')), " ja");
+  EXPECT_EQ(first_log(7, "en"), seven.substr(0, seven.find(' ')) + " other") << "same seed, same draws";
+  EXPECT_NE(first_log(8, "en"), first_log(7, "en"));
 }
 
 TEST(Headless_Runner, RefusesAnUnknownSceneOrABadScriptWithExitCodeTwo) {

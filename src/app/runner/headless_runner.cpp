@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/game_trace_fields.h"
+#include "app/runner/input_schedule.h"
 #include "app/runner/input_script.h"
 #include "app/runner/scripted_controls.h"
 #include "app/runner/trace_fields.h"
@@ -57,10 +58,6 @@ bool Apply(const Input_Event& e, std::vector<Key>& keysToRelease) {
       break;
   }
   return true;
-}
-
-bool Due(const Input_Event& e, int64_t frame, double frameTime) {
-  return (e.frame && *e.frame <= frame) || (e.t && *e.t <= frameTime + 1e-9);
 }
 
 }  // namespace
@@ -116,7 +113,7 @@ int Run_Headless(const Runner_Options& options) {
   Scene_Manager::Load_Scene_Now(sceneName);
 
   const int64_t frames = Frames_To_Run(options);
-  size_t nextEvent = 0;
+  Input_Schedule schedule(std::move(events));
   std::vector<Key> keysToRelease;
   int64_t ran = 0;
   int errors = 0;
@@ -125,9 +122,8 @@ int Run_Headless(const Runner_Options& options) {
     for (Key key : keysToRelease) Input::Queue_Key(key, false);
     keysToRelease.clear();
     const double frameTime = Time::Unscaled_Time() + options.dt;
-    while (nextEvent < events.size() && Due(events[nextEvent], frame, frameTime)) {
-      if (!Apply(events[nextEvent++], keysToRelease)) quit = true;
-    }
+    for (const Input_Event& e : schedule.Take_Due(frame, frameTime))
+      if (!Apply(e, keysToRelease)) quit = true;
     Engine::Run_Frame(options.dt);
     ++ran;
     if (Application::Quit_Requested() && !quit) {

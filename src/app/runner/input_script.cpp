@@ -133,7 +133,6 @@ Script_Parse_Result Parse_Input_Script(const std::string& text, const std::strin
     }
     result.events.push_back(std::move(e));
   }
-  // Applied in file order within a frame; stable so equal times keep it.
   return result;
 }
 

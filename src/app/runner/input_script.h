@@ -25,7 +25,7 @@ struct Input_Event {
 };
 
 struct Script_Parse_Result {
-  std::vector<Input_Event> events;  // in the order they are applied
+  std::vector<Input_Event> events;  // in file order
   std::string error;                // "<file>:<line>: <problem>" when bad
 };
 
