@@ -32,7 +32,13 @@ int Run(const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "--screenshot") return sortie::app::Run_Screenshot_Command(args);
   if (Has_Display()) {
     sortie::Log::Set_Echo(true);
-    return sortie::app::Run_Window_Command(args);
+    const int code = sortie::app::Run_Window_Command(args);
+    // A display that is named but not there is no display: plain `sortie`
+    // (and so ./play) still runs, headless.
+    if (code != sortie::app::kNo_Window_Exit_Code || !args.empty()) return code;
+    sortie::Log::Set_Echo(false);
+    std::cout << "No window could be opened: running the headless runner on the default scene for ten seconds.\n";
+    return sortie::runner::Run_Headless_Command({});
   }
 #endif
   if (!args.empty()) {

@@ -93,7 +93,7 @@ int Run_Window(const Window_Options& options) {
   settings.height = options.height;
   settings.fullscreen = options.fullscreen;
   auto window = glfw::Glfw_Window::Open(settings);
-  if (!window) return 1;
+  if (!window) return kNo_Window_Exit_Code;
   gl::Gl_Renderer renderer;
   Application::Set_Url_Opener([](const std::string& url) { return glfw::Open_Url_Desktop(url); });
   window->onPauseChanged = [](bool paused) { Engine::Application_Pause(paused); };

@@ -29,6 +29,10 @@ struct Screenshot_Options {
   std::string dataDir;
 };
 
+// The exit code of a window run whose window could not be opened (a display
+// variable naming a display that is not there, no OpenGL ES 3.0).
+inline constexpr int kNo_Window_Exit_Code = 1;
+
 // Runs the game until the window closes or the game quits; the exit code.
 int Run_Window(const Window_Options& options);
 // Runs the scene in a hidden window and writes what it shows; the exit code.
