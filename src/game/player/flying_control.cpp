@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "game/core/game_controller.h"
 #include "game/core/general_settings.h"
 #include "game/hud/boost_indicator.h"
 #include "game/hud/locked_marker_control.h"
+#include "game/hud/radar_control.h"
 #include "game/mission/score_manager.h"
 #include "game/player/camera_control.h"
+#include "platform/log/log.h"
 #include "platform/math/numeric.h"
 #include "platform/math/rotation.h"
 #include "platform/math/smooth_damp.h"
@@ -47,6 +50,19 @@ void Player_Flying_Control_CS::Start() {
     postProcessingVignette = rig.gameObject().Get_Component_In_Children<Post_Processing_Volume>(true);
   }
   currentSpeed = standardSpeed;
+  Report_Missing_Scene_Parts();
+}
+
+// Every mission scene has these. Without one the aircraft still flies, but
+// the scene is wrong: say so once for each aircraft, not once a frame.
+void Player_Flying_Control_CS::Report_Missing_Scene_Parts() const {
+  const std::string who = "Player_Flying_Control_CS on '" + gameObject().name + "': the scene has no ";
+  if (!joystick) Log::Error(who + "on-screen stick (the scene controller's 'Joystick'); the stick does nothing.");
+  if (!Player_Camera_Control_CS::Instance) Log::Error(who + "camera rig; no camera follows the aircraft.");
+  if (!Score_Manager_CS::Instance) Log::Error(who + "score manager; boosting is not counted.");
+  if (!UI_Boost_Indicator_CS::Instance) Log::Error(who + "boost gauge.");
+  if (!Locked_Marker_Control_CS::Instance) Log::Error(who + "lock marker.");
+  if (!Radar_Control_CS::Instance) Log::Error(who + "radar; novice mode locks onto nothing.");
 }
 
 void Player_Flying_Control_CS::Set_Input() {

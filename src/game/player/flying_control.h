@@ -80,6 +80,7 @@ class Player_Flying_Control_CS : public Behaviour, public Destroyed_Linkage_Rece
   void Level_Wings(float dt);
   void Follow_Novice_Option();
   void Set_Boost_Emission(bool on);
+  void Report_Missing_Scene_Parts() const;
 
   Ref<Transform> thisTransform;
   Ref<On_Screen_Joystick> joystick;

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/core/game_controller.h"
 #include "game/core/general_settings.h"
 #include "game/enemy/npc_id.h"
+#include "game/hud/boost_indicator.h"
 #include "game/hud/locked_marker_control.h"
+#include "game/hud/radar_control.h"
 #include "game/mission/score_manager.h"
 #include "game/player/camera_control.h"
 #include "platform/audio/audio_source.h"
+#include "platform/log/log.h"
 #include "platform/math/numeric.h"
 #include "platform/math/rotation.h"
 #include "platform/particles/particle_system.h"
@@ -312,6 +317,36 @@ TEST_F(Flight_Test, Destroyed_Linkage_Puts_Out_The_Effects_And_Stops_The_Flight)
   const Vec3 position = fs.aircraft->Position();
   world.Step(10);
   EXPECT_EQ(fs.aircraft->Position(), position);
+}
+
+// A scene missing one of the parts every mission has: told once, and the
+// aircraft flies on.
+TEST_F(Flight_Test, A_Scene_Missing_A_Mission_Part_Says_So_Once_And_Flies_On) {
+  struct Case {
+    const char* named;
+    std::function<void()> remove;
+  };
+  const Case cases[] = {
+      {"on-screen stick", [] { Game_Controller_CS::Instance->Joystick.Reset(); }},
+      {"camera rig", [] { Player_Camera_Control_CS::Instance.Reset(); }},
+      {"score manager", [] { Score_Manager_CS::Instance.Reset(); }},
+      {"boost gauge", [] { UI_Boost_Indicator_CS::Instance.Reset(); }},
+      {"lock marker", [] { Locked_Marker_Control_CS::Instance.Reset(); }},
+      {"radar", [] { Radar_Control_CS::Instance.Reset(); }},
+  };
+  for (const Case& c : cases) {
+    Options().Novice_Mode = true;
+    world.Expect_Errors();
+    Load();
+    Log::Clear();
+    c.remove();  // after the scene woke, before the aircraft's first frame
+    world.Press("boost");
+    const Vec3 start = fs.aircraft->Position();
+    world.Step(10);
+    ASSERT_EQ(world.Error_Lines().size(), 1u) << c.named;
+    EXPECT_NE(world.Error_Lines()[0].find(c.named), std::string::npos) << world.Error_Lines()[0];
+    EXPECT_GT(glm::distance(fs.aircraft->Position(), start), 5) << c.named;
+  }
 }
 
 }  // namespace
