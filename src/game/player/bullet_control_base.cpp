@@ -12,18 +12,29 @@ namespace sortie {
 void Player_Bullet_Control_Base_CS::Start() {
   if (thisRigidbody) {
     thisRigidbody->velocity = transform().Forward() * initialSpeed;
-    initialPos = thisRigidbody->Position();
   } else {
     Log::Error("Player_Bullet_Control_Base_CS on '" + gameObject().name + "': 'thisRigidbody' is not set.");
-    initialPos = transform().Position();
   }
-  bornFrame = int(Time::Frame_Count());
+  Take_Launch_Values();
   Start_Routine(Delete_Timer());
+}
+
+// The physics step of the frame after a salvo runs before the launch step, so
+// a bullet fired point-blank can strike before it is launched. It then takes
+// its launch values at the contact, in the same frame the launch step will
+// run: the distance flown starts at the muzzle, not at the world's origin,
+// and the salvo keeps one birth frame for its hits and its ends of life.
+void Player_Bullet_Control_Base_CS::Take_Launch_Values() {
+  if (launched) return;
+  launched = true;
+  initialPos = thisRigidbody ? thisRigidbody->Position() : transform().Position();
+  bornFrame = int(Time::Frame_Count());
 }
 
 void Player_Bullet_Control_Base_CS::On_Collision_Enter(const Collision& collision) {
   if (isDead) return;
   isDead = true;
+  Take_Launch_Values();
 
   // The struck object is the body's object when the collider has a body.
   Game_Object& struck = *collision.gameObject;

@@ -41,10 +41,13 @@ class Player_Bullet_Control_Base_CS : public Behaviour, public Collision_Receive
   virtual Routine Delete_Timer();
   // Takes the body and collider out of the world; the object stays.
   void Remove_Body();
+  // `initialPos` and `bornFrame`, once: at the launch step or at an earlier contact.
+  void Take_Launch_Values();
 
   Vec3 initialPos{0};
   int bornFrame = 0;
   bool isDead = false;
+  bool launched = false;
 };
 
 }  // namespace sortie

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/general_settings.h"
 #include "game/enemy/damage_control_base.h"
 #include "game/mission/score_manager.h"
 #include "game/player/bullet_control_base.h"
@@ -157,6 +158,31 @@ TEST_F(Bullet_Contact_Test, After_The_Sortie_Has_Ended_A_Hit_Still_Shows_But_Dea
   EXPECT_EQ(Score().Current_Score_Data().hitCount, 0);
 }
 
+// The physics step of the frame after a salvo comes before the bullets'
+// launch step, so a bullet fired into an enemy at point-blank range strikes
+// before it is launched.
+TEST_F(Bullet_Contact_Test, A_Point_Blank_Hit_Is_Measured_From_The_Muzzle_And_Keeps_The_Salvos_Birth_Frame) {
+  world.Load([](Scene& s) {
+    Add_Mission_Objects(s);
+    Add_Aircraft(s, 1, Test_Bullet(), Vec3(500, 0, 500));  // its gun 1 m ahead, inside the enemy
+    Add_Ball(s, "Enemy", {500, 0, 503}, 3).Add_Component<Damage_Recorder_CS>();
+  });
+  General_Settings_CS::IsFireButtonPressing = true;
+  world.Step(1);
+  General_Settings_CS::IsFireButtonPressing = false;
+  world.Step(1);
+  const auto& hits = world.scene().Find("Enemy")->Get_Component<Damage_Recorder_CS>()->hits;
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_LT(hits[0].distance, 0.5f);
+  const auto bullets = world.scene().Find_Objects_Of_Type<Player_Bullet_Control_Base_CS>();
+  ASSERT_EQ(bullets.size(), 1u);
+  EXPECT_EQ(bullets[0]->Born_Frame(), 2);
+  EXPECT_EQ(Score().Hit_Bullet_List(), std::vector<int>{2});
+  // Its end of life clears the entry its hit made.
+  world.Advance_Seconds(3.1);
+  EXPECT_TRUE(Score().Hit_Bullet_List().empty());
+}
+
 struct Lifetime_Case {
   const char* what;
   bool homing;
@@ -184,19 +210,23 @@ TEST_P(Bullet_Lifetime_Test, Bullet_Destroyed_Comes_At_The_Lifetime_In_Every_Cas
 
   world.Advance_Seconds(0.1);
   EXPECT_TRUE(Score().Hit_Bullet_List().empty()) << c.what;
+  // Once only: a hit by a salvo mate from now on must stay open to the end.
+  Score().Bullet_Hit(born);
   if (!c.homing) {
     EXPECT_FALSE(bullet) << "a plain bullet goes at its lifetime";
-    return;
+  } else {
+    // A homing bullet is spent at its lifetime and goes 2 s later.
+    ASSERT_TRUE(bullet);
+    EXPECT_TRUE(bullet->Is_Dead()) << "a spent homing bullet can no longer hit";
+    EXPECT_FALSE(bullet->thisRigidbody);
+    EXPECT_FALSE(bullet->thisCollider);
+    world.Advance_Seconds(1.9);
+    EXPECT_TRUE(bullet);
+    world.Advance_Seconds(0.1);
+    EXPECT_FALSE(bullet);
   }
-  // A homing bullet is spent at its lifetime and goes 2 s later.
-  ASSERT_TRUE(bullet);
-  EXPECT_TRUE(bullet->Is_Dead()) << "a spent homing bullet can no longer hit";
-  EXPECT_FALSE(bullet->thisRigidbody);
-  EXPECT_FALSE(bullet->thisCollider);
-  world.Advance_Seconds(1.9);
-  EXPECT_TRUE(bullet);
-  world.Advance_Seconds(0.1);
-  EXPECT_FALSE(bullet);
+  world.Advance_Seconds(1);
+  EXPECT_EQ(Score().Hit_Bullet_List(), std::vector<int>{born}) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bullets, Bullet_Lifetime_Test,
