@@ -141,6 +141,9 @@ TEST(Clone, CopiesComponentsByValueAndRemapsReferencesInsideTheTree) {
     original = &s.Create_Object("ship");
     original->transform.Set_Position(Vec3(5, 0, 0));
     Game_Object& turret = s.Create_Object("turret", &original->transform);
+    turret.tag = "Gun";
+    turret.layer = 11;
+    turret.Set_Active(false);
     auto& a = original->Add_Component<Linked>();
     auto& b = turret.Add_Component<Linked>();
     a.part = turret;
@@ -160,6 +163,10 @@ TEST(Clone, CopiesComponentsByValueAndRemapsReferencesInsideTheTree) {
   EXPECT_EQ(a->outside.Get(), stranger) << "references out of the tree stay";
   EXPECT_EQ(copy.transform.Position(), Vec3(5, 0, 0));
   EXPECT_NE(&copy, original);
+  // What the physics and the game tell objects apart by comes along.
+  EXPECT_TRUE(turretCopy->Compare_Tag("Gun"));
+  EXPECT_EQ(turretCopy->layer, 11);
+  EXPECT_FALSE(turretCopy->Active_Self());
 }
 
 }  // namespace
