@@ -13,6 +13,7 @@
 #include "platform/math/numeric.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/time/time.h"
 #include "platform/ui/image.h"
 #include "support/flight_scene.h"
 #include "support/test_world.h"
@@ -172,6 +173,26 @@ TEST_F(Aim_Assist_Test, Steering_Builds_Over_A_Second_And_The_Stick_Takes_Over_A
   world.Set_Stick(0.2f, 0);  // out of the dead zone
   world.Step();
   EXPECT_EQ(fs.flight->Lock_Rotation_Speed(), 0);
+}
+
+// A clock stopped through the time scale alone (no pause event): the flight
+// update still runs, with a zero step, and the steering must not divide by it.
+TEST_F(Aim_Assist_Test, A_Stopped_Clock_Freezes_The_Steering) {
+  Load([](Scene& s) { Add_Target(s, "Target", Ahead(250, 8), 1, 0.5f); }, true);
+  world.Step(20);
+  const float strength = fs.flight->Lock_Rotation_Speed();
+  ASSERT_GT(strength, 0);
+  const Quat rotation = fs.aircraft->Rotation();
+  const Vec3 position = fs.aircraft->Position();
+  Time::Set_Time_Scale(0);
+  world.Step(10);
+  EXPECT_EQ(fs.aircraft->Rotation(), rotation);
+  EXPECT_EQ(fs.aircraft->Position(), position);
+  EXPECT_EQ(fs.flight->Lock_Rotation_Speed(), strength);
+  Time::Set_Time_Scale(1);
+  world.Step();
+  EXPECT_GT(fs.flight->Lock_Rotation_Speed(), strength) << "the steering goes on where it stopped";
+  EXPECT_FALSE(glm::any(glm::isnan(fs.aircraft->Rotation())));
 }
 
 TEST_F(Aim_Assist_Test, Banks_Into_The_Turn) {
