@@ -113,6 +113,24 @@ TEST_F(Camera_Test, The_Cockpit_Glide_Ends_Locked_To_The_Cockpit_Point) {
   EXPECT_LT(Angle(rig().transform().Rotation(), fs.fpvPoint->Rotation()), 0.1f);
 }
 
+TEST_F(Camera_Test, Every_Switch_Into_The_Cockpit_Glides_In_Anew) {
+  Load();
+  world.Step(30);
+  for (int round = 0; round < 2; ++round) {
+    world.Press("view");
+    world.Step();
+    ASSERT_TRUE(rig().Is_FPV());
+    EXPECT_GT(glm::distance(Rig_Position(), fs.fpvPoint->Position()), 5) << "round " << round << ": no jump";
+    world.Advance_Seconds(1.5);
+    EXPECT_LT(glm::distance(Rig_Position(), fs.fpvPoint->Position()), 1e-3f) << "round " << round;
+    world.Release("view");
+    world.Press("view");  // back to the chase view
+    world.Step();
+    world.Release("view");
+    world.Advance_Seconds(2);
+  }
+}
+
 TEST_F(Camera_Test, A_Press_While_Dead_Waits_For_The_Next_Aircraft) {
   Load();
   world.Step();
