@@ -35,7 +35,12 @@ struct Particle_Store {
   std::vector<uint32_t> insideTriggers;  // bit j: inside trigger collider j at the last update
 
   size_t Count() const { return position.size(); }
+  // Room for n particles, taken from the spare stores of systems that have
+  // gone when one of that size class is there.
   void Reserve(size_t n);
+  // Hands the storage to the spares for the next system (the store is left
+  // empty, without storage).
+  void Release();
   void Add(const Particle_Spawn& p);
   void Remove(size_t i);
   void Clear();

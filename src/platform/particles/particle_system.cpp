@@ -22,6 +22,17 @@ std::vector<Particle_System*>& Registry() {
   return systems;
 }
 
+// Scratch of one update, shared by every system (they update one at a time).
+std::vector<float>& Birth_Fractions() {
+  static auto* fractions = new std::vector<float>;
+  return *fractions;
+}
+// Seconds each particle moves in this update.
+std::vector<float>& Step_Time() {
+  static auto* seconds = new std::vector<float>;
+  return *seconds;
+}
+
 float Draw(Random_Generator& random, const Float_Range& range) {
   return range.min == range.max ? range.min : random.Range(range.min, range.max);
 }
@@ -40,7 +51,10 @@ constexpr float kLife_Tolerance = 1e-5f;
 
 const std::vector<Particle_System*>& Particle_System::All() { return Registry(); }
 
-Particle_System::~Particle_System() { std::erase(Registry(), this); }
+Particle_System::~Particle_System() {
+  std::erase(Registry(), this);
+  particles.Release();
+}
 
 void Particle_System::Awake() {
   Validate_Settings();
@@ -57,32 +71,32 @@ void Particle_System::On_Enable() {
 void Particle_System::On_Disable() { std::erase(Registry(), this); }
 
 void Particle_System::Validate_Settings() {
-  const std::string who = "Particle_System on '" + gameObject().name + "': ";
+  const auto who = [this] { return "Particle_System on '" + gameObject().name + "': "; };
   if (main.maxParticles < 1) {
-    Log::Error(who + "main.maxParticles must be at least 1; using 1.");
+    Log::Error(who() + "main.maxParticles must be at least 1; using 1.");
     main.maxParticles = 1;
   }
   if (!(main.duration > 0)) {
-    Log::Error(who + "main.duration must be above 0; using 1.");
+    Log::Error(who() + "main.duration must be above 0; using 1.");
     main.duration = 1;
   }
   if (main.startLifetime.min < 0 || main.startLifetime.max < 0) {
-    Log::Error(who + "main.startLifetime must not be negative; using 0.");
+    Log::Error(who() + "main.startLifetime must not be negative; using 0.");
     main.startLifetime.min = std::max(0.0f, main.startLifetime.min);
     main.startLifetime.max = std::max(0.0f, main.startLifetime.max);
   }
   if (emission.rateOverTime < 0) {
-    Log::Error(who + "emission.rateOverTime must not be negative; using 0.");
+    Log::Error(who() + "emission.rateOverTime must not be negative; using 0.");
     emission.rateOverTime = 0;
   }
   for (Particle_Burst& b : emission.bursts) {
     if (b.count < 0) {
-      Log::Error(who + "emission.bursts count must not be negative; using 0.");
+      Log::Error(who() + "emission.bursts count must not be negative; using 0.");
       b.count = 0;
     }
   }
   if (collision.lifetimeLoss < 0 || collision.lifetimeLoss > 1) {
-    Log::Error(who + "collision.lifetimeLoss must lie in 0..1; clamped.");
+    Log::Error(who() + "collision.lifetimeLoss must lie in 0..1; clamped.");
     collision.lifetimeLoss = std::clamp(collision.lifetimeLoss, 0.0f, 1.0f);
   }
   particles.Reserve(size_t(std::min(main.maxParticles, 100000)));
@@ -110,10 +124,20 @@ Vec3 Particle_System::World_Emitter_Position() const { return transform().Positi
 void Particle_System::Simulate(float dt) {
   if (!(dt > 0)) return;  // time scale 0: everything holds still
   collisions.Clear();
+  if (Count() == 0 && !Is_Emitting()) {
+    // Spent or stopped with nothing in flight: only the emitter's place and
+    // the stop action are left to update.
+    lastEmitterPosition = World_Emitter_Position();
+    hasLastEmitterPosition = true;
+    Apply_Stop_Action();
+    return;
+  }
+  std::vector<float>& birthFractions = Birth_Fractions();
   birthFractions.clear();
   if (playing) emitter.Advance(main, emission, dt, birthFractions);
   if (!hasLastEmitterPosition) lastEmitterPosition = World_Emitter_Position();
 
+  std::vector<float>& stepTime = Step_Time();
   stepTime.assign(particles.Count(), dt);
   for (float f : birthFractions) Spawn_One(f, dt * (1.0f - f));
   const int entered = Step_Particles();
@@ -147,7 +171,7 @@ void Particle_System::Spawn_One(float birthFraction, float remainingTime) {
   p.angularVelocity = Draw(random, overLifetime.angularVelocity);
   p.color = main.startColor;
   particles.Add(p);
-  stepTime.push_back(remainingTime);
+  Step_Time().push_back(remainingTime);
 }
 
 int Particle_System::Step_Particles() {
@@ -157,11 +181,16 @@ int Particle_System::Step_Particles() {
   Vec3 gravity = Physics::Gravity() * main.gravityModifier;
   if (local) gravity = transform().Inverse_Transform_Direction(gravity);
 
-  Particle_Trigger_Volumes triggers;
-  if (trigger.enabled) triggers.Gather(trigger);
+  Particle_Trigger_Volumes& triggers = triggerVolumes;
+  if (trigger.enabled) {
+    triggers.Gather(trigger);
+  } else {
+    triggers.Clear();
+  }
   int entered = 0;
 
   Particle_Store& p = particles;
+  const std::vector<float>& stepTime = Step_Time();
   // Backwards, so a dead particle's slot is filled by one already stepped.
   for (size_t n = p.Count(); n-- > 0;) {
     const float t = stepTime[n];

@@ -17,6 +17,7 @@
 #include "platform/particles/particle_emitter.h"
 #include "platform/particles/particle_settings.h"
 #include "platform/particles/particle_store.h"
+#include "platform/particles/particle_trigger_volumes.h"
 
 namespace sortie {
 
@@ -84,8 +85,7 @@ class Particle_System : public Behaviour {
   Particle_Emitter emitter;
   Random_Generator random;
   Particle_Collision_Report collisions;
-  std::vector<float> birthFractions;  // scratch, reused every update
-  std::vector<float> stepTime;        // scratch: seconds each particle moves this update
+  Particle_Trigger_Volumes triggerVolumes;  // scratch, reused every update
   // Local-space systems convert to world space when asked.
   mutable std::vector<Vec3> worldPositions;
   mutable std::vector<Vec3> worldVelocities;

@@ -19,6 +19,7 @@ class Particle_Trigger_Volumes {
   // Takes the listed colliders that exist and are enabled on active objects.
   void Gather(const Particle_Trigger_Settings& settings);
   bool Empty() const { return volumes.empty(); }
+  void Clear() { volumes.clear(); }
   // Bit j set: inside trigger collider j (j = index in the settings' list).
   uint32_t Inside(Vec3 point) const;
   // Bit j set: the segment touches trigger collider j somewhere along it.

@@ -6,21 +6,39 @@
 
 namespace sortie {
 
-void Trail_Renderer::Clear() { points.clear(); }
+namespace {
+// Room for the points of a bullet's tracer without growing.
+constexpr size_t kInitial_Points = 8;
+}  // namespace
+
+void Trail_Renderer::Clear() {
+  points.clear();
+  first = 0;
+}
+
+void Trail_Renderer::Add_Point(Point p) {
+  if (points.size() == points.capacity() && first > 0) {
+    points.erase(points.begin(), points.begin() + std::ptrdiff_t(first));
+    first = 0;
+  }
+  if (points.capacity() == 0) points.reserve(kInitial_Points);
+  points.push_back(p);
+}
 
 void Trail_Renderer::Late_Update() {
   const double now = Time::Scaled_Time();
-  while (!points.empty() && now - points.front().time > double(time)) points.pop_front();
+  while (first < points.size() && now - points[first].time > double(time)) ++first;
+  if (first == points.size()) Clear();
   if (!emitting) return;
   const Vec3 here = transform().Position();
-  if (points.empty() || glm::distance(points.back().position, here) >= minVertexDistance)
-    points.push_back({here, now});
+  if (first == points.size() || glm::distance(points.back().position, here) >= minVertexDistance)
+    Add_Point({here, now});
 }
 
 // A trail starts where the object is when it comes alive.
 void Trail_Renderer::On_Enable() {
-  points.clear();
-  if (emitting) points.push_back({transform().Position(), Time::Scaled_Time()});
+  Clear();
+  if (emitting) Add_Point({transform().Position(), Time::Scaled_Time()});
   Component_Registry<Trail_Renderer>::Add(this);
 }
 

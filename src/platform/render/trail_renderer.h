@@ -2,7 +2,8 @@
 // A ribbon left behind a moving object (bullet tracers). It remembers where
 // the object was over the last `time` seconds of game time and is drawn as a
 // strip that faces the camera, narrowing and fading toward its tail.
-#include <deque>
+#include <span>
+#include <vector>
 
 #include "platform/math/types.h"
 #include "platform/object/component.h"
@@ -25,7 +26,7 @@ class Trail_Renderer : public Behaviour {
     double time;  // scaled game time when recorded
   };
   // Oldest first. The object's present position is the head and is not stored.
-  const std::deque<Point>& Points() const { return points; }
+  std::span<const Point> Points() const { return {points.data() + first, points.size() - first}; }
   // Drops every point, so a reused object does not draw a streak from its old place.
   void Clear();
 
@@ -38,7 +39,13 @@ class Trail_Renderer : public Behaviour {
   void On_Disable() override;
 
  private:
-  std::deque<Point> points;
+  void Add_Point(Point p);
+
+  // The live points are those from `first` on: dropping the oldest only moves
+  // `first`, and the array is closed up when it is full, so a trail that has
+  // reached its length allocates nothing more.
+  std::vector<Point> points;
+  size_t first = 0;
 };
 
 }  // namespace sortie

@@ -1,6 +1,7 @@
 #include "platform/routine/routine_scheduler.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
@@ -25,6 +26,9 @@ struct Owner_Record {
 struct Scheduler_State {
   std::vector<Entry> entries;
   std::unordered_map<uint64_t, Owner_Record> running;
+  // Routines stopped by handle whose entry has not been dropped yet. Nearly
+  // always empty, so the resume step asks no table about the others.
+  std::unordered_set<uint64_t> stopped;
   uint64_t nextId = 0;
   uint64_t resumingId = 0;  // the routine whose body runs right now
 };
@@ -56,10 +60,14 @@ bool Wait_Over(Routine::Waiter& w) {
   return true;
 }
 
+bool Stopped(const Scheduler_State& s, uint64_t id) { return !s.stopped.empty() && s.stopped.count(id) != 0; }
+
 void Finish(Entry& e) {
   if (e.handle) e.handle.destroy();
   e.handle = {};
-  S().running.erase(e.id);
+  Scheduler_State& s = S();
+  s.running.erase(e.id);
+  if (!s.stopped.empty()) s.stopped.erase(e.id);
 }
 }  // namespace
 
@@ -98,9 +106,10 @@ Routine_Handle Routine_Scheduler::Start(Behaviour& owner, Routine routine) {
   s.resumingId = id;
   h.resume();
   s.resumingId = outer;
-  if (h.done() || !s.running.count(id) || !Owner_Alive(Ref<Behaviour>(owner), epoch)) {
+  if (h.done() || Stopped(s, id) || !Owner_Alive(Ref<Behaviour>(owner), epoch)) {
     h.destroy();
     s.running.erase(id);
+    s.stopped.erase(id);
     return {id};
   }
   s.entries.push_back({h, Ref<Behaviour>(owner), epoch, id});
@@ -110,7 +119,8 @@ Routine_Handle Routine_Scheduler::Start(Behaviour& owner, Routine routine) {
 void Routine_Scheduler::Stop(Routine_Handle handle) {
   // The frame itself is freed by the next resume step (or at once if it is
   // not running now), never while its own body is on the stack.
-  S().running.erase(handle.id);
+  Scheduler_State& s = S();
+  if (s.running.erase(handle.id)) s.stopped.insert(handle.id);
 }
 
 void Routine_Scheduler::Resume_All() {
@@ -120,7 +130,7 @@ void Routine_Scheduler::Resume_All() {
   bool finished = false;
   for (size_t i = 0; i < count; ++i) {
     if (!s.entries[i].handle) continue;
-    if (!s.running.count(s.entries[i].id) || !Owner_Alive(s.entries[i].owner, s.entries[i].epoch)) {
+    if (Stopped(s, s.entries[i].id) || !Owner_Alive(s.entries[i].owner, s.entries[i].epoch)) {
       Finish(s.entries[i]);
       finished = true;
       continue;
@@ -133,7 +143,7 @@ void Routine_Scheduler::Resume_All() {
     h.resume();  // may start routines: entries can grow and move
     s.resumingId = 0;
     Entry& e = s.entries[i];
-    if (h.done() || !s.running.count(e.id) || !Owner_Alive(e.owner, e.epoch)) {
+    if (h.done() || Stopped(s, e.id) || !Owner_Alive(e.owner, e.epoch)) {
       Finish(e);
       finished = true;
     }
@@ -149,6 +159,7 @@ void Routine_Scheduler::Clear() {
     if (e.handle) e.handle.destroy();
   s.entries.clear();
   s.running.clear();
+  s.stopped.clear();
   s.resumingId = 0;
 }
 

@@ -287,11 +287,14 @@ void Collect_Objects(Game_Object& root, std::vector<Game_Object*>& out) {
 void Scene::Flush_Destroyed() {
   // Destruction hooks may destroy more: repeat until nothing is queued.
   while (!destroyQueue.empty()) {
-    const std::vector<Object_Handle> queue = std::move(destroyQueue);
+    std::vector<Object_Handle>& queue = flush.queue;
+    queue.swap(destroyQueue);
     destroyQueue.clear();
 
-    std::vector<Game_Object*> trees;          // roots of destroyed trees
-    std::vector<Component*> lone;             // components destroyed on their own
+    std::vector<Game_Object*>& trees = flush.trees;  // roots of destroyed trees
+    std::vector<Component*>& lone = flush.lone;      // components destroyed on their own
+    trees.clear();
+    lone.clear();
     for (Object_Handle h : queue) {
       Object* o = Object_Registry::Lookup(h);
       if (auto* g = dynamic_cast<Game_Object*>(o)) {
@@ -306,11 +309,13 @@ void Scene::Flush_Destroyed() {
         if (std::find(trees.begin(), trees.end(), &p->gameObject()) != trees.end()) return true;
       return false;
     });
-    std::vector<Game_Object*> dying;
+    std::vector<Game_Object*>& dying = flush.dying;
+    dying.clear();
     for (Game_Object* g : trees) Collect_Objects(*g, dying);
     std::erase_if(lone, [](Component* c) { return c->gameObject().Is_Pending_Destroy(); });
 
-    std::vector<Behaviour*> behaviours;
+    std::vector<Behaviour*>& behaviours = flush.behaviours;
+    behaviours.clear();
     for (Game_Object* g : dying)
       for (const auto& c : g->Components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
@@ -333,10 +338,14 @@ void Scene::Flush_Destroyed() {
     // Children before parents, so every parent still exists while a child leaves it.
     for (auto it = dying.rbegin(); it != dying.rend(); ++it) Remove_Object(**it);
   }
-  if (objectHoles) {
-    std::erase_if(objects, [](const std::unique_ptr<Game_Object>& o) { return o == nullptr; });
-    for (size_t i = 0; i < objects.size(); ++i) objects[i]->sceneSlot = i;
-    objectHoles = false;
+  // Holes are closed once they are as many as the live objects, so a frame
+  // that removes a few objects does not renumber all the others.
+  if (objectHoles > 0 && objectHoles >= liveObjects) {
+    const auto firstHole = std::find(objects.begin(), objects.end(), nullptr);
+    const size_t from = size_t(firstHole - objects.begin());
+    objects.erase(std::remove(firstHole, objects.end(), nullptr), objects.end());
+    for (size_t i = from; i < objects.size(); ++i) objects[i]->sceneSlot = i;
+    objectHoles = 0;
   }
 }
 
@@ -350,7 +359,7 @@ void Scene::Remove_Object(Game_Object& object) {
   const size_t slot = object.sceneSlot;
   objects[slot].reset();
   --liveObjects;
-  objectHoles = true;
+  ++objectHoles;
 }
 
 void Scene::Unload() {
@@ -371,6 +380,7 @@ void Scene::Unload() {
   for (auto it = objects.rbegin(); it != objects.rend(); ++it) it->reset();
   objects.clear();
   liveObjects = 0;
+  objectHoles = 0;
   unloading = false;
 }
 

@@ -113,13 +113,20 @@ class Scene {
   std::string name;
   std::vector<std::unique_ptr<Game_Object>> objects;  // creation order, holes until compaction
   size_t liveObjects = 0;
-  bool objectHoles = false;
+  size_t objectHoles = 0;  // removed objects whose slots are not closed yet
 
   Hook_List allBehaviours, startQueue, fixedList, updateList, lateList;
   std::vector<Component*> wakeQueue;
   int buildDepth = 0;
 
   std::vector<Object_Handle> destroyQueue;  // objects and components
+  // Scratch of Flush_Destroyed, kept so a frame that destroys allocates nothing.
+  struct Flush_Scratch {
+    std::vector<Object_Handle> queue;
+    std::vector<Game_Object*> trees, dying;
+    std::vector<Component*> lone;
+    std::vector<Behaviour*> behaviours;
+  } flush;
   bool unloading = false;
 };
 
