@@ -43,7 +43,7 @@ Aabb Aabb_Tree::Fatten(const Aabb& box, Vec3 displacement) const {
   return fat;
 }
 
-int Aabb_Tree::Create_Proxy(const Aabb& box, int32_t value, Vec3 displacement) {
+int Aabb_Tree::Create_Proxy(const Aabb& box, int32_t value, Vec3 displacement, uint32_t layers) {
   int proxy;
   if (!freeProxies.empty()) {
     proxy = freeProxies.back();
@@ -57,6 +57,7 @@ int Aabb_Tree::Create_Proxy(const Aabb& box, int32_t value, Vec3 displacement) {
   nodes[id].value = value;
   nodes[id].height = 0;
   nodes[id].proxy = proxy;
+  nodes[id].layers = layers;
   proxyNode[proxy] = id;
   Insert_Leaf(id);
   ++proxyCount;
@@ -84,6 +85,19 @@ bool Aabb_Tree::Move_Proxy(int proxy, const Aabb& box, Vec3 displacement) {
   nodes[id].box = Fatten(box, displacement);
   Insert_Leaf(id);
   return true;
+}
+
+void Aabb_Tree::Set_Layers(int proxy, uint32_t layers) {
+  int id = proxyNode[proxy];
+  if (nodes[id].layers == layers) return;
+  nodes[id].layers = layers;
+  // A stale tree gets every inner node's bits back when it is mended.
+  if (stale) return;
+  for (id = nodes[id].parent; id != kNull; id = nodes[id].parent) {
+    const uint32_t below = nodes[nodes[id].child1].layers | nodes[nodes[id].child2].layers;
+    if (nodes[id].layers == below) break;
+    nodes[id].layers = below;
+  }
 }
 
 void Aabb_Tree::Grow(int proxy, const Aabb& box) {
@@ -114,6 +128,7 @@ float Aabb_Tree::Refit() {
       continue;
     }
     n.box = nodes[n.child1].box.Union(nodes[n.child2].box);
+    n.layers = nodes[n.child1].layers | nodes[n.child2].layers;
     area += n.box.Area();
   }
   return area;
@@ -160,10 +175,12 @@ int Aabb_Tree::Build_Top_Down(Build_Input& in, int first, int count, int parent)
     return id;
   }
   Aabb box = in.leaves[in.order[first]].box;
+  uint32_t layers = 0;
   Vec3 lo(INFINITY), hi(-INFINITY);
   for (int i = first; i < first + count; ++i) {
     const int k = in.order[i];
     box = box.Union(in.leaves[k].box);
+    layers |= in.leaves[k].layers;
     const Vec3 c(in.centers[0][k], in.centers[1][k], in.centers[2][k]);
     lo = glm::min(lo, c);
     hi = glm::max(hi, c);
@@ -177,6 +194,7 @@ int Aabb_Tree::Build_Top_Down(Build_Input& in, int first, int count, int parent)
                    [c](int a, int b) { return c[a] != c[b] ? c[a] < c[b] : a < b; });
   nodes[id].parent = parent;
   nodes[id].box = box;
+  nodes[id].layers = layers;
   const int left = Build_Top_Down(in, first, half, id);
   const int right = Build_Top_Down(in, first + half, count - half, id);
   nodes[id].child1 = left;
@@ -216,6 +234,7 @@ void Aabb_Tree::Insert_Leaf(int leaf) {
   const int newParent = Allocate_Node();
   nodes[newParent].parent = oldParent;
   nodes[newParent].box = leafBox.Union(nodes[sibling].box);
+  nodes[newParent].layers = nodes[leaf].layers | nodes[sibling].layers;
   nodes[newParent].height = nodes[sibling].height + 1;
   nodes[newParent].child1 = sibling;
   nodes[newParent].child2 = leaf;
@@ -261,6 +280,7 @@ void Aabb_Tree::Refit_Upward(int from) {
     Node& n = nodes[index];
     n.height = 1 + std::max(nodes[n.child1].height, nodes[n.child2].height);
     n.box = nodes[n.child1].box.Union(nodes[n.child2].box);
+    n.layers = nodes[n.child1].layers | nodes[n.child2].layers;
   }
 }
 
@@ -294,6 +314,8 @@ int Aabb_Tree::Balance(int a) {
     nodes[down].parent = a;
     A.box = nodes[b].box.Union(nodes[down].box);
     nodes[c].box = A.box.Union(nodes[up].box);
+    A.layers = nodes[b].layers | nodes[down].layers;
+    nodes[c].layers = A.layers | nodes[up].layers;
     A.height = 1 + std::max(nodes[b].height, nodes[down].height);
     nodes[c].height = 1 + std::max(A.height, nodes[up].height);
     return c;
@@ -320,6 +342,8 @@ int Aabb_Tree::Balance(int a) {
     nodes[down].parent = a;
     A.box = nodes[c].box.Union(nodes[down].box);
     nodes[b].box = A.box.Union(nodes[up].box);
+    A.layers = nodes[c].layers | nodes[down].layers;
+    nodes[b].layers = A.layers | nodes[up].layers;
     A.height = 1 + std::max(nodes[c].height, nodes[down].height);
     nodes[b].height = 1 + std::max(A.height, nodes[up].height);
     return b;

@@ -8,6 +8,10 @@
 // the order a query walks them, which is both a better tree and kinder to
 // the cache than one grown by insertions.
 //
+// Every node also keeps the layer bits of the proxies below it, so walks can
+// leave out whole subtrees of layers they have no business with: a pair walk
+// among bullets of a layer that ignores itself stops at the root.
+//
 // The structure depends only on the order of calls, so the same calls give
 // the same tree and the same query order on every run.
 #include <cstdint>
@@ -24,8 +28,11 @@ class Aabb_Tree {
   // `margin` is added all round the box; `displacement` (the proxy's expected
   // motion) stretches it further along the motion. Proxy ids stay valid
   // until destroyed, across rebuilds.
-  int Create_Proxy(const Aabb& box, int32_t value, Vec3 displacement = Vec3(0));
+  int Create_Proxy(const Aabb& box, int32_t value, Vec3 displacement = Vec3(0), uint32_t layers = ~0u);
   void Destroy_Proxy(int proxy);
+  // The proxy's layer bits (one bit per layer it stands for).
+  void Set_Layers(int proxy, uint32_t layers);
+  uint32_t Layers(int proxy) const { return nodes[proxyNode[proxy]].layers; }
   // True when the proxy had to be re-inserted.
   bool Move_Proxy(int proxy, const Aabb& box, Vec3 displacement = Vec3(0));
   const Aabb& Fat_Box(int proxy) const { return nodes[proxyNode[proxy]].box; }
@@ -54,16 +61,16 @@ class Aabb_Tree {
   void Grow(int proxy, const Aabb& box);
   float margin = 0.1f;
 
-  // Calls visit(value) for every proxy whose fat box overlaps `box`; stop by
-  // returning false.
+  // Calls visit(value) for every proxy on a layer of `layerMask` whose fat
+  // box overlaps `box`; stop by returning false.
   template <class Visit>
-  void Query(const Aabb& box, Visit&& visit) const {
+  void Query(const Aabb& box, Visit&& visit, uint32_t layerMask = ~0u) const {
     if (root == kNull) return;
     Stack stack;
     stack.Push(root);
     while (!stack.Empty()) {
       const Node& n = nodes[stack.Pop()];
-      if (!n.box.Overlaps(box)) continue;
+      if (!(n.layers & layerMask) || !n.box.Overlaps(box)) continue;
       if (n.Is_Leaf()) {
         if (!visit(n.value)) return;
       } else {
@@ -118,25 +125,32 @@ class Aabb_Tree {
   }
 
   // Calls visit(value of this tree's proxy, value of other's) for every pair
-  // of proxies whose fat boxes overlap, by walking both trees together: far
-  // cheaper than one query per proxy when most proxies touch nothing.
-  template <class Visit>
-  void Query_Pairs(const Aabb_Tree& other, Visit&& visit) const {
+  // of proxies whose fat boxes overlap and whose layers may touch, by walking
+  // both trees together: far cheaper than one query per proxy when most
+  // proxies touch nothing. touch(layersA, layersB) says whether any layer of
+  // the one set touches any of the other; subtrees it rules out are never
+  // opened.
+  struct Every_Layer_Touches {
+    bool operator()(uint32_t, uint32_t) const { return true; }
+  };
+  template <class Visit, class Touch = Every_Layer_Touches>
+  void Query_Pairs(const Aabb_Tree& other, Visit&& visit, Touch&& touch = {}) const {
     if (root == kNull || other.root == kNull) return;
-    Pair_Walk(*this, other, root, other.root, false, visit);
+    Pair_Walk(*this, other, root, other.root, false, visit, touch);
   }
-  // Every overlapping pair within this tree, once.
-  template <class Visit>
-  void Query_Self_Pairs(Visit&& visit) const {
+  // Every such pair within this tree, once.
+  template <class Visit, class Touch = Every_Layer_Touches>
+  void Query_Self_Pairs(Visit&& visit, Touch&& touch = {}) const {
     if (root == kNull) return;
-    Pair_Walk(*this, *this, root, root, true, visit);
+    Pair_Walk(*this, *this, root, root, true, visit, touch);
   }
 
  private:
   // Pairs (a from tree A, b from tree B) still to compare; with `self` both
   // are the same tree and a == b stands for "all pairs below a".
-  template <class Visit>
-  static void Pair_Walk(const Aabb_Tree& A, const Aabb_Tree& B, int a0, int b0, bool self, Visit& visit) {
+  template <class Visit, class Touch>
+  static void Pair_Walk(const Aabb_Tree& A, const Aabb_Tree& B, int a0, int b0, bool self, Visit& visit,
+                        Touch& touch) {
     struct Pending {
       int a, b;
     };
@@ -160,13 +174,13 @@ class Aabb_Tree {
       const Node& na = A.nodes[p.a];
       const Node& nb = B.nodes[p.b];
       if (self && p.a == p.b) {
-        if (na.Is_Leaf()) continue;
+        if (na.Is_Leaf() || !touch(na.layers, na.layers)) continue;
         Push(na.child2, na.child2);
         Push(na.child1, na.child2);
         Push(na.child1, na.child1);
         continue;
       }
-      if (!na.box.Overlaps(nb.box)) continue;
+      if (!na.box.Overlaps(nb.box) || !touch(na.layers, nb.layers)) continue;
       const bool leafA = na.Is_Leaf(), leafB = nb.Is_Leaf();
       if (leafA && leafB) {
         visit(na.value, nb.value);
@@ -188,6 +202,7 @@ class Aabb_Tree {
     int height = 0;      // leaf 0, free -1
     int32_t value = 0;
     int proxy = kNull;   // leaves: the proxy id
+    uint32_t layers = 0;  // the layer bits of the proxies below
     bool Is_Leaf() const { return child1 == kNull; }
   };
 

@@ -114,16 +114,19 @@ void Physics_World::Prepare_Colliders() {
       e.end = now;
     }
     const Aabb swept = Bounds_Of(e.start).Union(Bounds_Of(e.end));
+    const uint32_t layerBit = 1u << e.layer;
     if (e.tree != e.motion) {
       Tree_Of(e.tree).Destroy_Proxy(e.proxy);
       e.tree = e.motion;
-      e.proxy = Tree_Of(e.tree).Create_Proxy(swept, slot, e.Displacement());
+      e.proxy = Tree_Of(e.tree).Create_Proxy(swept, slot, e.Displacement(), layerBit);
     } else if (e.motion == Motion::Dynamic) {
       // Nearly everything in this tree moves every step: it is rebuilt below.
       Tree_Of(e.tree).Set_Box(e.proxy, swept);
     } else {
       Tree_Of(e.tree).Move_Proxy(e.proxy, swept, e.Displacement());
     }
+    // An object may change layer (a wreck put on the scenery's layer).
+    Tree_Of(e.tree).Set_Layers(e.proxy, layerBit);
     if (e.trigger) ++triggersIn[static_cast<int>(e.motion)];
   }
   Refresh_Trees();
@@ -131,10 +134,12 @@ void Physics_World::Prepare_Colliders() {
 
 void Physics_World::Gather_Moving_Candidates() {
   pairScratch.clear();
+  // Layers that never touch are left out of the walk, not dropped after it.
   for (Motion m : {Motion::Static, Motion::Kinematic})
-    Tree_Of(Motion::Dynamic).Query_Pairs(Tree_Of(m), [&](int32_t mover, int32_t other) {
-      pairScratch.emplace_back(mover, other);
-    });
+    Tree_Of(Motion::Dynamic)
+        .Query_Pairs(
+            Tree_Of(m), [&](int32_t mover, int32_t other) { pairScratch.emplace_back(mover, other); },
+            Layer_Filter());
   // Grouped by the moving slot, keeping the walk's order within a group.
   movingStart.assign(entries.size() + 1, 0);
   for (const auto& [mover, other] : pairScratch) ++movingStart[mover + 1];
@@ -156,7 +161,7 @@ bool Physics_World::Rotation_Blocked(const Body_Entry& b) {
     const World_Shape turned = Entry_Shape_At(e, b.startPosition + b.endRotation * e.bodyLocalPosition,
                                               b.endRotation * e.bodyLocalRotation);
     const World_Shape unturned = e.start;
-    Gather(Bounds_Of(turned), true, true, false);
+    Gather(Bounds_Of(turned), true, true, false, Layers_Touched_By(e.layer));
     for (int other : candidates) {
       const Collider_Entry& o = entries[other];
       if (!Blocks(e, o)) continue;
@@ -204,7 +209,7 @@ void Physics_World::Move_Dynamic_Body(Body_Entry& b, float dt) {
       if (move == 0 && unturned) {
         candidates.assign(movingCandidates.begin() + movingStart[slot], movingCandidates.begin() + movingStart[slot + 1]);
       } else {
-        Gather(Bounds_Of(here).Swept(d).Expanded(kSkin), true, true, false);
+        Gather(Bounds_Of(here).Swept(d).Expanded(kSkin), true, true, false, Layers_Touched_By(e.layer));
       }
       for (int other : candidates) {
         const Collider_Entry& o = entries[other];
@@ -318,7 +323,8 @@ void Physics_World::Find_Touching_Pairs() {
     const Collider_Entry& e = entries[slot];
     if (!e.collider || !e.live || e.motion == Motion::Static) continue;
     if (e.motion == Motion::Kinematic) {
-      Gather(Bounds_Of(e.start).Union(Bounds_Of(e.end)).Expanded(kSkin), true, true, false);
+      Gather(Bounds_Of(e.start).Union(Bounds_Of(e.end)).Expanded(kSkin), true, true, false,
+             Layers_Touched_By(e.layer));
       for (int other : candidates) {
         const Collider_Entry& o = entries[other];
         if (other == slot || (o.motion == Motion::Kinematic && other < slot)) continue;  // found from o's side
@@ -329,17 +335,21 @@ void Physics_World::Find_Touching_Pairs() {
     // A moving body's collider and the triggers among what does not move by physics.
     if (!e.trigger && !anyStillTriggers) continue;
     if (bodies[e.body].struck) {
-      Gather(Bounds_Of(e.start).Union(Bounds_Of(e.end)).Expanded(kSkin), true, true, false);
+      Gather(Bounds_Of(e.start).Union(Bounds_Of(e.end)).Expanded(kSkin), true, true, false,
+             Layers_Touched_By(e.layer));
     } else {
       candidates.assign(movingCandidates.begin() + movingStart[slot], movingCandidates.begin() + movingStart[slot + 1]);
     }
     for (int other : candidates)
       if (e.trigger || entries[other].trigger) Test_Pair(slot, other);
   }
-  // Two moving bodies.
-  Tree_Of(Motion::Dynamic).Query_Self_Pairs([&](int32_t a, int32_t b) {
-    if (entries[a].live) Test_Pair(a, b);
-  });
+  // Two moving bodies. Bullets of a layer that ignores itself fly in close
+  // company: the walk must not even open their subtrees.
+  Tree_Of(Motion::Dynamic).Query_Self_Pairs(
+      [&](int32_t a, int32_t b) {
+        if (entries[a].live) Test_Pair(a, b);
+      },
+      Layer_Filter());
 }
 
 Vec3 Physics_World::Step_Velocity(const Collider_Entry& e, float dt) const {

@@ -88,7 +88,8 @@ void Physics_World::Register(Collider& c) {
   // body may not be awake yet) keeps new bullets from churning the scenery's tree.
   const Rigidbody* body = c.gameObject().Get_Component_In_Parent<Rigidbody>();
   e.tree = !body ? Motion::Static : (body->isKinematic ? Motion::Kinematic : Motion::Dynamic);
-  e.proxy = Tree_Of(e.tree).Create_Proxy(Bounds_Of(c.Current_Shape()), slot);
+  e.layer = c.Layer() & 31;
+  e.proxy = Tree_Of(e.tree).Create_Proxy(Bounds_Of(c.Current_Shape()), slot, Vec3(0), 1u << e.layer);
   c.physicsSlot = slot;
   c.physicsEpoch = epoch;
   ++registeredColliders;
@@ -163,15 +164,19 @@ void Physics_World::Refresh_Trees() {
   }
 }
 
-void Physics_World::Gather(const Aabb& box, bool fromStatic, bool fromKinematic, bool fromDynamic) {
+void Physics_World::Gather(const Aabb& box, bool fromStatic, bool fromKinematic, bool fromDynamic,
+                           uint32_t layerMask) {
   candidates.clear();
   const bool wanted[3] = {fromStatic, fromKinematic, fromDynamic};
   for (int i = 0; i < 3; ++i) {
     if (!wanted[i]) continue;
-    trees[i].Query(box, [&](int32_t slot) {
-      candidates.push_back(slot);
-      return true;
-    });
+    trees[i].Query(
+        box,
+        [&](int32_t slot) {
+          candidates.push_back(slot);
+          return true;
+        },
+        layerMask);
   }
 }
 

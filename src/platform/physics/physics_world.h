@@ -15,6 +15,7 @@
 //  3. pairs touching now that did not touch in the previous step are reported
 //     once the step is over, earliest contact first. A pair needs a body on
 //     at least one side; two colliders of the same body never touch.
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +62,8 @@ class Physics_World final : public Frame_Service {
   Vec3 gravity{0.0f, -9.81f, 0.0f};
   void Set_Layers_Touch(int a, int b, bool touch);
   bool Layers_Touch(int a, int b) const { return (collisionMatrix[a & 31] >> (b & 31)) & 1u; }
+  // The layers that layer a touches, as bits.
+  uint32_t Layers_Touched_By(int a) const { return collisionMatrix[a & 31]; }
 
   int Collider_Count() const { return registeredColliders; }
   int Body_Count() const { return registeredBodies; }
@@ -149,8 +152,20 @@ class Physics_World final : public Frame_Service {
   // Rebuilds the trees of colliders that do not move by physics once enough
   // has changed in them (a scene loaded, ships moved far).
   void Refresh_Trees();
-  // Gathers the slots of colliders in the given trees whose boxes overlap `box`.
-  void Gather(const Aabb& box, bool fromStatic, bool fromKinematic, bool fromDynamic);
+  // Gathers the slots of colliders in the given trees whose boxes overlap
+  // `box`, on the layers of `layerMask`.
+  void Gather(const Aabb& box, bool fromStatic, bool fromKinematic, bool fromDynamic, uint32_t layerMask = ~0u);
+  // For the pair walks: whether any layer of one set of layer bits touches
+  // any of the other, by the collision matrix.
+  struct Layer_Sets_Touch {
+    const uint32_t* matrix;
+    bool operator()(uint32_t a, uint32_t b) const {
+      uint32_t touched = 0;
+      for (; a; a &= a - 1) touched |= matrix[std::countr_zero(a)];
+      return (touched & b) != 0;
+    }
+  };
+  Layer_Sets_Touch Layer_Filter() const { return {collisionMatrix}; }
   uint32_t nextSerial = 1;
   uint32_t epoch = 1;  // bumped by Reset: registrations from before are forgotten
   int registeredColliders = 0;

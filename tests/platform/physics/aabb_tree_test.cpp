@@ -164,6 +164,73 @@ TEST_F(Tree_Fixture, PairWalksFindEveryOverlappingPairOnce) {
   EXPECT_EQ(found, expected) << "each pair once, never a proxy with itself";
 }
 
+// Layers that never touch, by a small collision matrix: layer 1 ignores
+// itself (bullets), layers 2 and 3 ignore each other. The walks must find
+// exactly the overlapping pairs the matrix allows, through layer changes made
+// in a mended tree, in a refitted one and across a rebuild.
+TEST_F(Tree_Fixture, PairWalksAndQueriesLeaveOutLayersThatNeverTouch) {
+  uint32_t matrix[32];
+  for (uint32_t& row : matrix) row = ~0u;
+  matrix[1] &= ~(1u << 1);
+  matrix[2] &= ~(1u << 3);
+  matrix[3] &= ~(1u << 2);
+  auto Touch = [&](uint32_t a, uint32_t b) {
+    for (int i = 0; i < 32; ++i)
+      if ((a >> i) & 1u && matrix[i] & b) return true;
+    return false;
+  };
+  Aabb_Tree other;
+  std::vector<int> mine(300), theirs(300);
+  for (int32_t v = 0; v < 300; ++v) {
+    mine[v] = tree.Create_Proxy(Random_Box(200, 15), v, Vec3(0), 1u << random.Range_Int(0, 3));
+    theirs[v] = other.Create_Proxy(Random_Box(200, 15), v, Vec3(0), 1u << random.Range_Int(0, 3));
+  }
+  auto Check = [&](const char* when) {
+    std::vector<std::pair<int32_t, int32_t>> found, expected;
+    tree.Query_Self_Pairs([&](int32_t a, int32_t b) { found.emplace_back(std::min(a, b), std::max(a, b)); }, Touch);
+    for (int32_t i = 0; i < 300; ++i)
+      for (int32_t j = i + 1; j < 300; ++j)
+        if (tree.Fat_Box(mine[i]).Overlaps(tree.Fat_Box(mine[j])) && Touch(tree.Layers(mine[i]), tree.Layers(mine[j])))
+          expected.emplace_back(i, j);
+    std::sort(found.begin(), found.end());
+    ASSERT_EQ(found, expected) << when;
+    ASSERT_GT(expected.size(), 10u) << when;
+
+    found.clear();
+    expected.clear();
+    tree.Query_Pairs(other, [&](int32_t a, int32_t b) { found.emplace_back(a, b); }, Touch);
+    for (int32_t i = 0; i < 300; ++i)
+      for (int32_t j = 0; j < 300; ++j)
+        if (tree.Fat_Box(mine[i]).Overlaps(other.Fat_Box(theirs[j])) &&
+            Touch(tree.Layers(mine[i]), other.Layers(theirs[j])))
+          expected.emplace_back(i, j);
+    std::sort(found.begin(), found.end());
+    ASSERT_EQ(found, expected) << when;
+
+    const Aabb box = Random_Box(200, 80);
+    std::vector<int32_t> inBox, expectedInBox;
+    tree.Query(box, [&](int32_t v) { return inBox.push_back(v), true; }, 1u << 2);
+    for (int32_t i = 0; i < 300; ++i)
+      if (tree.Layers(mine[i]) == 1u << 2 && tree.Fat_Box(mine[i]).Overlaps(box)) expectedInBox.push_back(i);
+    std::sort(inBox.begin(), inBox.end());
+    ASSERT_EQ(inBox, expectedInBox) << when;
+  };
+  Check("as built by insertion");
+  for (int i = 0; i < 300; i += 3) tree.Set_Layers(mine[i], 1u << random.Range_Int(0, 3));
+  Check("after layer changes in place");
+  for (int i = 0; i < 300; ++i) tree.Set_Box(mine[i], tree.Fat_Box(mine[i]).Expanded(-tree.margin));
+  for (int i = 1; i < 300; i += 3) tree.Set_Layers(mine[i], 1u << random.Range_Int(0, 3));
+  tree.Refit();
+  Check("after layer changes in a refitted tree");
+  tree.Rebuild();
+  Check("after a rebuild");
+  // Bullets alone: nothing to find, whatever their boxes.
+  for (int i = 0; i < 300; ++i) tree.Set_Layers(mine[i], 1u << 1);
+  int pairs = 0;
+  tree.Query_Self_Pairs([&](int32_t, int32_t) { ++pairs; }, Touch);
+  EXPECT_EQ(pairs, 0);
+}
+
 // Boxes inserted in sorted order build a list, not a tree, unless the tree
 // rebalances; a list would make every query linear.
 TEST_F(Tree_Fixture, SortedInsertionStaysBalanced) {

@@ -28,6 +28,9 @@ struct Kinematic_Case {
   size_t reports;
 };
 
+// Named in test listings by what they are, not by their bytes.
+void PrintTo(const Kinematic_Case& c, std::ostream* os) { *os << c.name; }
+
 class Moved_By_Transform : public Contacts_Fixture, public ::testing::WithParamInterface<Kinematic_Case> {};
 
 // A pair needs a body on one side: scenery moved about by its transform alone
@@ -139,6 +142,9 @@ TEST_F(Contacts_Fixture, PairsTouchedInOneStepAreReportedEarliestFirst) {
 
 enum class Removal { Destroy_Both, Disable_Collider };
 
+std::string Name_Of(Removal r) { return r == Removal::Destroy_Both ? "DestroyBoth" : "DisableCollider"; }
+void PrintTo(Removal r, std::ostream* os) { *os << Name_Of(r); }
+
 class Removed_In_Report : public Contacts_Fixture, public ::testing::WithParamInterface<Removal> {};
 
 // The bullet removes its body and collider on its first contact: the second
@@ -167,7 +173,8 @@ TEST_P(Removed_In_Report, ARemovedColliderTakesNoFurtherContactsFromThatMomentOn
   EXPECT_EQ(Contacts_Of("second").size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, Removed_In_Report, ::testing::Values(Removal::Destroy_Both, Removal::Disable_Collider));
+INSTANTIATE_TEST_SUITE_P(Ways, Removed_In_Report, ::testing::Values(Removal::Destroy_Both, Removal::Disable_Collider),
+                         [](const auto& info) { return Name_Of(info.param); });
 
 TEST_F(Contacts_Fixture, IgnoredLayerPairsPassThroughEachOther) {
   Ref<Game_Object> bullet;
@@ -183,6 +190,28 @@ TEST_F(Contacts_Fixture, IgnoredLayerPairsPassThroughEachOther) {
   ASSERT_EQ(Contacts_Of("bullet").size(), 1u);
   EXPECT_EQ(Contacts_Of("bullet")[0].other, "wall");
   EXPECT_TRUE(Contacts_Of("ghost").empty());
+}
+
+// The guns' bullets fly in close company on a layer that ignores itself;
+// put on another layer, the same two bullets meet.
+TEST_F(Contacts_Fixture, BulletsOfALayerThatIgnoresItselfPassThroughOneAnotherUntilMovedToAnother) {
+  Ref<Game_Object> a, b;
+  world.Load([&](Scene& s) {
+    a = Make_Bullet(s, "a", {0, 0, 0}, {0, 0, 300});
+    b = Make_Bullet(s, "b", {0, 0, 30.37f}, {0, 0, -300});
+    a->layer = b->layer = 8;
+  });
+  Physics::Ignore_Layer_Collision(8, 8);
+  world.Step(10, 0.02);
+  EXPECT_TRUE(Contacts().empty());
+  EXPECT_GT(a->transform.Position().z, 30.0f) << "straight through";
+  a->layer = b->layer = 9;
+  a->Get_Component<Rigidbody>()->Set_Position({0, 0, 0});
+  b->Get_Component<Rigidbody>()->Set_Position({0, 0, 30.37f});
+  world.Step(10, 0.02);
+  ASSERT_EQ(Contacts_Of("a").size(), 1u);
+  EXPECT_EQ(Contacts_Of("a")[0].other, "b");
+  EXPECT_EQ(Contacts_Of("b").size(), 1u);
 }
 
 TEST_F(Contacts_Fixture, TwoMovingBodiesReportTheirContact) {

@@ -2,6 +2,8 @@
 // the masks and flags leave out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/math/rotation.h"
 #include "platform/physics/physics_test_support.h"
 #include "support/test_world.h"
@@ -42,6 +44,14 @@ struct Mask_Case {
   const char* expected;
 };
 
+// "Layer10_MaskFFFFE3FF": the near box's layer and the mask's bits.
+std::string Name_Of(const Mask_Case& c) {
+  char mask[9];
+  std::snprintf(mask, sizeof mask, "%08X", static_cast<uint32_t>(c.mask));
+  return "Layer" + std::to_string(c.nearLayer) + "_Mask" + mask;
+}
+void PrintTo(const Mask_Case& c, std::ostream* os) { *os << Name_Of(c) << " hits " << c.expected; }
+
 class Layer_Masks : public Queries, public ::testing::WithParamInterface<Mask_Case> {};
 
 TEST_P(Layer_Masks, OnlyLayersInTheMaskBlock) {
@@ -65,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(LineOfSight, Layer_Masks,
                                            Mask_Case{13, kLine_Of_Sight_Mask, "near"},
                                            Mask_Case{31, kLine_Of_Sight_Mask, "near"},
                                            Mask_Case{11, Physics::kAll_Layers, "near"},
-                                           Mask_Case{31, 1, "wall"}));
+                                           Mask_Case{31, 1, "wall"}),
+                         [](const auto& info) { return Name_Of(info.param); });
 
 TEST_F(Queries, TheHitNamesTheColliderItsObjectAndTheObjectOfItsBody) {
   Ref<Game_Object> wing;
@@ -201,6 +212,11 @@ struct Inside_Case {
   Vec3 point;
   bool inside;
 };
+
+void PrintTo(const Inside_Case& c, std::ostream* os) {
+  *os << c.shape << " (" << c.point.x << ", " << c.point.y << ", " << c.point.z << ") "
+      << (c.inside ? "inside" : "outside");
+}
 
 class Containment : public Queries, public ::testing::WithParamInterface<Inside_Case> {};
 

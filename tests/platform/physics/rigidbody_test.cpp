@@ -181,13 +181,15 @@ std::vector<Landing_Case> Landing_Cases() {
   return out;
 }
 
-std::string Landing_Name(const ::testing::TestParamInfo<Landing_Case>& info) {
+std::string Name_Of(const Landing_Case& c) {
   const char* floors[] = {"BoxFloor", "MeshFloor"};
   const char* fallers[] = {"Box", "Sphere", "Capsule", "Hull", "MeshNotConvex"};
-  return std::string(floors[int(info.param.floor)]) + "_" + fallers[int(info.param.faller)];
+  return std::string(floors[int(c.floor)]) + "_" + fallers[int(c.faller)];
 }
+void PrintTo(const Landing_Case& c, std::ostream* os) { *os << Name_Of(c); }
 
-INSTANTIATE_TEST_SUITE_P(FloorsAndShapes, Landing, ::testing::ValuesIn(Landing_Cases()), Landing_Name);
+INSTANTIATE_TEST_SUITE_P(FloorsAndShapes, Landing, ::testing::ValuesIn(Landing_Cases()),
+                         [](const auto& info) { return Name_Of(info.param); });
 
 TEST_F(Bodies, ASpinningPartTumblingOntoTheGroundStaysAboveIt) {
   Ref<Rigidbody> body;

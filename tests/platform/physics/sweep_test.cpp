@@ -84,6 +84,8 @@ struct Shape_Case {
   Shape_Kind kind;
 };
 
+void PrintTo(const Shape_Case& c, std::ostream* os) { *os << c.name; }
+
 class Sphere_Sweep : public ::testing::TestWithParam<Shape_Case> {};
 
 // Random segments, some starting near or inside the shape, with radii from a

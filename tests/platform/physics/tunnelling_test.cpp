@@ -27,6 +27,11 @@ std::string Name_Of(Target t) {
   return "?";
 }
 
+std::string Name_Of(const Tunnel_Case& c) {
+  return Name_Of(c.target) + "_" + std::to_string(int(c.speed)) + (c.offset > 0 ? "_Grazing" : "_HeadOn");
+}
+void PrintTo(const Tunnel_Case& c, std::ostream* os) { *os << Name_Of(c); }
+
 class No_Tunnelling : public ::testing::TestWithParam<Tunnel_Case> {
  protected:
   void SetUp() override { Contacts().clear(); }
@@ -96,10 +101,7 @@ std::vector<Tunnel_Case> All_Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeedsAndShapes, No_Tunnelling, ::testing::ValuesIn(All_Cases()),
-                         [](const ::testing::TestParamInfo<Tunnel_Case>& info) {
-                           return Name_Of(info.param.target) + "_" + std::to_string(int(info.param.speed)) +
-                                  (info.param.offset > 0 ? "_Grazing" : "_HeadOn");
-                         });
+                         [](const auto& info) { return Name_Of(info.param); });
 
 }  // namespace
 }  // namespace sortie::test
