@@ -1,6 +1,6 @@
-// Frame time of the "Flight_Test" scene in a window on the software
-// renderer (run under xvfb-run): one frame of the engine, gathering what to
-// draw, drawing it and showing it. Counters give the work of one frame: draw
+// Frame time of the "Flight_Test" and "Flight_Training" scenes in a window
+// on the software renderer (run under xvfb-run): one frame of the engine,
+// gathering what to draw, drawing it and showing it. Counters give the work of one frame: draw
 // calls, state changes (program, blend, depth, texture and target switches,
 // uniform uploads), vertex rebinds (instance offsets, vertex arrays: cheap),
 // triangles.
@@ -65,14 +65,14 @@ void Apply(Variant variant) {
     if (Post_Processing_Volume* volume = Post_Processing_Volume::Current()) volume->vignette.intensity = 0.4f;
 }
 
-void Flight_Test_Frame(benchmark::State& state, float renderScale, bool show, Variant variant) {
+void Scene_Frame(benchmark::State& state, const char* scene, float renderScale, bool show, Variant variant) {
   Bench_Window& w = Window();
   if (!w.window) {
     state.SkipWithError("no window (run under xvfb-run)");
     return;
   }
   content::Register_Scenes();
-  Scene_Manager::Load_Scene_Now("Flight_Test");
+  Scene_Manager::Load_Scene_Now(scene);
   Render_Settings::Set_Render_Scale(renderScale);
   Apply(variant);
   Render_Frame frame;
@@ -100,14 +100,26 @@ void Flight_Test_Frame(benchmark::State& state, float renderScale, bool show, Va
   Engine::Reset();
 }
 
-#define FLIGHT_TEST_CASE(name, ...) \
-  BENCHMARK_CAPTURE(Flight_Test_Frame, name, __VA_ARGS__)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3)
-FLIGHT_TEST_CASE(scale_1_shown, 1.0f, true, Variant::As_Authored);
-FLIGHT_TEST_CASE(scale_0_5_shown, 0.5f, true, Variant::As_Authored);
-FLIGHT_TEST_CASE(scale_1_not_shown, 1.0f, false, Variant::As_Authored);
-FLIGHT_TEST_CASE(scale_0_5_not_shown, 0.5f, false, Variant::As_Authored);
+#define SCENE_CASE(function, name, ...) \
+  BENCHMARK_CAPTURE(function, name, __VA_ARGS__)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3)
+
+void Flight_Test(benchmark::State& state, float renderScale, bool show, Variant variant) {
+  Scene_Frame(state, "Flight_Test", renderScale, show, variant);
+}
+void Flight_Training(benchmark::State& state, float renderScale, bool show, Variant variant) {
+  Scene_Frame(state, "Flight_Training", renderScale, show, variant);
+}
+
+SCENE_CASE(Flight_Test, scale_1_shown, 1.0f, true, Variant::As_Authored);
+SCENE_CASE(Flight_Test, scale_0_5_shown, 0.5f, true, Variant::As_Authored);
+SCENE_CASE(Flight_Test, scale_1_not_shown, 1.0f, false, Variant::As_Authored);
+SCENE_CASE(Flight_Test, scale_0_5_not_shown, 0.5f, false, Variant::As_Authored);
 // What the high-quality sea and the post pass cost, against scale_1_not_shown.
-FLIGHT_TEST_CASE(scale_1_simple_sea_not_shown, 1.0f, false, Variant::Simple_Sea);
-FLIGHT_TEST_CASE(scale_1_vignette_not_shown, 1.0f, false, Variant::Vignette);
+SCENE_CASE(Flight_Test, scale_1_simple_sea_not_shown, 1.0f, false, Variant::Simple_Sea);
+SCENE_CASE(Flight_Test, scale_1_vignette_not_shown, 1.0f, false, Variant::Vignette);
+// The scene the game opens on: the trainer, its HUD with radar and target marks.
+SCENE_CASE(Flight_Training, scale_1_shown, 1.0f, true, Variant::As_Authored);
+SCENE_CASE(Flight_Training, scale_0_5_shown, 0.5f, true, Variant::As_Authored);
+SCENE_CASE(Flight_Training, scale_1_not_shown, 1.0f, false, Variant::As_Authored);
 
 }  // namespace

@@ -58,13 +58,12 @@ std::string Parameter(const char* name) {
 }
 
 // The same choice as the desktop window: the page's scene when it names
-// one, else "Flight_Test" when the build has it, else the first scene.
+// one, else the build list's first scene.
 std::string Scene_To_Open(const std::string& asked) {
   if (!asked.empty()) {
     if (Scene_Manager::Has(asked)) return asked;
     Log::Error("The page asked for scene '" + asked + "', which this build does not have; opening the default.");
   }
-  if (Scene_Manager::Has("Flight_Test")) return "Flight_Test";
   return Scene_Manager::Build_List().empty() ? "" : Scene_Manager::Build_List().front();
 }
 

@@ -24,9 +24,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The build list's first scene unless one is asked for: the game opens where
+// the list says.
 std::string Scene_To_Open(const std::string& asked) {
   if (!asked.empty()) return asked;
-  if (Scene_Manager::Has("Flight_Test")) return "Flight_Test";
   return Scene_Manager::Build_List().empty() ? "" : Scene_Manager::Build_List().front();
 }
 

@@ -10,7 +10,7 @@
 namespace sortie::app {
 
 struct Window_Options {
-  std::string scene;    // empty: "Flight_Test" when the build has it, else the first scene
+  std::string scene;    // empty: the first scene of the build list
   int width = 1280;     // window units
   int height = 720;
   bool fullscreen = false;
