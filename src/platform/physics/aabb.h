@@ -41,16 +41,18 @@ struct Aabb {
 
 // Where a segment p + t*d (t in 0..1) first enters the box, as a fraction;
 // false when it misses or enters after `maxFraction`. `inverse` is 1/d per
-// component, from Safe_Inverse. Written per component: indexing glm vectors
-// in a loop costs a branch per access, and this runs for every tree node a
-// cast passes.
+// component, from Safe_Inverse. Written per component and forced inline: it
+// runs for every tree node a cast passes, and as a call it was half the cost
+// of a line cast.
+#if defined(__GNUC__) || defined(__clang__)
+__attribute__((always_inline))
+#endif
 inline bool Segment_Hits_Aabb(const Aabb& box, Vec3 p, Vec3 inverse, float maxFraction, float& tEnter) {
-  const Vec3 a = (box.min - p) * inverse;
-  const Vec3 b = (box.max - p) * inverse;
-  const Vec3 lo = glm::min(a, b);
-  const Vec3 hi = glm::max(a, b);
-  const float t0 = std::max(std::max(0.0f, lo.x), std::max(lo.y, lo.z));
-  const float t1 = std::min(std::min(maxFraction, hi.x), std::min(hi.y, hi.z));
+  const float ax = (box.min.x - p.x) * inverse.x, bx = (box.max.x - p.x) * inverse.x;
+  const float ay = (box.min.y - p.y) * inverse.y, by = (box.max.y - p.y) * inverse.y;
+  const float az = (box.min.z - p.z) * inverse.z, bz = (box.max.z - p.z) * inverse.z;
+  const float t0 = std::max(std::max(0.0f, std::min(ax, bx)), std::max(std::min(ay, by), std::min(az, bz)));
+  const float t1 = std::min(std::min(maxFraction, std::max(ax, bx)), std::min(std::max(ay, by), std::max(az, bz)));
   tEnter = t0;
   return t0 <= t1;
 }

@@ -96,6 +96,33 @@ TEST_F(Bodies, TimeScaleZeroFreezesBodiesWhereTheyAre) {
   EXPECT_LT(body->transform().Position().y, position.y);
 }
 
+// A wing's collider belongs to the nearest enabled body up its tree: its own
+// while it has one, else the fuselage's, else none once taken off.
+TEST_F(Bodies, AColliderBelongsToTheNearestEnabledBodyUpItsTree) {
+  Ref<Collider> wing;
+  Ref<Rigidbody> fuselageBody, wingBody;
+  world.Load([&](Scene& s) {
+    Game_Object& aircraft = s.Create_Object("aircraft");
+    fuselageBody = aircraft.Add_Component<Rigidbody>();
+    fuselageBody->isKinematic = true;
+    Game_Object& w = Make_Box(s, "wing", {3, 0, 0});
+    w.transform.Set_Parent(&aircraft.transform);
+    wing = w.Get_Component<Collider>();
+    wingBody = w.Add_Component<Rigidbody>();
+    wingBody->isKinematic = true;
+  });
+  EXPECT_EQ(wing->Attached_Rigidbody(), wingBody.Get());
+  wingBody->Set_Enabled(false);
+  EXPECT_EQ(wing->Attached_Rigidbody(), fuselageBody.Get());
+  wingBody->Set_Enabled(true);
+  EXPECT_EQ(wing->Attached_Rigidbody(), wingBody.Get());
+  world.scene().Destroy(*wingBody);
+  world.Step();
+  EXPECT_EQ(wing->Attached_Rigidbody(), fuselageBody.Get());
+  wing->transform().Set_Parent(nullptr);
+  EXPECT_EQ(wing->Attached_Rigidbody(), nullptr);
+}
+
 TEST_F(Bodies, ARemovedBodyStopsAtOnce) {
   Ref<Rigidbody> body;
   world.Load([&](Scene& s) {
