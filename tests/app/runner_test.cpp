@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -75,6 +78,12 @@ TEST(Input_Script, ParsesEveryKindOfLineAndNamesTheBadLine) {
   }
 }
 
+// A file of this test's own: test programs of several trees may run at once.
+std::string Temp_File(const std::string& name) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return ::testing::TempDir() + "/sortie_" + test->name() + "_" + std::to_string(getpid()) + "_" + name;
+}
+
 std::vector<nlohmann::json> Read_Trace(const std::string& path) {
   std::vector<nlohmann::json> lines;
   std::ifstream in(path);
@@ -91,16 +100,12 @@ TEST(Headless_Runner, RunsAScriptedSceneAndTracesEveryFrame) {
     trigger.onPointerDown = [] { Log::Info("down"); };
     trigger.onPointerUp = [] { Log::Info("up"); };
   });
-  const std::string dir = ::testing::TempDir();
-  {
-    std::ofstream script(dir + "/script.jsonl");
-    script << "{\"t\": 0.05, \"press\": \"fire\"}\n{\"frame\": 5, \"release\": \"fire\"}\n";
-  }
   runner::Runner_Options options;
   options.scene = "Scripted";
   options.frames = 6;
-  options.inputFile = dir + "/script.jsonl";
-  options.traceFile = dir + "/trace.jsonl";
+  options.inputFile = Temp_File("script.jsonl");
+  options.traceFile = Temp_File("trace.jsonl");
+  std::ofstream(options.inputFile) << "{\"t\": 0.05, \"press\": \"fire\"}\n{\"frame\": 5, \"release\": \"fire\"}\n";
   ASSERT_EQ(runner::Run_Headless(options), 0);
 
   const auto trace = Read_Trace(options.traceFile);
@@ -111,6 +116,8 @@ TEST(Headless_Runner, RunsAScriptedSceneAndTracesEveryFrame) {
   EXPECT_EQ(trace[2]["log"], nlohmann::json::array({"down"})) << "t = 0.05 is reached in frame 3";
   EXPECT_EQ(trace[4]["log"], nlohmann::json::array({"up"}));
   EXPECT_NEAR(trace[5]["time"].get<double>(), 0.1, 1e-9);
+  std::remove(options.inputFile.c_str());
+  std::remove(options.traceFile.c_str());
 }
 
 void Add_Fire_Scene(Test_World& world) {
@@ -124,12 +131,14 @@ void Add_Fire_Scene(Test_World& world) {
 }
 
 std::vector<nlohmann::json> Run_Script(const std::string& script, runner::Runner_Options options) {
-  const std::string dir = ::testing::TempDir();
-  std::ofstream(dir + "/script.jsonl") << script;
-  options.inputFile = dir + "/script.jsonl";
-  options.traceFile = dir + "/trace.jsonl";
+  options.inputFile = Temp_File("script.jsonl");
+  options.traceFile = Temp_File("trace.jsonl");
+  std::ofstream(options.inputFile) << script;
   EXPECT_EQ(runner::Run_Headless(options), 0);
-  return Read_Trace(options.traceFile);
+  const auto trace = Read_Trace(options.traceFile);
+  std::remove(options.inputFile.c_str());
+  std::remove(options.traceFile.c_str());
+  return trace;
 }
 
 std::vector<int64_t> Frames_Logging(const std::vector<nlohmann::json>& trace, const std::string& text) {

@@ -1,5 +1,6 @@
 // The screenshot command as a player runs it: a PNG of the asked size.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +19,11 @@ int Run_Sortie(const std::string& arguments) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Test runs of several build trees may share the temporary folder.
+std::string Own_File_Name(const std::string& name) { return std::to_string(::getpid()) + "_" + name; }
+
 TEST(Screenshot_Command, WritesAPngOfTheAskedSize) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "sortie_screenshot_test.png";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / Own_File_Name("sortie_screenshot_test.png");
   std::filesystem::remove(file);
   ASSERT_EQ(Run_Sortie("--screenshot " + file.string() + " --scene Flight_Test --seconds 0.5 --size 320x180"), 0);
   int width = 0, height = 0, channels = 0;
@@ -36,7 +40,7 @@ TEST(Screenshot_Command, WritesAPngOfTheAskedSize) {
 }
 
 TEST(Screenshot_Command, RefusesBadOptionsWithoutWritingAnything) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "sortie_refused.png";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / Own_File_Name("sortie_refused.png");
   std::filesystem::remove(file);
   const struct {
     const char* arguments;
