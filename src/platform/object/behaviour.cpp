@@ -36,6 +36,9 @@ Routine_Handle Behaviour::Start_Routine(Routine routine) {
 
 void Behaviour::Stop_Routine(Routine_Handle handle) { Routine_Scheduler::Stop(handle); }
 
-void Behaviour::Stop_All_Routines() { ++routineEpoch; }
+void Behaviour::Stop_All_Routines() {
+  ++routineEpoch;
+  Routine_Scheduler::Owner_Changed(*this);
+}
 
 }  // namespace sortie

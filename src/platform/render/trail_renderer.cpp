@@ -1,38 +1,43 @@
 #include "platform/render/trail_renderer.h"
 
+#include <algorithm>
+
 #include "platform/object/game_object.h"
 #include "platform/render/component_registry.h"
 #include "platform/time/time.h"
 
 namespace sortie {
 
-namespace {
-// Room for the points of a bullet's tracer without growing.
-constexpr size_t kInitial_Points = 8;
-}  // namespace
-
 void Trail_Renderer::Clear() {
-  points.clear();
   first = 0;
+  end = 0;
 }
 
 void Trail_Renderer::Add_Point(Point p) {
-  if (points.size() == points.capacity() && first > 0) {
-    points.erase(points.begin(), points.begin() + std::ptrdiff_t(first));
+  if (end == Capacity()) {
+    Point* data = Data();
+    if (first > 0) {
+      std::copy(data + first, data + end, data);
+    } else {
+      std::vector<Point> larger(2 * Capacity());
+      std::copy(data, data + end, larger.begin());
+      spill.swap(larger);
+      spilled = true;
+    }
+    end -= first;
     first = 0;
   }
-  if (points.capacity() == 0) points.reserve(kInitial_Points);
-  points.push_back(p);
+  Data()[end++] = p;
 }
 
 void Trail_Renderer::Late_Update() {
   const double now = Time::Scaled_Time();
-  while (first < points.size() && now - points[first].time > double(time)) ++first;
-  if (first == points.size()) Clear();
+  const Point* data = Data();
+  while (first < end && now - data[first].time > double(time)) ++first;
+  if (first == end) Clear();
   if (!emitting) return;
   const Vec3 here = transform().Position();
-  if (first == points.size() || glm::distance(points.back().position, here) >= minVertexDistance)
-    Add_Point({here, now});
+  if (first == end || glm::distance(data[end - 1].position, here) >= minVertexDistance) Add_Point({here, now});
 }
 
 // A trail starts where the object is when it comes alive.

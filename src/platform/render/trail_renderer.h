@@ -2,6 +2,8 @@
 // A ribbon left behind a moving object (bullet tracers). It remembers where
 // the object was over the last `time` seconds of game time and is drawn as a
 // strip that faces the camera, narrowing and fading toward its tail.
+#include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -26,7 +28,7 @@ class Trail_Renderer : public Behaviour {
     double time;  // scaled game time when recorded
   };
   // Oldest first. The object's present position is the head and is not stored.
-  std::span<const Point> Points() const { return {points.data() + first, points.size() - first}; }
+  std::span<const Point> Points() const { return {Data() + first, end - first}; }
   // Drops every point, so a reused object does not draw a streak from its old place.
   void Clear();
 
@@ -40,12 +42,20 @@ class Trail_Renderer : public Behaviour {
 
  private:
   void Add_Point(Point p);
+  const Point* Data() const { return spilled ? spill.data() : inlinePoints.data(); }
+  Point* Data() { return spilled ? spill.data() : inlinePoints.data(); }
+  size_t Capacity() const { return spilled ? spill.size() : inlinePoints.size(); }
 
-  // The live points are those from `first` on: dropping the oldest only moves
-  // `first`, and the array is closed up when it is full, so a trail that has
-  // reached its length allocates nothing more.
-  std::vector<Point> points;
-  size_t first = 0;
+  // The live points are [first, end). They stay inside the component while
+  // they fit (a bullet's tracer always does), so the frame's update reads no
+  // other memory; a longer trail moves them to `spill`. Dropping the oldest
+  // only moves `first`, and the array is closed up when it is full, so a
+  // trail that has reached its length allocates nothing more.
+  std::array<Point, 8> inlinePoints{};
+  std::vector<Point> spill;  // all of it in use as storage once spilled
+  bool spilled = false;
+  uint32_t first = 0;
+  uint32_t end = 0;
 };
 
 }  // namespace sortie

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
@@ -13,11 +14,19 @@ namespace {
 // that add up to a hair under t still end the wait in the frame they reach t.
 constexpr double kWait_Tolerance = 1e-6;
 
+// A started routine, with a copy of its wait taken whenever its body
+// suspends, so the resume step walks this array alone and reaches into a
+// routine's frame only to resume it (or to ask a Wait_Until).
 struct Entry {
   Routine::Handle handle;
   Ref<Behaviour> owner;
+  const Behaviour* ownerAddress;  // compared with the changed owners, never followed
   uint32_t epoch;
+  Wait_Kind kind;
   uint64_t id;
+  double target;
+  double elapsed;
+  int64_t beganFrame;
 };
 struct Owner_Record {
   Ref<Behaviour> owner;
@@ -29,6 +38,10 @@ struct Scheduler_State {
   // Routines stopped by handle whose entry has not been dropped yet. Nearly
   // always empty, so the resume step asks no table about the others.
   std::unordered_set<uint64_t> stopped;
+  // Owners whose routines may have ended since the last resume step (see
+  // Owner_Changed); only their entries need their owner looked at.
+  std::unordered_set<const Behaviour*> changed, checking;
+  bool allChanged = true;
   uint64_t nextId = 0;
   uint64_t resumingId = 0;  // the routine whose body runs right now
 };
@@ -43,21 +56,40 @@ bool Owner_Alive(const Ref<Behaviour>& owner, uint32_t epoch) {
          b->gameObject().Active_In_Hierarchy();
 }
 
-bool Wait_Over(Routine::Waiter& w) {
-  switch (w.kind) {
+void Take_Wait(Entry& e) {
+  const Routine::Waiter& w = e.handle.promise().wait;
+  e.kind = w.kind;
+  e.target = w.target;
+  e.elapsed = w.elapsed;
+  e.beganFrame = w.beganFrame;
+}
+
+bool Wait_Over(Entry& e) {
+  switch (e.kind) {
     case Wait_Kind::None:
     case Wait_Kind::Frame:
       return true;
     case Wait_Kind::Scaled:
-      w.elapsed += Time::Delta_Time();
-      return w.elapsed >= w.target - kWait_Tolerance;
+      e.elapsed += Time::Delta_Time();
+      return e.elapsed >= e.target - kWait_Tolerance;
     case Wait_Kind::Realtime:
-      w.elapsed += Time::Unscaled_Delta_Time();
-      return w.elapsed >= w.target - kWait_Tolerance;
-    case Wait_Kind::Until:
-      return !w.predicate || w.predicate();
+      e.elapsed += Time::Unscaled_Delta_Time();
+      return e.elapsed >= e.target - kWait_Tolerance;
+    case Wait_Kind::Until: {
+      const auto& predicate = e.handle.promise().wait.predicate;
+      return !predicate || predicate();
+    }
   }
   return true;
+}
+
+// Whether the entry's owner may have gone since the last resume step: it was
+// alive then (or when the routine started), and only the changes reported to
+// Owner_Changed can end it.
+bool Owner_May_Have_Changed(const Scheduler_State& s, const Entry& e, bool allChanged) {
+  if (allChanged || s.allChanged) return true;
+  return (!s.checking.empty() && s.checking.count(e.ownerAddress) != 0) ||
+         (!s.changed.empty() && s.changed.count(e.ownerAddress) != 0);
 }
 
 bool Stopped(const Scheduler_State& s, uint64_t id) { return !s.stopped.empty() && s.stopped.count(id) != 0; }
@@ -112,7 +144,8 @@ Routine_Handle Routine_Scheduler::Start(Behaviour& owner, Routine routine) {
     s.stopped.erase(id);
     return {id};
   }
-  s.entries.push_back({h, Ref<Behaviour>(owner), epoch, id});
+  Entry& e = s.entries.emplace_back(Entry{h, Ref<Behaviour>(owner), &owner, epoch, Wait_Kind::None, id, 0, 0, 0});
+  Take_Wait(e);
   return {id};
 }
 
@@ -123,31 +156,51 @@ void Routine_Scheduler::Stop(Routine_Handle handle) {
   if (s.running.erase(handle.id)) s.stopped.insert(handle.id);
 }
 
+void Routine_Scheduler::Owner_Changed(const Behaviour& owner) { S().changed.insert(&owner); }
+
+void Routine_Scheduler::All_Owners_Changed() { S().allChanged = true; }
+
 void Routine_Scheduler::Resume_All() {
   Scheduler_State& s = S();
   const int64_t frame = Time::Frame_Count();
   const size_t count = s.entries.size();
+  // Changes reported from here on (by the bodies resumed below) stay in
+  // `changed` for the next step too, since they may concern entries already
+  // passed in this one.
+  s.checking.swap(s.changed);
+  s.changed.clear();
+  const bool allChanged = std::exchange(s.allChanged, false);
   bool finished = false;
   for (size_t i = 0; i < count; ++i) {
-    if (!s.entries[i].handle) continue;
-    if (Stopped(s, s.entries[i].id) || !Owner_Alive(s.entries[i].owner, s.entries[i].epoch)) {
-      Finish(s.entries[i]);
+    Entry& waiting = s.entries[i];
+    if (!waiting.handle) continue;
+    if (Stopped(s, waiting.id) ||
+        (Owner_May_Have_Changed(s, waiting, allChanged) && !Owner_Alive(waiting.owner, waiting.epoch))) {
+      Finish(waiting);
       finished = true;
       continue;
     }
-    Routine::Waiter& w = s.entries[i].handle.promise().wait;
-    if (w.beganFrame >= frame) continue;  // began this frame: resumes in a later one
-    if (!Wait_Over(w)) continue;
-    Routine::Handle h = s.entries[i].handle;
-    s.resumingId = s.entries[i].id;
+    if (waiting.beganFrame >= frame) continue;  // began this frame: resumes in a later one
+    if (!Wait_Over(waiting)) continue;
+    // Never resumed on the word of the change reports alone.
+    if (!Owner_Alive(waiting.owner, waiting.epoch)) {
+      Finish(waiting);
+      finished = true;
+      continue;
+    }
+    Routine::Handle h = waiting.handle;
+    s.resumingId = waiting.id;
     h.resume();  // may start routines: entries can grow and move
     s.resumingId = 0;
     Entry& e = s.entries[i];
     if (h.done() || Stopped(s, e.id) || !Owner_Alive(e.owner, e.epoch)) {
       Finish(e);
       finished = true;
+    } else {
+      Take_Wait(e);
     }
   }
+  s.checking.clear();
   if (finished) std::erase_if(s.entries, [](const Entry& e) { return !e.handle; });
 }
 
@@ -160,6 +213,9 @@ void Routine_Scheduler::Clear() {
   s.entries.clear();
   s.running.clear();
   s.stopped.clear();
+  s.changed.clear();
+  s.checking.clear();
+  s.allChanged = true;
   s.resumingId = 0;
 }
 

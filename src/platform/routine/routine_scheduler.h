@@ -17,6 +17,12 @@ class Routine_Scheduler {
   // whose owner has gone. Routines started during the step wait for next frame.
   static void Resume_All();
   static size_t Running_Count();
+  // What can end a behaviour's routines (its object deactivated or marked
+  // for destruction, the behaviour leaving, Stop_All_Routines) is reported
+  // here, so each resume step looks at the owners of only those routines.
+  // A routine is never resumed without its owner being looked at.
+  static void Owner_Changed(const Behaviour& owner);
+  static void All_Owners_Changed();
   // Ends every routine at once (engine reset).
   static void Clear();
 };

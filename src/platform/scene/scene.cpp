@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/log/log.h"
+#include "platform/routine/routine_scheduler.h"
 
 namespace sortie {
 
@@ -164,6 +165,8 @@ void Scene::Enable_Behaviour(Behaviour& b) {
 }
 
 void Scene::Disable_Behaviour(Behaviour& b) {
+  // Called for every behaviour of an object being deactivated, which ends its routines.
+  Routine_Scheduler::Owner_Changed(b);
   if (!b.enableCalled) return;
   b.enableCalled = false;
   b.On_Disable();
@@ -273,7 +276,10 @@ void Scene::Destroy(Component& component) {
 void Scene::Mark_Tree_Pending(Game_Object& o) {
   o.pendingDestroy = true;
   for (const auto& c : o.components)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->Refresh_Runnable();
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      b->Refresh_Runnable();
+      Routine_Scheduler::Owner_Changed(*b);
+    }
   for (Transform* child : o.transform.Children()) Mark_Tree_Pending(child->gameObject());
 }
 
@@ -326,6 +332,7 @@ void Scene::Flush_Destroyed() {
     for (Behaviour* b : behaviours) Disable_Behaviour(*b);
     for (Behaviour* b : behaviours) {
       ++b->routineEpoch;
+      Routine_Scheduler::Owner_Changed(*b);
       if (b->awake) b->On_Destroy();
     }
     for (Behaviour* b : behaviours) {
@@ -365,6 +372,7 @@ void Scene::Remove_Object(Game_Object& object) {
 void Scene::Unload() {
   if (unloading) return;
   unloading = true;
+  Routine_Scheduler::All_Owners_Changed();
   const size_t count = allBehaviours.items.size();
   for (size_t i = 0; i < count; ++i)
     if (Behaviour* b = allBehaviours.items[i]) Disable_Behaviour(*b);

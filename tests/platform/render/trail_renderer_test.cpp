@@ -50,6 +50,27 @@ TEST_F(Trail, PointsOlderThanTheTrailsTimeAreDropped) {
   EXPECT_LE(Time::Scaled_Time() - trail->Points().front().time, 0.5 + 1e-9);
 }
 
+// Short trails keep their points inside the component, long ones move them
+// elsewhere; either way the oldest leave first and the rest keep their order.
+TEST_F(Trail, PointsStayInOrderAsTheOldestLeaveFirst) {
+  for (const float seconds : {0.1f, 0.25f, 1.0f}) {
+    trail->time = seconds;
+    trail->Clear();
+    for (int i = 1; i <= 90; ++i) {
+      Move_To(Vec3(0, 0, 2.0f * float(i)));
+      const auto points = trail->Points();
+      ASSERT_FALSE(points.empty());
+      EXPECT_EQ(points.back().position, Vec3(0, 0, 2.0f * float(i))) << seconds << " s, frame " << i;
+      for (size_t k = 1; k < points.size(); ++k) {
+        EXPECT_EQ(points[k].position.z - points[k - 1].position.z, 2.0f) << seconds << " s, frame " << i;
+        EXPECT_GT(points[k].time, points[k - 1].time);
+      }
+      EXPECT_LE(Time::Scaled_Time() - points.front().time, double(seconds) + 1e-9);
+    }
+    EXPECT_NEAR(double(trail->Points().size()), seconds * 60.0, 1.0) << seconds << " s";
+  }
+}
+
 TEST_F(Trail, APausedGameKeepsItsTrails) {
   for (int i = 1; i <= 10; ++i) Move_To(Vec3(0, 0, 2.0f * float(i)));
   const size_t before = trail->Points().size();

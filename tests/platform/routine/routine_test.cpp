@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/routine/routine.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/time/time.h"
@@ -39,6 +41,16 @@ class Timed : public Behaviour {
       co_await Next_Frame{};
       resumedAt.push_back(Time::Frame_Count());
     }
+  }
+};
+
+// Ends, one frame in, the routines of another behaviour in the way the test chooses.
+class Ender : public Behaviour {
+ public:
+  std::function<void()> end;
+  Routine After_A_Frame() {
+    co_await Next_Frame{};
+    end();
   }
 };
 
@@ -140,6 +152,40 @@ TEST_F(Routines, StopEndsOneRoutineAndStartingOnAnInactiveObjectIsRefused) {
   world.Expect_Errors();
   EXPECT_FALSE(t.Start_Routine(t.Forever()).Is_Running());
   EXPECT_TRUE(world.Log_Contains("could not be started"));
+}
+
+// The routine ended here is resumed before the one that ends it, so its end
+// falls after the step has passed it; it must still be dropped at the next
+// step, long before its wait would be over, and never resume.
+TEST_F(Routines, ARoutineEndedByALaterRoutineOfTheSameStepIsDroppedAtTheNext) {
+  struct Case {
+    const char* how;
+    std::function<void(Timed&)> end;
+  };
+  const Case cases[] = {
+      {"object deactivated", [](Timed& t) { t.gameObject().Set_Active(false); }},
+      {"parent deactivated", [](Timed& t) { t.transform().Parent()->gameObject().Set_Active(false); }},
+      {"object destroyed", [](Timed& t) { t.gameObject().scene().Destroy(t.gameObject()); }},
+      {"behaviour destroyed", [](Timed& t) { t.gameObject().scene().Destroy(t); }},
+      {"all its routines stopped", [](Timed& t) { t.Stop_All_Routines(); }},
+  };
+  for (const Case& c : cases) {
+    Timed* waiting = nullptr;
+    Ender* ender = nullptr;
+    world.Load([&](Scene& s) {
+      Game_Object& parent = s.Create_Object("parent");
+      waiting = &s.Create_Object("waiting", &parent.transform).Add_Component<Timed>();
+      ender = &s.Create_Object("ender").Add_Component<Ender>();
+    });
+    Ref<Timed> waitingRef(waiting);
+    waiting->Start_Routine(waiting->Wait_Scaled(0.1));
+    ender->end = [&] { c.end(*waiting); };
+    ender->Start_Routine(ender->After_A_Frame());
+    world.Step(2);
+    EXPECT_EQ(Routine_Scheduler::Running_Count(), 0u) << c.how;
+    world.Step(10);
+    if (waitingRef) EXPECT_TRUE(waitingRef->resumedAt.empty()) << c.how;
+  }
 }
 
 }  // namespace
