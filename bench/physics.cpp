@@ -58,10 +58,14 @@ struct Shot {
 };
 
 // Bullets at 300 to 1000 m/s in every direction among the scenery, each swept
-// against what lies on its path in the step.
+// against what lies on its path in the step. With range(2) set the bullets
+// are on a layer that ignores itself, as the guns' bullets are; without it
+// every pair of bullets that come near one another is tested too.
 void BM_Bullet_Step(benchmark::State& state) {
   const int bullets = static_cast<int>(state.range(0));
   const int colliders = static_cast<int>(state.range(1));
+  const bool bulletsIgnoreOneAnother = state.range(2) != 0;
+  constexpr int kBullet_Layer = 9;
   const float side = 600.0f * std::sqrt(colliders / 300.0f);
   std::vector<Shot> shots;
   Fresh_Scene([&](Scene& s) {
@@ -69,6 +73,7 @@ void BM_Bullet_Step(benchmark::State& state) {
     Add_Scenery(s, random, colliders, side);
     for (int i = 0; i < bullets; ++i) {
       Game_Object& o = s.Create_Object("bullet");
+      if (bulletsIgnoreOneAnother) o.layer = kBullet_Layer;
       const Vec3 p(random.Range(-side, side) * 0.5f, random.Range(0, 150), random.Range(-side, side) * 0.5f);
       o.transform.Set_Position(p);
       o.Add_Component<Sphere_Collider>().radius = 0.1f;
@@ -78,6 +83,7 @@ void BM_Bullet_Step(benchmark::State& state) {
     }
   });
   Physics_World& world = Physics_World::Get();
+  if (bulletsIgnoreOneAnother) Physics::Ignore_Layer_Collision(kBullet_Layer, kBullet_Layer);
   auto Launch = [&] {
     for (Shot& shot : shots) {
       shot.body->transform().Set_Position(shot.position);
@@ -101,7 +107,13 @@ void BM_Bullet_Step(benchmark::State& state) {
                                                                               benchmark::Counter::kInvert);
   Engine::Reset();
 }
-BENCHMARK(BM_Bullet_Step)->Args({1000, 300})->Args({4000, 1200})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bullet_Step)
+    ->ArgNames({"bullets", "colliders", "ignoreEachOther"})
+    ->Args({1000, 300, 0})
+    ->Args({4000, 1200, 0})
+    ->Args({1000, 300, 1})
+    ->Args({4000, 1200, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // Lines of sight from aircraft height to points up to range(1) metres away
 // (1.5 km for a homing search, 300 m for the lock-on), over a 4 km square of
@@ -133,7 +145,7 @@ void BM_Linecast(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   Engine::Reset();
 }
-BENCHMARK(BM_Linecast)->Args({100, 1500})->Args({1000, 1500})->Args({100, 300})->Args({1000, 300});
+BENCHMARK(BM_Linecast)->ArgNames({"colliders", "reach"})->Args({100, 1500})->Args({1000, 1500})->Args({100, 300})->Args({1000, 300});
 
 }  // namespace
 }  // namespace sortie

@@ -166,7 +166,22 @@ class Aabb_Tree {
       }
       ++count;
     };
-    Push(a0, b0);
+    // Pairs are tested before they are pushed, so the stack only ever holds
+    // pairs worth opening.
+    auto Consider = [&](int a, int b) {
+      const Node& x = A.nodes[a];
+      const Node& y = B.nodes[b];
+      if (x.box.Overlaps(y.box) && touch(x.layers, y.layers)) Push(a, b);
+    };
+    auto Consider_Self = [&](int a) {
+      const Node& x = A.nodes[a];
+      if (!x.Is_Leaf() && touch(x.layers, x.layers)) Push(a, a);
+    };
+    if (self) {
+      Consider_Self(a0);
+    } else {
+      Consider(a0, b0);
+    }
     while (count > 0) {
       --count;
       const Pending p = count >= 128 ? spill[count] : inlineItems[count];
@@ -174,22 +189,20 @@ class Aabb_Tree {
       const Node& na = A.nodes[p.a];
       const Node& nb = B.nodes[p.b];
       if (self && p.a == p.b) {
-        if (na.Is_Leaf() || !touch(na.layers, na.layers)) continue;
-        Push(na.child2, na.child2);
-        Push(na.child1, na.child2);
-        Push(na.child1, na.child1);
+        Consider_Self(na.child2);
+        Consider(na.child1, na.child2);
+        Consider_Self(na.child1);
         continue;
       }
-      if (!na.box.Overlaps(nb.box) || !touch(na.layers, nb.layers)) continue;
       const bool leafA = na.Is_Leaf(), leafB = nb.Is_Leaf();
       if (leafA && leafB) {
         visit(na.value, nb.value);
       } else if (leafB || (!leafA && na.box.Area() >= nb.box.Area())) {
-        Push(na.child2, p.b);
-        Push(na.child1, p.b);
+        Consider(na.child2, p.b);
+        Consider(na.child1, p.b);
       } else {
-        Push(p.a, nb.child2);
-        Push(p.a, nb.child1);
+        Consider(p.a, nb.child2);
+        Consider(p.a, nb.child1);
       }
     }
   }
