@@ -290,7 +290,7 @@ void Particle_System::Apply_Stop_Action() {
 }
 
 std::span<const Vec3> Particle_System::Positions() const {
-  if (main.simulationSpace == Particle_Space::World) return particles.position;
+  if (main.simulationSpace == Particle_Space::World) return {particles.position, particles.Count()};
   const Mat4& m = transform().Local_To_World();
   worldPositions.resize(particles.Count());
   for (size_t i = 0; i < worldPositions.size(); ++i) worldPositions[i] = Apply_Point(m, particles.position[i]);
@@ -298,7 +298,7 @@ std::span<const Vec3> Particle_System::Positions() const {
 }
 
 std::span<const Vec3> Particle_System::Velocities() const {
-  if (main.simulationSpace == Particle_Space::World) return particles.velocity;
+  if (main.simulationSpace == Particle_Space::World) return {particles.velocity, particles.Count()};
   const Mat4& m = transform().Local_To_World();
   worldVelocities.resize(particles.Count());
   for (size_t i = 0; i < worldVelocities.size(); ++i) worldVelocities[i] = Apply_Vector(m, particles.velocity[i]);

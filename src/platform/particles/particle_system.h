@@ -56,9 +56,9 @@ class Particle_System : public Behaviour {
   size_t Count() const { return particles.Count(); }
   std::span<const Vec3> Positions() const;   // world space
   std::span<const Vec3> Velocities() const;  // world space
-  std::span<const float> Sizes() const { return particles.size; }
-  std::span<const Vec4> Colors() const { return particles.color; }
-  std::span<const float> Rotations() const { return particles.rotation; }  // degrees
+  std::span<const float> Sizes() const { return {particles.size, particles.Count()}; }
+  std::span<const Vec4> Colors() const { return {particles.color, particles.Count()}; }
+  std::span<const float> Rotations() const { return {particles.rotation, particles.Count()}; }  // degrees
 
   // Every system that is enabled on an active object, in the order they were enabled.
   static const std::vector<Particle_System*>& All();

@@ -1,5 +1,7 @@
 #include "platform/routine/routine_scheduler.h"
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -28,6 +30,37 @@ struct Entry {
   double elapsed;
   int64_t beganFrame;
 };
+// A set of owners with a 256-bit filter in front, so asking about an owner
+// that is not in it (nearly every waiting routine, every frame) costs a bit
+// test instead of a hash-table probe.
+class Owner_Set {
+ public:
+  void Insert(const Behaviour* owner) {
+    bits[Bit(owner) / 64] |= uint64_t(1) << (Bit(owner) % 64);
+    owners.insert(owner);
+  }
+  bool Contains(const Behaviour* owner) const {
+    if (!(bits[Bit(owner) / 64] >> (Bit(owner) % 64) & 1)) return false;
+    return owners.count(owner) != 0;
+  }
+  void Clear() {
+    if (owners.empty()) return;
+    owners.clear();
+    bits = {};
+  }
+  void Swap(Owner_Set& other) {
+    owners.swap(other.owners);
+    std::swap(bits, other.bits);
+  }
+
+ private:
+  static unsigned Bit(const Behaviour* owner) {
+    return unsigned((uint64_t(reinterpret_cast<uintptr_t>(owner)) * 0x9E3779B97F4A7C15ull) >> 56);
+  }
+  std::unordered_set<const Behaviour*> owners;
+  std::array<uint64_t, 4> bits{};
+};
+
 struct Owner_Record {
   Ref<Behaviour> owner;
   uint32_t epoch;
@@ -40,7 +73,7 @@ struct Scheduler_State {
   std::unordered_set<uint64_t> stopped;
   // Owners whose routines may have ended since the last resume step (see
   // Owner_Changed); only their entries need their owner looked at.
-  std::unordered_set<const Behaviour*> changed, checking;
+  Owner_Set changed, checking;
   bool allChanged = true;
   uint64_t nextId = 0;
   uint64_t resumingId = 0;  // the routine whose body runs right now
@@ -88,8 +121,7 @@ bool Wait_Over(Entry& e) {
 // Owner_Changed can end it.
 bool Owner_May_Have_Changed(const Scheduler_State& s, const Entry& e, bool allChanged) {
   if (allChanged || s.allChanged) return true;
-  return (!s.checking.empty() && s.checking.count(e.ownerAddress) != 0) ||
-         (!s.changed.empty() && s.changed.count(e.ownerAddress) != 0);
+  return s.checking.Contains(e.ownerAddress) || s.changed.Contains(e.ownerAddress);
 }
 
 bool Stopped(const Scheduler_State& s, uint64_t id) { return !s.stopped.empty() && s.stopped.count(id) != 0; }
@@ -156,7 +188,7 @@ void Routine_Scheduler::Stop(Routine_Handle handle) {
   if (s.running.erase(handle.id)) s.stopped.insert(handle.id);
 }
 
-void Routine_Scheduler::Owner_Changed(const Behaviour& owner) { S().changed.insert(&owner); }
+void Routine_Scheduler::Owner_Changed(const Behaviour& owner) { S().changed.Insert(&owner); }
 
 void Routine_Scheduler::All_Owners_Changed() { S().allChanged = true; }
 
@@ -167,8 +199,8 @@ void Routine_Scheduler::Resume_All() {
   // Changes reported from here on (by the bodies resumed below) stay in
   // `changed` for the next step too, since they may concern entries already
   // passed in this one.
-  s.checking.swap(s.changed);
-  s.changed.clear();
+  s.checking.Swap(s.changed);
+  s.changed.Clear();
   const bool allChanged = std::exchange(s.allChanged, false);
   bool finished = false;
   for (size_t i = 0; i < count; ++i) {
@@ -200,7 +232,7 @@ void Routine_Scheduler::Resume_All() {
       Take_Wait(e);
     }
   }
-  s.checking.clear();
+  s.checking.Clear();
   if (finished) std::erase_if(s.entries, [](const Entry& e) { return !e.handle; });
 }
 
@@ -213,8 +245,8 @@ void Routine_Scheduler::Clear() {
   s.entries.clear();
   s.running.clear();
   s.stopped.clear();
-  s.changed.clear();
-  s.checking.clear();
+  s.changed.Clear();
+  s.checking.Clear();
   s.allChanged = true;
   s.resumingId = 0;
 }
