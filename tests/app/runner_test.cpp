@@ -223,6 +223,13 @@ TEST(Headless_Runner, RefusesAnUnknownSceneOrABadScriptWithExitCodeTwo) {
   options.scene = "Known";
   options.inputFile = ::testing::TempDir() + "/does-not-exist.jsonl";
   EXPECT_EQ(runner::Run_Headless(options), 2);
+  options.inputFile = Temp_File("bad.jsonl");
+  std::ofstream(options.inputFile) << "{\"t\": 1, \"press\": \"fire\"}\n{\"t\": 2}\n";
+  EXPECT_EQ(runner::Run_Headless(options), 2) << "a bad line anywhere in the script";
+  std::remove(options.inputFile.c_str());
+  options.inputFile.clear();
+  options.traceFile = ::testing::TempDir() + "/no-such-folder/trace.jsonl";
+  EXPECT_EQ(runner::Run_Headless(options), 2) << "a trace that cannot be written";
   EXPECT_EQ(Scene_Manager::Active_Scene_Name(), "") << "nothing ran";
   EXPECT_EQ(runner::Run_Headless_Command({"--frames", "x"}), 2);
 }
