@@ -191,6 +191,15 @@ int Particle_System::Step_Particles() {
 
   Particle_Store& p = particles;
   const std::vector<float>& stepTime = Step_Time();
+  // Settings read once: the writes to the particle arrays below might
+  // otherwise make the compiler read them again for every particle.
+  const float drag = overLifetime.drag;
+  const float sizeStart = overLifetime.sizeStart;
+  const float sizeChange = overLifetime.sizeEnd - overLifetime.sizeStart;
+  const Vec4 colorStart = overLifetime.colorStart;
+  const Vec4 colorChange = overLifetime.colorEnd - overLifetime.colorStart;
+  const bool collide = collision.enabled;
+  const bool watchTriggers = !triggers.Empty();
   // Backwards, so a dead particle's slot is filled by one already stepped.
   for (size_t n = p.Count(); n-- > 0;) {
     const float t = stepTime[n];
@@ -200,11 +209,11 @@ int Particle_System::Step_Particles() {
       continue;
     }
     Vec3 v = p.velocity[n] + gravity * t;
-    if (overLifetime.drag > 0) v *= std::max(0.0f, 1.0f - overLifetime.drag * t);
+    if (drag > 0) v *= std::max(0.0f, 1.0f - drag * t);
     p.velocity[n] = v;
     const Vec3 from = p.position[n];
     const Vec3 to = from + v * t;
-    if (collision.enabled && t > 0) {
+    if (collide && t > 0) {
       if (Sweep(n, to, toWorld, toLocal)) {
         p.Remove(n);
         continue;
@@ -212,7 +221,7 @@ int Particle_System::Step_Particles() {
     } else {
       p.position[n] = to;
     }
-    if (!triggers.Empty()) {
+    if (watchTriggers) {
       const Vec3 worldFrom = Apply_Point(toWorld, from);
       const Vec3 worldTo = Apply_Point(toWorld, p.position[n]);
       const uint32_t was = p.insideTriggers[n];
@@ -226,8 +235,8 @@ int Particle_System::Step_Particles() {
     }
     p.rotation[n] += p.angularVelocity[n] * t;
     const float life = p.lifetime[n] > 0 ? p.age[n] / p.lifetime[n] : 1.0f;
-    p.size[n] = p.startSize[n] * (overLifetime.sizeStart + (overLifetime.sizeEnd - overLifetime.sizeStart) * life);
-    p.color[n] = p.startColor[n] * (overLifetime.colorStart + (overLifetime.colorEnd - overLifetime.colorStart) * life);
+    p.size[n] = p.startSize[n] * (sizeStart + sizeChange * life);
+    p.color[n] = p.startColor[n] * (colorStart + colorChange * life);
   }
   return entered;
 }

@@ -30,7 +30,7 @@ struct Entry {
   double elapsed;
   int64_t beganFrame;
 };
-// A set of owners with a 256-bit filter in front, so asking about an owner
+// A set of owners with a 1024-bit filter in front, so asking about an owner
 // that is not in it (nearly every waiting routine, every frame) costs a bit
 // test instead of a hash-table probe.
 class Owner_Set {
@@ -55,10 +55,10 @@ class Owner_Set {
 
  private:
   static unsigned Bit(const Behaviour* owner) {
-    return unsigned((uint64_t(reinterpret_cast<uintptr_t>(owner)) * 0x9E3779B97F4A7C15ull) >> 56);
+    return unsigned((uint64_t(reinterpret_cast<uintptr_t>(owner)) * 0x9E3779B97F4A7C15ull) >> 54);
   }
   std::unordered_set<const Behaviour*> owners;
-  std::array<uint64_t, 4> bits{};
+  std::array<uint64_t, 16> bits{};
 };
 
 struct Owner_Record {
@@ -97,16 +97,22 @@ void Take_Wait(Entry& e) {
   e.beganFrame = w.beganFrame;
 }
 
-bool Wait_Over(Entry& e) {
+// The frame's times, read once per resume step (they change only between frames).
+struct Frame_Times {
+  float scaled;
+  float unscaled;
+};
+
+bool Wait_Over(Entry& e, const Frame_Times& times) {
   switch (e.kind) {
     case Wait_Kind::None:
     case Wait_Kind::Frame:
       return true;
     case Wait_Kind::Scaled:
-      e.elapsed += Time::Delta_Time();
+      e.elapsed += times.scaled;
       return e.elapsed >= e.target - kWait_Tolerance;
     case Wait_Kind::Realtime:
-      e.elapsed += Time::Unscaled_Delta_Time();
+      e.elapsed += times.unscaled;
       return e.elapsed >= e.target - kWait_Tolerance;
     case Wait_Kind::Until: {
       const auto& predicate = e.handle.promise().wait.predicate;
@@ -195,6 +201,7 @@ void Routine_Scheduler::All_Owners_Changed() { S().allChanged = true; }
 void Routine_Scheduler::Resume_All() {
   Scheduler_State& s = S();
   const int64_t frame = Time::Frame_Count();
+  const Frame_Times times{Time::Delta_Time(), Time::Unscaled_Delta_Time()};
   const size_t count = s.entries.size();
   // Changes reported from here on (by the bodies resumed below) stay in
   // `changed` for the next step too, since they may concern entries already
@@ -213,7 +220,7 @@ void Routine_Scheduler::Resume_All() {
       continue;
     }
     if (waiting.beganFrame >= frame) continue;  // began this frame: resumes in a later one
-    if (!Wait_Over(waiting)) continue;
+    if (!Wait_Over(waiting, times)) continue;
     // Never resumed on the word of the change reports alone.
     if (!Owner_Alive(waiting.owner, waiting.epoch)) {
       Finish(waiting);
