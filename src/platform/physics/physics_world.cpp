@@ -32,6 +32,7 @@ void Physics_World::Reset() {
   freeEntries.clear();
   bodies.clear();
   freeBodies.clear();
+  bodyOfObject.clear();
   for (Aabb_Tree& t : trees) t.Clear();
   for (int& n : triggersIn) n = 0;
   touchingKeys.clear();
@@ -63,9 +64,11 @@ Rigidbody* Physics_World::Find_Body(const Collider& collider) {
 }
 
 Rigidbody* Physics_World::Walk_To_Body(const Collider& collider) {
+  const auto& bodyOfObject = Get().bodyOfObject;
+  if (bodyOfObject.empty()) return nullptr;
   for (const Transform* t = &collider.transform(); t; t = t->Parent()) {
-    Rigidbody* body = t->gameObject().Get_Component<Rigidbody>();
-    if (body && body->physicsSlot >= 0 && body->physicsEpoch == Get().epoch) return body;
+    const auto it = bodyOfObject.find(&t->gameObject());
+    if (it != bodyOfObject.end()) return it->second;
   }
   return nullptr;
 }
@@ -123,6 +126,7 @@ void Physics_World::Register(Rigidbody& b) {
   e.serial = nextSerial++;
   b.physicsSlot = slot;
   b.physicsEpoch = epoch;
+  bodyOfObject.emplace(&b.gameObject(), &b);  // a second body on one object is never used
   ++registeredBodies;
 }
 
@@ -131,6 +135,8 @@ void Physics_World::Unregister(Rigidbody& b) {
   b.physicsSlot = -1;
   if (slot < 0 || b.physicsEpoch != epoch || slot >= static_cast<int>(bodies.size())) return;
   if (bodies[slot].body != &b) return;
+  const auto it = bodyOfObject.find(&b.gameObject());
+  if (it != bodyOfObject.end() && it->second == &b) bodyOfObject.erase(it);
   bodies[slot] = Body_Entry{};
   freeBodies.push_back(slot);
   --registeredBodies;

@@ -17,6 +17,7 @@
 //     at least one side; two colliders of the same body never touch.
 #include <bit>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/aabb_tree.h"
@@ -144,6 +145,11 @@ class Physics_World final : public Frame_Service {
   std::vector<int> freeEntries;
   std::vector<Body_Entry> bodies;
   std::vector<int> freeBodies;
+  // The enabled body of each object that has one. Every step finds the body
+  // of each collider without one on its own object (the scenery) by walking
+  // up its tree; asking each object there for its components was a third of
+  // the step's preparation.
+  std::unordered_map<const Game_Object*, Rigidbody*> bodyOfObject;
   // One tree per kind of motion, so a bullet looking for what may stop it
   // walks the scenery and the kinematic bodies, not the other bullets.
   Aabb_Tree trees[3];
