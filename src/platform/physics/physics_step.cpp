@@ -98,8 +98,12 @@ void Physics_World::Prepare_Colliders() {
       e.bodyLocalPosition = inverse * (position - b->startPosition);
       e.bodyLocalRotation = inverse * rotation;
       e.start = now;
-      e.end = Entry_Shape_At(e, b->endPosition + b->endRotation * e.bodyLocalPosition,
-                             b->endRotation * e.bodyLocalRotation);
+      // Most bodies (bullets) do not turn: their shapes only move along.
+      if (b->endRotation == b->startRotation)
+        e.end = now.Translated(b->endPosition - b->startPosition);
+      else
+        e.end = Entry_Shape_At(e, b->endPosition + b->endRotation * e.bodyLocalPosition,
+                               b->endRotation * e.bodyLocalRotation);
       bodies[e.body].colliders.push_back(slot);
     } else {
       // Swept from where the last step left it to where its transform put it.
