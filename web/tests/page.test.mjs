@@ -151,13 +151,17 @@ describe('the game page', () => {
     await page.waitForTimeout(300);
     const later = await Game_State(page);
     assert.ok(later.frame <= hidden.frame + 1, `frames ran while hidden: ${hidden.frame} -> ${later.frame}`);
+    const shownAt = performance.now();
     await Set_Hidden(false);
     const shown = await Wait_For_State(page, (s) => !s.hidden && s.frame > later.frame + 5, 'frames again');
+    const secondsShown = (performance.now() - shownAt) / 1000;
     // The finger's up never came: the game let go of it all the same.
     assert.equal(Control(shown, 'fire').pressed, false);
     assert.equal(shown.pointersDown, 0);
-    // The time away is not one long frame.
-    assert.ok(shown.time - later.time < 0.3 + 6 / 10, `game time jumped by ${shown.time - later.time} s`);
+    // The time away (over 0.3 s) is not one long frame: the game's clock ran
+    // only while the page was shown, however slowly a loaded machine draws.
+    assert.ok(shown.time - later.time < secondsShown + 0.1,
+      `game time jumped by ${shown.time - later.time} s in ${secondsShown} s shown`);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await cdp.detach();
   });
