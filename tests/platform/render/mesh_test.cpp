@@ -80,7 +80,9 @@ TEST(Mesh_Builder, ShapesAreClosedAndFaceOutwardHoweverTheirCornersAreListed) {
   for (size_t i = 0; i < m.indices.size(); i += 3) {
     const Vec3 n = m.normals[m.indices[i]];
     const Vec3 c = (m.positions[m.indices[i]] + m.positions[m.indices[i + 1]] + m.positions[m.indices[i + 2]]) / 3.0f;
-    if (c.x > 5) EXPECT_GT(glm::dot(n, c - Vec3(10, 0, 0)), 0) << "a box face turned inward";
+    if (c.x > 5) {
+      EXPECT_GT(glm::dot(n, c - Vec3(10, 0, 0)), 0) << "a box face turned inward";
+    }
   }
 }
 

@@ -184,7 +184,9 @@ TEST_F(Routines, ARoutineEndedByALaterRoutineOfTheSameStepIsDroppedAtTheNext) {
     world.Step(2);
     EXPECT_EQ(Routine_Scheduler::Running_Count(), 0u) << c.how;
     world.Step(10);
-    if (waitingRef) EXPECT_TRUE(waitingRef->resumedAt.empty()) << c.how;
+    if (waitingRef) {
+      EXPECT_TRUE(waitingRef->resumedAt.empty()) << c.how;
+    }
   }
 }
 
