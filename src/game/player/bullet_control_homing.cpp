@@ -21,7 +21,13 @@ void Player_Bullet_Control_Homing_CS::Start() {
 // The object's forward is read before this step turns it: the body takes a
 // new rotation now, and its velocity follows that turn one step later.
 void Player_Bullet_Control_Homing_CS::Fixed_Update() {
-  if (isDead || !targetTransform || !thisRigidbody || !thisTransform) return;
+  if (isDead) {
+    // A struck or spent bullet never steers again: the empty base hook tells
+    // the scene to stop calling this one (such bullets linger by the hundred).
+    Player_Bullet_Control_Base_CS::Fixed_Update();
+    return;
+  }
+  if (!targetTransform || !thisRigidbody || !thisTransform) return;
   Transform& self = *thisTransform;
   Rigidbody& body = *thisRigidbody;
   const float dt = Time::Fixed_Delta_Time();
