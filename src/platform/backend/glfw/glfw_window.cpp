@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "platform/backend/glfw/glfw_keys.h"
 #include "platform/input/gamepad_input.h"
 #include "platform/input/input.h"
@@ -19,6 +24,20 @@ void Log_Glfw_Error(int code, const char* text) {
   Log::Error("Window system error " + std::to_string(code) + ": " + (text ? text : ""));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check runs after glfwTerminate, which unloads the GL driver: the
+// driver's own allocations, still held by its (then unmapped) globals, would
+// read as leaks. In sanitizer builds every library stays loaded to the end.
+void Keep_Libraries_Loaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#endif
+
 // GLFW is set up once for the run and ended when the program exits. Ending
 // it with the last window would drop the display connection, and a virtual
 // X server resets when its last client leaves: a window opened right after
@@ -28,6 +47,9 @@ bool Start_Glfw() {
   if (started) return true;
   if (!glfwInit()) return false;
   std::atexit(glfwTerminate);
+#if defined(__SANITIZE_ADDRESS__)
+  std::atexit(Keep_Libraries_Loaded);  // runs first: exit handlers run last to first
+#endif
   started = true;
   return true;
 }
