@@ -27,12 +27,16 @@ void Player_Bullet_Control_Homing_CS::Fixed_Update() {
     Player_Bullet_Control_Base_CS::Fixed_Update();
     return;
   }
-  if (!targetTransform || !thisRigidbody || !thisTransform) return;
-  Transform& self = *thisTransform;
-  Rigidbody& body = *thisRigidbody;
+  // Each handle is looked up once (hundreds of bullets steer every step).
+  Transform* target = targetTransform.Get();
+  Rigidbody* bodyPtr = thisRigidbody.Get();
+  Transform* selfPtr = thisTransform.Get();
+  if (!target || !bodyPtr || !selfPtr) return;
+  Transform& self = *selfPtr;
+  Rigidbody& body = *bodyPtr;
   const float dt = Time::Fixed_Delta_Time();
 
-  const Vec3 targetPos = targetTransform->Position();
+  const Vec3 targetPos = target->Position();
   const Vec3 aimPoint = targetPos + (targetPos - targetPreviousPos);
   const Vec3 forwardBefore = self.Forward();
   const Vec3 toAim = aimPoint - body.Position();
