@@ -1,6 +1,8 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/log/log.h"
@@ -12,6 +14,23 @@ namespace sortie {
 
 void Scene::Hook_List::Compact() {
   std::erase_if(items, [](Behaviour* b) { return b == nullptr || b->detached; });
+  holes = false;
+}
+
+// The behaviours leaving in one destruction step, as a 1024-bit filter. Every
+// detached behaviour in the lists is one of them (earlier steps swept theirs
+// out), so a behaviour whose bit is clear is not detached.
+struct Scene::Leaving_Filter {
+  std::array<uint64_t, 16> bits{};
+  static unsigned Bit(const Behaviour* b) {
+    return unsigned((uint64_t(reinterpret_cast<uintptr_t>(b)) * 0x9E3779B97F4A7C15ull) >> 54);
+  }
+  void Add(const Behaviour* b) { bits[Bit(b) / 64] |= uint64_t(1) << (Bit(b) % 64); }
+  bool May_Hold(const Behaviour* b) const { return (bits[Bit(b) / 64] >> (Bit(b) % 64)) & 1; }
+};
+
+void Scene::Hook_List::Compact(const Leaving_Filter& leaving) {
+  std::erase_if(items, [&](Behaviour* b) { return b == nullptr || (leaving.May_Hold(b) && b->detached); });
   holes = false;
 }
 
@@ -339,7 +358,9 @@ void Scene::Flush_Destroyed() {
       b->detached = true;
       b->runnable = false;
     }
-    for (Hook_List* list : {&allBehaviours, &startQueue, &fixedList, &updateList, &lateList}) list->Compact();
+    Leaving_Filter leaving;
+    for (Behaviour* b : behaviours) leaving.Add(b);
+    for (Hook_List* list : {&allBehaviours, &startQueue, &fixedList, &updateList, &lateList}) list->Compact(leaving);
 
     for (Component* c : lone) Remove_Component(*c);
     // Children before parents, so every parent still exists while a child leaves it.
