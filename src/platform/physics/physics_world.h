@@ -15,6 +15,8 @@
 //  3. pairs touching now that did not touch in the previous step are reported
 //     once the step is over, earliest contact first. A pair needs a body on
 //     at least one side; two colliders of the same body never touch.
+// Colliders on layers that the collision matrix keeps apart are never paired:
+// the broadphase leaves them out of its walks (see aabb_tree.h).
 #include <bit>
 #include <cstdint>
 #include <unordered_map>
