@@ -11,8 +11,11 @@
 // frame with and without showing it (what the window system's copy costs),
 // and the simple sea and the vignette against the scene as authored.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "content/scene_list.h"
 #include "platform/backend/gl/gl_api.h"
@@ -55,6 +58,13 @@ Bench_Window& Window() {
   return w;
 }
 
+double Process_Cpu_Ms() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) * 1e-3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 enum class Variant { As_Authored, Simple_Sea, Vignette };
 
 void Apply(Variant variant) {
@@ -88,7 +98,11 @@ void Scene_Frame(benchmark::State& state, const char* scene, float renderScale, 
     }
   };
   for (int i = 0; i < 30; ++i) one_frame();  // meshes uploaded, shaders compiled
+  const double cpuBefore = Process_Cpu_Ms();
   for (auto _ : state) one_frame();
+  // The work of every thread (the rasteriser's too): what the frame costs
+  // the machine, and less swayed than the frame time by other work on it.
+  state.counters["cpu_ms_all_threads"] = (Process_Cpu_Ms() - cpuBefore) / double(state.iterations());
   const Render_Stats stats = w.renderer->Last_Frame_Stats();
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draw_calls"] = stats.drawCalls;
@@ -100,8 +114,13 @@ void Scene_Frame(benchmark::State& state, const char* scene, float renderScale, 
   Engine::Reset();
 }
 
-#define SCENE_CASE(function, name, ...) \
-  BENCHMARK_CAPTURE(function, name, __VA_ARGS__)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3)
+// With --benchmark_repetitions, "min" is the repetition least disturbed by
+// other work on the machine (the rasteriser's threads share every core).
+double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+#define SCENE_CASE(function, name, ...)                                                                    \
+  BENCHMARK_CAPTURE(function, name, __VA_ARGS__)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3) \
+      ->ComputeStatistics("min", Least)
 
 void Flight_Test(benchmark::State& state, float renderScale, bool show, Variant variant) {
   Scene_Frame(state, "Flight_Test", renderScale, show, variant);

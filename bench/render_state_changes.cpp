@@ -7,6 +7,7 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/<tree>/bench/bench_render_state_changes
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -178,8 +179,13 @@ void State_Change(benchmark::State& state, Change change) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-#define STATE_CASE(name) \
-  BENCHMARK_CAPTURE(State_Change, name, Change::name)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2)
+// With --benchmark_repetitions, "min" is the repetition least disturbed by
+// other work on the machine (the rasteriser's threads share every core).
+double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+#define STATE_CASE(name)                                                                                      \
+  BENCHMARK_CAPTURE(State_Change, name, Change::name)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2) \
+      ->ComputeStatistics("min", Least)
 STATE_CASE(One_Call);
 STATE_CASE(None);
 STATE_CASE(Fragment_Uniform);

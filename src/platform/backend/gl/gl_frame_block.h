@@ -46,11 +46,14 @@ float Fog_Factor(float distance) {
   return 1.0 - exp(-d * d);
 }
 // The sky seen along a direction: the gradient, brighter toward the sun.
-vec3 Sky_Colour(vec3 dir) {
-  float up = max(dir.y, 0.0);
-  vec3 colour = mix(skyHorizon.rgb, skyZenith.rgb, pow(up, 0.55));
-  float sun = max(dot(dir, -sunDirection.xyz), 0.0);
-  colour += sunColour.rgb * (pow(sun, 8.0) * 0.18 + pow(sun, 90.0) * 0.45) * sunDirection.w;
+// `sun` is the cosine to the sun (at least 1e-6) and `logSun` its log2,
+// which the callers need too: on a software rasteriser every pow is a log2
+// and an exp2 for each pixel, so powers are products or share one log2.
+vec3 Sky_Colour(vec3 dir, float sun, float logSun) {
+  float sun2 = sun * sun;
+  float sun8 = sun2 * sun2 * sun2 * sun2;
+  vec3 colour = mix(skyHorizon.rgb, skyZenith.rgb, pow(max(dir.y, 0.0), 0.55));
+  colour += sunColour.rgb * (sun8 * 0.18 + exp2(90.0 * logSun) * 0.45) * sunDirection.w;
   return colour;
 }
 )";

@@ -1,6 +1,7 @@
 #include "platform/backend/gl/gl_post_pass.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/backend/gl/gl_program.h"
 
@@ -17,52 +18,80 @@ void main() {
 )";
 
 // uVignette: intensity, smoothness, aspect
-const char* kFragment = R"(#version 300 es
+const char* kVignette = R"(#version 300 es
 precision highp float;
-uniform sampler2D uScene;
 uniform vec3 uVignette;
 uniform vec3 uVignetteColour;
 in vec2 vUv;
 out vec4 outColour;
-void main() {
-  vec3 colour = texture(uScene, vUv).rgb;
+float Vignette_Amount() {
   vec2 d = (vUv - 0.5) * vec2(uVignette.z, 1.0) * 2.0;
   float reach = length(d) / length(vec2(uVignette.z, 1.0));
-  float amount = uVignette.x * smoothstep(0.85 - uVignette.y, 1.15, reach + uVignette.x * 0.3);
-  outColour = vec4(mix(colour, uVignetteColour, clamp(amount, 0.0, 1.0)), 1.0);
+  return clamp(uVignette.x * smoothstep(0.85 - uVignette.y, 1.15, reach + uVignette.x * 0.3), 0.0, 1.0);
+}
+)";
+
+const std::string kScaled_Fragment = std::string(kVignette) + R"(
+uniform sampler2D uScene;
+void main() {
+  outColour = vec4(mix(texture(uScene, vUv).rgb, uVignetteColour, Vignette_Amount()), 1.0);
+}
+)";
+
+// Alpha blending makes mix(scene, colour, amount) of it.
+const std::string kOver_Fragment = std::string(kVignette) + R"(
+void main() {
+  outColour = vec4(uVignetteColour, Vignette_Amount());
 }
 )";
 
 }  // namespace
 
 Gl_Post_Pass::Gl_Post_Pass() {
-  program = Build_Program("post", kVertex, kFragment);
-  if (program) {
-    vignetteLocation = glGetUniformLocation(program, "uVignette");
-    colourLocation = glGetUniformLocation(program, "uVignetteColour");
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "uScene"), 0);
+  scaled.id = Build_Program("post", kVertex, kScaled_Fragment.c_str());
+  over.id = Build_Program("vignette", kVertex, kOver_Fragment.c_str());
+  for (Program* p : {&scaled, &over}) {
+    if (!p->id) continue;
+    p->vignette = glGetUniformLocation(p->id, "uVignette");
+    p->colour = glGetUniformLocation(p->id, "uVignetteColour");
+  }
+  if (scaled.id) {
+    glUseProgram(scaled.id);
+    glUniform1i(glGetUniformLocation(scaled.id, "uScene"), 0);
   }
   glGenVertexArrays(1, &vao);
 }
 
 Gl_Post_Pass::~Gl_Post_Pass() {
-  glDeleteProgram(program);
+  glDeleteProgram(scaled.id);
+  glDeleteProgram(over.id);
   glDeleteVertexArrays(1, &vao);
 }
 
-void Gl_Post_Pass::Draw(GLuint sceneTexture, const Vignette& vignette, float aspect, Gl_State& state) {
-  if (!program) return;
-  state.Use_Program(program);
+void Gl_Post_Pass::Set_Vignette(const Program& p, const Vignette& vignette, float aspect, Gl_State& state) {
+  state.Use_Program(p.id);
   state.Bind_Vertex_Array(vao);
-  state.Set_Blend(Blend::Off);
   state.Set_Depth(Depth::Off);
   state.Set_Cull(false);
-  state.Bind_Texture(sceneTexture);
-  glUniform3f(vignetteLocation, std::clamp(vignette.intensity, 0.0f, 1.0f), std::clamp(vignette.smoothness, 0.01f, 1.0f),
+  glUniform3f(p.vignette, std::clamp(vignette.intensity, 0.0f, 1.0f), std::clamp(vignette.smoothness, 0.01f, 1.0f),
               aspect);
-  glUniform3f(colourLocation, vignette.colour.x, vignette.colour.y, vignette.colour.z);
+  glUniform3f(p.colour, vignette.colour.x, vignette.colour.y, vignette.colour.z);
   state.Count_Change();
+}
+
+void Gl_Post_Pass::Draw(GLuint sceneTexture, const Vignette& vignette, float aspect, Gl_State& state) {
+  if (!scaled.id) return;
+  state.Set_Blend(Blend::Off);
+  state.Bind_Texture(sceneTexture);
+  Set_Vignette(scaled, vignette, aspect, state);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  state.Count_Draw(1, 1);
+}
+
+void Gl_Post_Pass::Draw_Vignette_Over(const Vignette& vignette, float aspect, Gl_State& state) {
+  if (!over.id) return;
+  state.Set_Blend(Blend::Alpha);
+  Set_Vignette(over, vignette, aspect, state);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   state.Count_Draw(1, 1);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Puts the offscreen 3D picture onto the window, scaled up, with the vignette.
+// Puts the offscreen 3D picture onto the window, scaled up, with the
+// vignette; or, when the scene is drawn at the window's size, lays the
+// vignette over it alone.
 #include "platform/backend/gl/gl_state.h"
 #include "platform/render/post_processing.h"
 
@@ -11,10 +13,19 @@ class Gl_Post_Pass {
   ~Gl_Post_Pass();
   Gl_Post_Pass(const Gl_Post_Pass&) = delete;
   void Draw(GLuint sceneTexture, const Vignette& vignette, float aspect, Gl_State& state);
+  // Blends the vignette over what the bound framebuffer holds: the same
+  // picture as Draw gives, without an offscreen copy of the scene.
+  void Draw_Vignette_Over(const Vignette& vignette, float aspect, Gl_State& state);
 
  private:
-  GLuint program = 0, vao = 0;
-  GLint vignetteLocation = -1, colourLocation = -1;
+  struct Program {
+    GLuint id = 0;
+    GLint vignette = -1, colour = -1;
+  };
+  void Set_Vignette(const Program& p, const Vignette& vignette, float aspect, Gl_State& state);
+
+  Program scaled, over;
+  GLuint vao = 0;
 };
 
 }  // namespace sortie::gl

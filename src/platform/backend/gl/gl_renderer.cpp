@@ -60,8 +60,9 @@ void Gl_Renderer::Render(const Render_Frame& frame, const UI_Draw_Data* ui) {
   const int width = std::max(1, frame.width), height = std::max(1, frame.height);
   const int sceneWidth = std::max(1, int(std::lround(float(width) * frame.renderScale)));
   const int sceneHeight = std::max(1, int(std::lround(float(height) * frame.renderScale)));
-  const bool offscreen = (sceneWidth != width || sceneHeight != height || frame.vignette.intensity > 0) &&
-                         p.sceneTarget.Ensure(sceneWidth, sceneHeight);
+  // Only a scene drawn smaller than the window goes through an offscreen
+  // picture; at full size the vignette is blended over it in place.
+  const bool offscreen = (sceneWidth != width || sceneHeight != height) && p.sceneTarget.Ensure(sceneWidth, sceneHeight);
 
   if (offscreen) {
     state.Bind_Framebuffer(p.sceneTarget.Framebuffer(), sceneWidth, sceneHeight);
@@ -89,9 +90,12 @@ void Gl_Renderer::Render(const Render_Frame& frame, const UI_Draw_Data* ui) {
     p.billboards.Draw(frame, state);
   }
 
+  const float aspect = float(width) / float(height);
   if (offscreen) {
     state.Bind_Framebuffer(p.windowFramebuffer, width, height);
-    p.post.Draw(p.sceneTarget.Texture(), frame.vignette, float(width) / float(height), state);
+    p.post.Draw(p.sceneTarget.Texture(), frame.vignette, aspect, state);
+  } else if (frame.vignette.intensity > 0) {
+    p.post.Draw_Vignette_Over(frame.vignette, aspect, state);
   }
   if (ui) p.ui.Draw(*ui, width, height, state);
   Report_Gl_Errors();

@@ -96,20 +96,24 @@ void main() {
   vec2 slope = (texture(uWaves, p / 97.0 + wind * (t * 0.008)).rg * 2.0 - 1.0) * 0.8
              + (texture(uWaves, p.yx / 31.0 - wind.yx * (t * 0.017)).rg * 2.0 - 1.0) * 0.5;
   vec3 n = normalize(vNormal + vec3(-slope.x, 0.0, -slope.y) * 0.32);
-  float eyeDistance = distance(cameraPosition.xyz, vWorld);
-  vec3 toEye = (cameraPosition.xyz - vWorld) / eyeDistance;
-  float facing = max(dot(n, toEye), 0.0);
-  float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
+  vec3 toEye = cameraPosition.xyz - vWorld;
+  float eyeDistance = length(toEye);
+  toEye /= eyeDistance;
+  // Powers as products, or through the one log2 of the sun's cosine.
+  float away = 1.0 - max(dot(n, toEye), 0.0);
+  float away2 = away * away;
+  float fresnel = 0.02 + 0.98 * away2 * away2 * away;
   vec3 r = reflect(-toEye, n);
   r.y = abs(r.y);
-  vec3 sky = Sky_Colour(r);
+  float sun = max(dot(r, -sunDirection.xyz), 1e-6);
+  float logSun = log2(sun);
+  vec3 sky = Sky_Colour(r, sun, logSun);
   vec3 water = mix(uSea[0].rgb, uSea[1].rgb, vCrest * 0.8 + 0.2 * max(dot(n, -sunDirection.xyz), 0.0));
   water *= ambientSky.rgb * 0.6 + sunColour.rgb * 0.6 * max(-sunDirection.y, 0.0);
   // Far water is rougher within a pixel: its highlight spreads and dims.
-  float sun = max(dot(r, -sunDirection.xyz), 0.0);
   float near = 1.0 - smoothstep(100.0, 1800.0, eyeDistance);
   float sharpness = mix(60.0, 500.0, near);
-  vec3 highlight = sunColour.rgb * (pow(sun, sharpness) * mix(0.5, 1.8, near) + pow(sun, 40.0) * 0.05);
+  vec3 highlight = sunColour.rgb * (exp2(sharpness * logSun) * mix(0.5, 1.8, near) + exp2(40.0 * logSun) * 0.05);
   vec3 colour = mix(water, sky, fresnel) + highlight;
   outColour = vec4(mix(colour, fog.rgb, vFog), 1.0);
 }
@@ -205,7 +209,9 @@ Gl_Sea_Pass::Gl_Sea_Pass() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWave_Map_Size, kWave_Map_Size, 0, GL_RGBA, GL_UNSIGNED_BYTE, slopes.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // The nearest mipmap rather than a blend of two: half the reads, and the
+  // moving slopes hide where one level gives way to the next.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

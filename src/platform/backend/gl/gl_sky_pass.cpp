@@ -33,8 +33,9 @@ in vec3 vRay;
 out vec4 outColour;
 void main() {
   vec3 dir = normalize(vRay);
-  vec3 colour = Sky_Colour(dir);
-  float sun = dot(dir, -sunDirection.xyz);
+  float sun = max(dot(dir, -sunDirection.xyz), 1e-6);
+  float sun2 = sun * sun;
+  vec3 colour = Sky_Colour(dir, sun, log2(sun));
   colour += sunColour.rgb * smoothstep(0.9994, 0.9997, sun) * 1.5;
   if (dir.y > 0.004) {
     float reach = (2200.0 - cameraPosition.y) / dir.y;
@@ -44,7 +45,7 @@ void main() {
             + texture(uClouds, p / 3700.0 + vec2(0.0, drift * 0.05)).r * 0.32;
     float cover = smoothstep(0.50, 0.74, n) * smoothstep(0.01, 0.20, dir.y);
     vec3 shade = mix(ambientSky.rgb * 1.25, vec3(1.0), smoothstep(0.55, 0.85, n));
-    vec3 cloud = shade * (0.65 + 0.35 * sunColour.rgb) + sunColour.rgb * pow(max(sun, 0.0), 6.0) * 0.25;
+    vec3 cloud = shade * (0.65 + 0.35 * sunColour.rgb) + sunColour.rgb * (sun2 * sun2 * sun2) * 0.25;
     colour = mix(colour, cloud, cover * 0.85);
   }
   // Below the horizon the haze of the fog (the sea normally covers it).
@@ -96,8 +97,9 @@ Gl_Sky_Pass::Gl_Sky_Pass() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kNoise_Size, kNoise_Size, 0, GL_RED, GL_UNSIGNED_BYTE, noise.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  // Mipmaps keep the far clouds near the horizon from sparkling.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // Mipmaps keep the far clouds near the horizon from sparkling; the
+  // nearest of them is enough, and half the reads of blending two.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
