@@ -143,7 +143,7 @@ Game_Object& Scene::Clone(const Game_Object& original, Transform* parent) {
 void Scene::Register_Component(Component& c) {
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (!b) return;
-  allBehaviours.items.push_back(b);
+  allBehaviours.push_back(b->Handle());
   if (buildDepth > 0) {
     wakeQueue.push_back(b);
   } else {
@@ -257,18 +257,20 @@ void Scene::Run_Late_Update() {
   Run_Hook(lateList, Behaviour::kLate_Update, [](Behaviour& b) { b.Late_Update(); });
 }
 
+Behaviour* Scene::Registered(Object_Handle h) { return static_cast<Behaviour*>(Object_Registry::Lookup(h)); }
+
 void Scene::Send_Application_Pause(bool paused) {
-  const size_t count = allBehaviours.items.size();
+  const size_t count = allBehaviours.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = allBehaviours.items[i];
+    Behaviour* b = Registered(allBehaviours[i]);
     if (b && b->awake && !b->detached) b->On_Application_Pause(paused);
   }
 }
 
 void Scene::Send_Application_Quit() {
-  const size_t count = allBehaviours.items.size();
+  const size_t count = allBehaviours.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = allBehaviours.items[i];
+    Behaviour* b = Registered(allBehaviours[i]);
     if (b && b->awake && !b->detached) b->On_Application_Quit();
   }
 }
@@ -360,7 +362,8 @@ void Scene::Flush_Destroyed() {
     }
     Leaving_Filter leaving;
     for (Behaviour* b : behaviours) leaving.Add(b);
-    for (Hook_List* list : {&allBehaviours, &startQueue, &fixedList, &updateList, &lateList}) list->Compact(leaving);
+    for (Hook_List* list : {&startQueue, &fixedList, &updateList, &lateList}) list->Compact(leaving);
+    allBehavioursGone += behaviours.size();
 
     for (Component* c : lone) Remove_Component(*c);
     // Children before parents, so every parent still exists while a child leaves it.
@@ -368,6 +371,10 @@ void Scene::Flush_Destroyed() {
   }
   // Holes are closed once they are as many as the live objects, so a frame
   // that removes a few objects does not renumber all the others.
+  if (allBehavioursGone > 64 && 2 * allBehavioursGone > allBehaviours.size()) {
+    std::erase_if(allBehaviours, [](Object_Handle h) { return Registered(h) == nullptr; });
+    allBehavioursGone = 0;
+  }
   if (objectHoles > 0 && objectHoles >= liveObjects) {
     const auto firstHole = std::find(objects.begin(), objects.end(), nullptr);
     const size_t from = size_t(firstHole - objects.begin());
@@ -394,15 +401,17 @@ void Scene::Unload() {
   if (unloading) return;
   unloading = true;
   Routine_Scheduler::All_Owners_Changed();
-  const size_t count = allBehaviours.items.size();
+  const size_t count = allBehaviours.size();
   for (size_t i = 0; i < count; ++i)
-    if (Behaviour* b = allBehaviours.items[i]) Disable_Behaviour(*b);
-  for (size_t i = 0; i < allBehaviours.items.size(); ++i)
-    if (Behaviour* b = allBehaviours.items[i]) {
+    if (Behaviour* b = Registered(allBehaviours[i])) Disable_Behaviour(*b);
+  for (size_t i = 0; i < allBehaviours.size(); ++i)
+    if (Behaviour* b = Registered(allBehaviours[i])) {
       ++b->routineEpoch;
       if (b->awake) b->On_Destroy();
     }
-  for (Hook_List* list : {&allBehaviours, &startQueue, &fixedList, &updateList, &lateList}) list->items.clear();
+  for (Hook_List* list : {&startQueue, &fixedList, &updateList, &lateList}) list->items.clear();
+  allBehaviours.clear();
+  allBehavioursGone = 0;
   wakeQueue.clear();
   destroyQueue.clear();
   // Free leaves first, so no destructor sees a freed parent.

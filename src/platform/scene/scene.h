@@ -119,7 +119,13 @@ class Scene {
   size_t liveObjects = 0;
   size_t objectHoles = 0;  // removed objects whose slots are not closed yet
 
-  Hook_List allBehaviours, startQueue, fixedList, updateList, lateList;
+  Hook_List startQueue, fixedList, updateList, lateList;
+  // Every registered behaviour in registration order (for pause, quit and
+  // unload), as handles: those gone read as empty, so a destruction step
+  // need not sweep this longest list; it is swept once half of it is gone.
+  std::vector<Object_Handle> allBehaviours;
+  size_t allBehavioursGone = 0;
+  static Behaviour* Registered(Object_Handle h);
   std::vector<Component*> wakeQueue;
   int buildDepth = 0;
 

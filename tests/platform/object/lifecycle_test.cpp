@@ -165,6 +165,34 @@ TEST_F(Lifecycle, ApplicationNotificationsReachEveryBehaviour) {
   EXPECT_EQ(Recorded(), (Lines{"Pause a", "Pause b", "Resume a", "Resume b", "Quit a", "Quit b"}));
 }
 
+// Behaviours that have gone, few or many (the scene clears them out of its
+// list only now and then), hear nothing more; the others keep the order in
+// which they were added, through to the scene's unloading.
+TEST_F(Lifecycle, ApplicationNotificationsSkipDestroyedBehavioursHoweverMany) {
+  for (const int gone : {1, 200}) {
+    Game_Object* a = nullptr;
+    world.Load([&](Scene& s) { (a = &s.Create_Object("a"))->Add_Component<Hook_Recorder>(); });
+    std::vector<Game_Object*> doomed;
+    for (int i = 0; i < gone; ++i) {
+      doomed.push_back(&world.scene().Create_Object("doomed"));
+      doomed.back()->Add_Component<Hook_Recorder>();
+    }
+    world.scene().Create_Object("b").Add_Component<Hook_Recorder>();
+    a->Add_Component<Hook_Recorder>();  // added last, though on the first object
+    for (Game_Object* o : doomed) world.scene().Destroy(*o);
+    world.Step();
+    Recorded().clear();
+    Engine::Application_Pause(true);
+    Engine::Application_Quit();
+    EXPECT_EQ(Recorded(), (Lines{"Pause a", "Pause b", "Pause a", "Quit a", "Quit b", "Quit a"})) << gone;
+    Recorded().clear();
+    world.scene().Unload();
+    EXPECT_EQ(Recorded(), (Lines{"On_Disable a", "On_Disable b", "On_Disable a", "On_Destroy a", "On_Destroy b",
+                                 "On_Destroy a"}))
+        << gone;
+  }
+}
+
 // A template sets authored values before Awake sees them.
 class Authored : public Behaviour {
  public:
