@@ -142,6 +142,8 @@ void BM_Linecast(benchmark::State& state) {
     hits += Physics::Linecast(from, to, hit, -7169);
   }
   benchmark::DoNotOptimize(hits);
+  // Most long lines of sight pass the whole field: their cost is the walk.
+  state.counters["hitRate"] = double(hits) / double(state.iterations());
   state.SetItemsProcessed(state.iterations());
   Engine::Reset();
 }
