@@ -91,8 +91,8 @@ std::vector<nlohmann::json> Read_Trace(const std::string& path) {
   return lines;
 }
 
-TEST(Headless_Runner, RunsAScriptedSceneAndTracesEveryFrame) {
-  Test_World world;
+// A fire control that logs "down" and "up".
+void Add_Fire_Scene(Test_World& world) {
   world.Add_Scene("Scripted", [](Scene& s) {
     Game_Object& fire = s.Create_Object("Fire");
     auto& trigger = fire.Add_Component<Pointer_Trigger>();
@@ -100,6 +100,11 @@ TEST(Headless_Runner, RunsAScriptedSceneAndTracesEveryFrame) {
     trigger.onPointerDown = [] { Log::Info("down"); };
     trigger.onPointerUp = [] { Log::Info("up"); };
   });
+}
+
+TEST(Headless_Runner, RunsAScriptedSceneAndTracesEveryFrame) {
+  Test_World world;
+  Add_Fire_Scene(world);
   runner::Runner_Options options;
   options.scene = "Scripted";
   options.frames = 6;
@@ -118,16 +123,6 @@ TEST(Headless_Runner, RunsAScriptedSceneAndTracesEveryFrame) {
   EXPECT_NEAR(trace[5]["time"].get<double>(), 0.1, 1e-9);
   std::remove(options.inputFile.c_str());
   std::remove(options.traceFile.c_str());
-}
-
-void Add_Fire_Scene(Test_World& world) {
-  world.Add_Scene("Scripted", [](Scene& s) {
-    Game_Object& fire = s.Create_Object("Fire");
-    auto& trigger = fire.Add_Component<Pointer_Trigger>();
-    trigger.controlName = "fire";
-    trigger.onPointerDown = [] { Log::Info("down"); };
-    trigger.onPointerUp = [] { Log::Info("up"); };
-  });
 }
 
 std::vector<nlohmann::json> Run_Script(const std::string& script, runner::Runner_Options options) {
