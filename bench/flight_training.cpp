@@ -119,7 +119,12 @@ void BM_Flight_Training_Frame(benchmark::State& state) {
   state.counters["bullets"] = bullets;
   state.counters["targets"] = targets;
 }
+// With --benchmark_repetitions, "min" is the repetition least disturbed by
+// whatever else the machine runs (a shared machine spreads the medians).
+double Least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 BENCHMARK(BM_Flight_Training_Frame)
+    ->ComputeStatistics("min", Least)
     ->Args({0, kScene_Targets})
     ->Args({100, 25})
     ->Args({200, 50})
