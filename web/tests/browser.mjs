@@ -17,12 +17,12 @@ export function Chromium_Path() {
 // the machine can draw them (frame-time measurements). `softwareCompositing`
 // (the default, as with --disable-gpu) composes the page on the CPU, which
 // reads every WebGL frame back; without it the page is composed by the same
-// software GL that draws the canvas.
-export async function Launch_Browser({ unthrottled = false, softwareCompositing = true } = {}) {
+// software GL that draws the canvas. `llvmpipe` draws WebGL with the
+// system's Mesa (through EGL) instead of the browser's own SwiftShader.
+export async function Launch_Browser({ unthrottled = false, softwareCompositing = true, llvmpipe = false } = {}) {
   const args = [
     ...(softwareCompositing ? ['--disable-gpu'] : []),
-    '--use-angle=swiftshader',
-    '--enable-unsafe-swiftshader',
+    ...(llvmpipe ? ['--use-angle=gl-egl'] : ['--use-angle=swiftshader', '--enable-unsafe-swiftshader']),
     '--ignore-gpu-blocklist',
     '--disable-quic',
     '--no-first-run',

@@ -2,7 +2,8 @@
 // renderer: the page at 1280x720 with animation frames unthrottled, timed
 // with requestAnimationFrame over a few hundred frames after a warm-up.
 //   node web/tests/frame_time.mjs [BUILD_FOLDER] [--scene NAME] [--frames N] [--render-scale F]
-//                                 [--gl-compositing]
+//                                 [--gl-compositing] [--llvmpipe]
+// --llvmpipe draws WebGL with the system's Mesa instead of SwiftShader.
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -21,10 +22,12 @@ const frames = Number(option('--frames', '300'));
 const renderScale = option('--render-scale', '');
 const glCompositing = args.includes('--gl-compositing');
 if (glCompositing) args.splice(args.indexOf('--gl-compositing'), 1);
+const llvmpipe = args.includes('--llvmpipe');
+if (llvmpipe) args.splice(args.indexOf('--llvmpipe'), 1);
 const buildFolder = path.resolve(args[0] || path.join(here, '..', '..', 'build-web'));
 
 const server = await Serve_Folder(buildFolder);
-const browser = await Launch_Browser({ unthrottled: true, softwareCompositing: !glCompositing });
+const browser = await Launch_Browser({ unthrottled: true, softwareCompositing: !glCompositing, llvmpipe });
 try {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
   const query = new URLSearchParams();
@@ -58,7 +61,7 @@ try {
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
   const mean = intervals.reduce((a, b) => a + b, 0) / intervals.length;
   console.log(`scene ${state.scene}, ${state.screen.width}x${state.screen.height}, render scale ${renderScale || 1}, ` +
-    `page composed ${glCompositing ? 'by software GL' : 'on the CPU'}, ` +
+    `WebGL on ${llvmpipe ? 'llvmpipe' : 'SwiftShader'}, page composed ${glCompositing ? 'by software GL' : 'on the CPU'}, ` +
     `${intervals.length} frames`);
   console.log(
     `frame time: mean ${mean.toFixed(2)} ms (${(1000 / mean).toFixed(1)} fps), median ${at(0.5).toFixed(2)} ms, ` +
