@@ -77,7 +77,6 @@ void Physics_World::Prepare_Colliders() {
     Collider& c = *e.collider;
     e.live = !Is_Going(c);
     if (!e.live) continue;
-    e.layer = c.Layer() & 31;
     e.trigger = c.isTrigger;
     Rigidbody* body = Find_Body(c);
     e.body = body ? body->physicsSlot : -1;
@@ -118,6 +117,9 @@ void Physics_World::Prepare_Colliders() {
       e.end = now;
     }
     const Aabb swept = Bounds_Of(e.start).Union(Bounds_Of(e.end));
+    // e.layer is the layer its proxy stands for until here.
+    const int previousLayer = e.layer;
+    e.layer = c.Layer() & 31;
     const uint32_t layerBit = 1u << e.layer;
     if (e.tree != e.motion) {
       Tree_Of(e.tree).Destroy_Proxy(e.proxy);
@@ -130,7 +132,7 @@ void Physics_World::Prepare_Colliders() {
       Tree_Of(e.tree).Move_Proxy(e.proxy, swept, e.Displacement());
     }
     // An object may change layer (a wreck put on the scenery's layer).
-    Tree_Of(e.tree).Set_Layers(e.proxy, layerBit);
+    if (e.layer != previousLayer) Tree_Of(e.tree).Set_Layers(e.proxy, layerBit);
     if (e.trigger) ++triggersIn[static_cast<int>(e.motion)];
   }
   Refresh_Trees();

@@ -190,6 +190,15 @@ TEST_F(Contacts_Fixture, IgnoredLayerPairsPassThroughEachOther) {
   ASSERT_EQ(Contacts_Of("bullet").size(), 1u);
   EXPECT_EQ(Contacts_Of("bullet")[0].other, "wall");
   EXPECT_TRUE(Contacts_Of("ghost").empty());
+
+  // Put on a layer the bullet touches, the ghost stops the next shot.
+  world.scene().Find("ghost")->layer = 0;
+  Rigidbody& body = *bullet->Get_Component<Rigidbody>();
+  body.Set_Position({0, 0, 0.3f});
+  body.velocity = {0, 0, 300};
+  world.Step(10, 0.02);
+  ASSERT_EQ(Contacts_Of("ghost").size(), 1u);
+  EXPECT_EQ(Contacts_Of("ghost")[0].other, "bullet");
 }
 
 // The guns' bullets fly in close company on a layer that ignores itself;
