@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "game/core/general_settings.h"
 #include "platform/backend/gl/gl_read_pixels.h"
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/backend/glfw/glfw_window.h"
@@ -89,6 +90,7 @@ int Run_Window(const Window_Options& options) {
   const std::string scene = Scene_To_Open(options.scene);
   if (!Check_Scene(scene)) return 2;
   Apply_Common(options.language, options.dataDir);
+  if (options.novice) General_Settings_CS::Current_Option_Data.Novice_Mode = true;
   glfw::Window_Settings settings;
   settings.width = options.width;
   settings.height = options.height;
@@ -229,11 +231,15 @@ int Run_Window_Command(const std::vector<std::string>& args) {
       o.fullscreen = true;
       continue;
     }
+    if (args[i] == "--novice") {
+      o.novice = true;
+      continue;
+    }
     Parse_Common(args, i, o.scene, o.width, o.height, o.language, o.dataDir, error);
   }
   if (!error.empty()) {
     std::cerr << "sortie: " << error << ".\n"
-              << "usage: sortie [--scene NAME] [--size WxH] [--fullscreen] [--lang en|ja] [--data-dir DIR]\n";
+              << "usage: sortie [--scene NAME] [--size WxH] [--fullscreen] [--novice] [--lang en|ja] [--data-dir DIR]\n";
     return 2;
   }
   return Run_Window(o);

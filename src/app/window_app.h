@@ -14,6 +14,7 @@ struct Window_Options {
   int width = 1280;     // window units
   int height = 720;
   bool fullscreen = false;
+  bool novice = false;   // the novice-mode option on (aim assist and lock) until the options window has it
   std::string language;  // "en", "ja" or empty (the device's)
   std::string dataDir;
 };

@@ -12,6 +12,7 @@
 #include "app/runner/input_script.h"
 #include "app/runner/runner_options.h"
 #include "game/core/game_controller.h"
+#include "game/core/general_settings.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene_manager.h"
@@ -207,6 +208,23 @@ TEST(Headless_Runner, TheSeedAndTheLanguageReachTheGame) {
   EXPECT_EQ(seven.substr(seven.find(' ')), " ja");
   EXPECT_EQ(first_log(7, "en"), seven.substr(0, seven.find(' ')) + " other") << "same seed, same draws";
   EXPECT_NE(first_log(8, "en"), first_log(7, "en"));
+}
+
+// Until the options window exists, --novice is how a player turns the aim
+// assist on; the scene sees the option from its first frame.
+TEST(Headless_Runner, TheNoviceOptionIsOnFromTheFirstFrame) {
+  Test_World world;
+  world.Add_Scene("Options", [](Scene&) {
+    Log::Info(General_Settings_CS::Current_Option_Data.Novice_Mode ? "novice" : "normal");
+  });
+  for (bool novice : {false, true}) {
+    auto parsed = Parse_Runner_Options(novice ? std::vector<std::string>{"--scene", "Options", "--frames", "1", "--novice"}
+                                              : std::vector<std::string>{"--scene", "Options", "--frames", "1"});
+    ASSERT_EQ(parsed.error, "");
+    const auto trace = Run_Script("", parsed.options);
+    EXPECT_EQ(trace.at(0)["log"].at(0), novice ? "novice" : "normal");
+    General_Settings_CS::Reset();
+  }
 }
 
 TEST(Headless_Runner, RefusesAnUnknownSceneOrABadScriptWithExitCodeTwo) {

@@ -12,6 +12,7 @@
 #include "app/runner/input_script.h"
 #include "app/runner/scripted_controls.h"
 #include "app/runner/trace_fields.h"
+#include "game/core/general_settings.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
@@ -108,6 +109,7 @@ int Run_Headless(const Runner_Options& options) {
   if (options.language == "ja") Device::Override_Language(System_Language::Japanese);
   if (options.language == "en") Device::Override_Language(System_Language::English);
   if (!options.dataDir.empty()) Storage_Location::Set_Data_Directory(options.dataDir);
+  if (options.novice) General_Settings_CS::Current_Option_Data.Novice_Mode = true;
 
   uint64_t logMark = Log::Total_Written();
   Scene_Manager::Load_Scene_Now(sceneName);

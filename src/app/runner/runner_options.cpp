@@ -66,6 +66,8 @@ Parse_Result Parse_Runner_Options(const std::vector<std::string>& args) {
       if (!value(o.language) || (o.language != "en" && o.language != "ja")) return fail("--lang needs en or ja");
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a directory");
+    } else if (arg == "--novice") {
+      o.novice = true;
     } else {
       return fail("unknown option '" + arg + "'");
     }

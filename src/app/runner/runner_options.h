@@ -17,6 +17,7 @@ struct Runner_Options {
   std::string traceFile;              // "-" for standard output
   std::string language;               // "en", "ja" or empty (the device's)
   std::string dataDir;
+  bool novice = false;                // --novice: the novice-mode option on (aim assist, lock)
 };
 
 struct Parse_Result {
