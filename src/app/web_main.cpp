@@ -1,7 +1,8 @@
 // Sortie in the browser: the game on the page's canvas, one frame per
 // animation frame. The page may ask for a scene, a language and a render
 // scale (measurements compare them):
-//   index.html?scene=NAME&lang=en|ja&renderScale=0.25..1
+//   index.html?scene=NAME&lang=en|ja&renderScale=0.25..1&novice=1
+// (novice=1 turns the novice-mode option on until the options window has it).
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/emscripten.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "content/scene_list.h"
+#include "game/core/general_settings.h"
 #include "platform/audio/audio_system.h"
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/backend/openal/openal_audio.h"
@@ -183,6 +185,7 @@ int main() {
       [] { app::Stop("The game has ended."); },
   });
 
+  if (app::Parameter("novice") == "1") General_Settings_CS::Current_Option_Data.Novice_Mode = true;
   const std::string scene = app::Scene_To_Open(app::Parameter("scene"));
   if (scene.empty() || !Scene_Manager::Load_Scene_Now(scene)) {
     app::Tell_Page_Stopped("The game has no scene to open.");
