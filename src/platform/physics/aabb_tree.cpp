@@ -287,68 +287,45 @@ void Aabb_Tree::Refit_Upward(int from) {
 // One rotation where the heights of a's children differ by more than one;
 // returns the node now standing where a stood.
 int Aabb_Tree::Balance(int a) {
-  Node& A = nodes[a];
+  const Node& A = nodes[a];
   if (A.Is_Leaf() || A.height < 2) return a;
-  const int b = A.child1;
-  const int c = A.child2;
-  const int balance = nodes[c].height - nodes[b].height;
-  if (balance > 1) {
-    // Rotate c up.
-    const int f = nodes[c].child1;
-    const int g = nodes[c].child2;
-    nodes[c].child1 = a;
-    nodes[c].parent = A.parent;
-    A.parent = c;
-    if (nodes[c].parent == kNull) {
-      root = c;
-    } else if (nodes[nodes[c].parent].child1 == a) {
-      nodes[nodes[c].parent].child1 = c;
-    } else {
-      nodes[nodes[c].parent].child2 = c;
-    }
-    const bool fTaller = nodes[f].height > nodes[g].height;
-    const int up = fTaller ? f : g;
-    const int down = fTaller ? g : f;
-    nodes[c].child2 = up;
-    A.child2 = down;
-    nodes[down].parent = a;
-    A.box = nodes[b].box.Union(nodes[down].box);
-    nodes[c].box = A.box.Union(nodes[up].box);
-    A.layers = nodes[b].layers | nodes[down].layers;
-    nodes[c].layers = A.layers | nodes[up].layers;
-    A.height = 1 + std::max(nodes[b].height, nodes[down].height);
-    nodes[c].height = 1 + std::max(A.height, nodes[up].height);
-    return c;
-  }
-  if (balance < -1) {
-    // Rotate b up.
-    const int d = nodes[b].child1;
-    const int e = nodes[b].child2;
-    nodes[b].child1 = a;
-    nodes[b].parent = A.parent;
-    A.parent = b;
-    if (nodes[b].parent == kNull) {
-      root = b;
-    } else if (nodes[nodes[b].parent].child1 == a) {
-      nodes[nodes[b].parent].child1 = b;
-    } else {
-      nodes[nodes[b].parent].child2 = b;
-    }
-    const bool dTaller = nodes[d].height > nodes[e].height;
-    const int up = dTaller ? d : e;
-    const int down = dTaller ? e : d;
-    nodes[b].child2 = up;
-    A.child1 = down;
-    nodes[down].parent = a;
-    A.box = nodes[c].box.Union(nodes[down].box);
-    nodes[b].box = A.box.Union(nodes[up].box);
-    A.layers = nodes[c].layers | nodes[down].layers;
-    nodes[b].layers = A.layers | nodes[up].layers;
-    A.height = 1 + std::max(nodes[c].height, nodes[down].height);
-    nodes[b].height = 1 + std::max(A.height, nodes[up].height);
-    return b;
-  }
+  const int balance = nodes[A.child2].height - nodes[A.child1].height;
+  if (balance > 1) return Rotate_Up(a, A.child2, A.child1);
+  if (balance < -1) return Rotate_Up(a, A.child1, A.child2);
   return a;
+}
+
+// The taller child `riser` of a takes a's place with a as its first child;
+// riser's taller child stays with it, its shorter one moves down to a in the
+// place riser left.
+int Aabb_Tree::Rotate_Up(int a, int riser, int stay) {
+  Node& A = nodes[a];
+  Node& R = nodes[riser];
+  const int f = R.child1;
+  const int g = R.child2;
+  R.child1 = a;
+  R.parent = A.parent;
+  A.parent = riser;
+  if (R.parent == kNull) {
+    root = riser;
+  } else if (nodes[R.parent].child1 == a) {
+    nodes[R.parent].child1 = riser;
+  } else {
+    nodes[R.parent].child2 = riser;
+  }
+  const bool fTaller = nodes[f].height > nodes[g].height;
+  const int up = fTaller ? f : g;
+  const int down = fTaller ? g : f;
+  R.child2 = up;
+  (A.child1 == riser ? A.child1 : A.child2) = down;
+  nodes[down].parent = a;
+  A.box = nodes[stay].box.Union(nodes[down].box);
+  R.box = A.box.Union(nodes[up].box);
+  A.layers = nodes[stay].layers | nodes[down].layers;
+  R.layers = A.layers | nodes[up].layers;
+  A.height = 1 + std::max(nodes[stay].height, nodes[down].height);
+  R.height = 1 + std::max(A.height, nodes[up].height);
+  return riser;
 }
 
 }  // namespace sortie

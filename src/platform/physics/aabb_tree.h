@@ -262,6 +262,7 @@ class Aabb_Tree {
   void Insert_Leaf(int leaf);
   void Remove_Leaf(int leaf);
   int Balance(int a);
+  int Rotate_Up(int a, int riser, int stay);
   void Refit_Upward(int from);
   Aabb Fatten(const Aabb& box, Vec3 displacement) const;
   struct Build_Input {
