@@ -60,7 +60,10 @@ class Behaviour : public Component {
 
   // Lifecycle hooks. Awake and On_Enable run on creation (or when the object
   // first becomes active); Start once before the behaviour's first Update;
-  // Fixed_Update, Update and Late_Update only after Start.
+  // Fixed_Update, Update and Late_Update only after Start. The empty base
+  // versions of those three take the behaviour out of that hook's list for
+  // good, so the loop never calls a hook nobody wrote: an override must not
+  // fall through to them unless it means to leave (a spent bullet does).
   virtual void Awake() {}
   virtual void On_Enable() {}
   virtual void Start() {}
