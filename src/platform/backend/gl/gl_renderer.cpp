@@ -19,6 +19,7 @@
 #include "platform/backend/gl/gl_state.h"
 #include "platform/backend/gl/gl_ui_pass.h"
 #include "platform/log/log.h"
+#include "platform/render/sky_rows.h"
 
 namespace sortie::gl {
 
@@ -84,7 +85,8 @@ void Gl_Renderer::Render(const Render_Frame& frame, const UI_Draw_Data* ui) {
     p.models.Prepare(frame, state);
     p.models.Draw_Opaque(state);
     p.sea.Draw(frame, state);
-    p.sky.Draw(state);
+    const int targetWidth = offscreen ? sceneWidth : width, targetHeight = offscreen ? sceneHeight : height;
+    p.sky.Draw(Lowest_Sky_Row(frame, targetHeight, Gl_Sea_Pass::kRadius), targetWidth, targetHeight, state);
     p.models.Draw_Transparent(state);
     p.ribbons.Draw(frame, state);
     p.billboards.Draw(frame, state);

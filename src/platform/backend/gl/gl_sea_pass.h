@@ -14,6 +14,8 @@ class Gl_Sea_Pass {
 
   void Draw(const Render_Frame& frame, Gl_State& state);
 
+  static constexpr float kRadius = 9000;  // metres of water around the camera: past every camera's far plane
+
  private:
   struct Program {
     GLuint id = 0;

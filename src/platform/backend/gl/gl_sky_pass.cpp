@@ -112,16 +112,23 @@ Gl_Sky_Pass::~Gl_Sky_Pass() {
   glDeleteTextures(1, &clouds);
 }
 
-void Gl_Sky_Pass::Draw(Gl_State& state) {
-  if (!program) return;
+void Gl_Sky_Pass::Draw(int firstRow, int width, int height, Gl_State& state) {
+  if (!program || firstRow >= height) return;
   state.Use_Program(program);
   state.Bind_Vertex_Array(vao);
   state.Set_Blend(Blend::Off);
   state.Set_Depth(Depth::Test_Far);
   state.Set_Cull(false);
   state.Bind_Texture(clouds);
+  const bool cut = firstRow > 0;
+  if (cut) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, firstRow, width, height - firstRow);
+    state.Count_Change();
+  }
   glDrawArrays(GL_TRIANGLES, 0, 3);
   state.Count_Draw(1, 1);
+  if (cut) glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace sortie::gl

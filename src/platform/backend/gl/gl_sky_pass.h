@@ -1,6 +1,7 @@
 #pragma once
 // The sky: one triangle over the whole screen at the far plane, drawn after
-// the scene so only the pixels nothing else covered are shaded.
+// the scene so only the pixels nothing else covered are shaded, and cut to
+// the rows above the sea's far edge.
 #include "platform/backend/gl/gl_state.h"
 
 namespace sortie::gl {
@@ -10,7 +11,9 @@ class Gl_Sky_Pass {
   Gl_Sky_Pass();
   ~Gl_Sky_Pass();
   Gl_Sky_Pass(const Gl_Sky_Pass&) = delete;
-  void Draw(Gl_State& state);
+  // Rows from `firstRow` (0 at the bottom) to the top of a target of
+  // `width` x `height`.
+  void Draw(int firstRow, int width, int height, Gl_State& state);
 
  private:
   GLuint program = 0, vao = 0, clouds = 0;
