@@ -1,12 +1,11 @@
 #include "platform/routine/routine_scheduler.h"
 
-#include <array>
-#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "platform/log/log.h"
+#include "platform/object/address_filter.h"
 #include "platform/object/game_object.h"
 #include "platform/time/time.h"
 
@@ -30,35 +29,29 @@ struct Entry {
   double elapsed;
   int64_t beganFrame;
 };
-// A set of owners with a 1024-bit filter in front, so asking about an owner
+// A set of owners with an address filter in front, so asking about an owner
 // that is not in it (nearly every waiting routine, every frame) costs a bit
 // test instead of a hash-table probe.
 class Owner_Set {
  public:
   void Insert(const Behaviour* owner) {
-    bits[Bit(owner) / 64] |= uint64_t(1) << (Bit(owner) % 64);
+    filter.Add(owner);
     owners.insert(owner);
   }
-  bool Contains(const Behaviour* owner) const {
-    if (!(bits[Bit(owner) / 64] >> (Bit(owner) % 64) & 1)) return false;
-    return owners.count(owner) != 0;
-  }
+  bool Contains(const Behaviour* owner) const { return filter.May_Hold(owner) && owners.count(owner) != 0; }
   void Clear() {
     if (owners.empty()) return;
     owners.clear();
-    bits = {};
+    filter.Clear();
   }
   void Swap(Owner_Set& other) {
     owners.swap(other.owners);
-    std::swap(bits, other.bits);
+    std::swap(filter, other.filter);
   }
 
  private:
-  static unsigned Bit(const Behaviour* owner) {
-    return unsigned((uint64_t(reinterpret_cast<uintptr_t>(owner)) * 0x9E3779B97F4A7C15ull) >> 54);
-  }
   std::unordered_set<const Behaviour*> owners;
-  std::array<uint64_t, 16> bits{};
+  Address_Filter filter;
 };
 
 struct Owner_Record {

@@ -1,8 +1,6 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <unordered_map>
 
 #include "platform/log/log.h"
@@ -17,19 +15,10 @@ void Scene::Hook_List::Compact() {
   holes = false;
 }
 
-// The behaviours leaving in one destruction step, as a 1024-bit filter. Every
+// `leaving` holds the behaviours leaving in this destruction step. Every
 // detached behaviour in the lists is one of them (earlier steps swept theirs
-// out), so a behaviour whose bit is clear is not detached.
-struct Scene::Leaving_Filter {
-  std::array<uint64_t, 16> bits{};
-  static unsigned Bit(const Behaviour* b) {
-    return unsigned((uint64_t(reinterpret_cast<uintptr_t>(b)) * 0x9E3779B97F4A7C15ull) >> 54);
-  }
-  void Add(const Behaviour* b) { bits[Bit(b) / 64] |= uint64_t(1) << (Bit(b) % 64); }
-  bool May_Hold(const Behaviour* b) const { return (bits[Bit(b) / 64] >> (Bit(b) % 64)) & 1; }
-};
-
-void Scene::Hook_List::Compact(const Leaving_Filter& leaving) {
+// out), so one the filter cannot hold is not detached and is not read.
+void Scene::Hook_List::Compact(const Address_Filter& leaving) {
   std::erase_if(items, [&](Behaviour* b) { return b == nullptr || (leaving.May_Hold(b) && b->detached); });
   holes = false;
 }
@@ -360,7 +349,7 @@ void Scene::Flush_Destroyed() {
       b->detached = true;
       b->runnable = false;
     }
-    Leaving_Filter leaving;
+    Address_Filter leaving;
     for (Behaviour* b : behaviours) leaving.Add(b);
     for (Hook_List* list : {&startQueue, &fixedList, &updateList, &lateList}) list->Compact(leaving);
     allBehavioursGone += behaviours.size();
@@ -369,8 +358,9 @@ void Scene::Flush_Destroyed() {
     // Children before parents, so every parent still exists while a child leaves it.
     for (auto it = dying.rbegin(); it != dying.rend(); ++it) Remove_Object(**it);
   }
-  // Holes are closed once they are as many as the live objects, so a frame
-  // that removes a few objects does not renumber all the others.
+  // The list of every behaviour is swept once half of it is gone; object
+  // slots are closed once the holes are as many as the live objects, so a
+  // frame that removes a few objects does not renumber all the others.
   if (allBehavioursGone > 64 && 2 * allBehavioursGone > allBehaviours.size()) {
     std::erase_if(allBehaviours, [](Object_Handle h) { return Registered(h) == nullptr; });
     allBehavioursGone = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/math/types.h"
+#include "platform/object/address_filter.h"
 #include "platform/object/game_object.h"
 
 namespace sortie {
@@ -92,14 +93,13 @@ class Scene {
 
   // Behaviours in one hook's call order; removal leaves a hole that the next
   // compaction closes, so iteration by index stays valid while hooks run.
-  struct Leaving_Filter;
   struct Hook_List {
     std::vector<Behaviour*> items;
     bool holes = false;
     void Compact();
     // Compact for a destruction step: reads only the behaviours the filter
     // may hold (those leaving), instead of every listed one.
-    void Compact(const Leaving_Filter& leaving);
+    void Compact(const Address_Filter& leaving);
   };
   template <class Hook>
   static void Run_Hook(Hook_List& list, uint8_t unusedBit, Hook hook);
