@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/runner/script_player.h"
 #include "game/core/general_settings.h"
 #include "platform/backend/gl/gl_read_pixels.h"
 #include "platform/backend/gl/gl_renderer.h"
@@ -18,6 +19,7 @@
 #include "platform/storage/storage_location.h"
 #include "platform/system/application.h"
 #include "platform/system/device.h"
+#include "platform/time/time.h"
 #include "platform/ui/ui_system.h"
 
 namespace sortie::app {
@@ -134,7 +136,14 @@ Picture Capture_Scene(const Screenshot_Options& options, const std::function<voi
                     const std::function<void()>& afterDraw) {
   const std::string scene = Scene_To_Open(options.scene);
   if (!Check_Scene(scene)) return {};
+  std::vector<runner::Input_Event> events;
+  std::string error;
+  if (!options.inputFile.empty() && !runner::Load_Input_Script(options.inputFile, events, error)) {
+    std::cerr << "sortie: " << error << '\n';
+    return {};
+  }
   Apply_Common(options.language, options.dataDir);
+  if (options.novice) General_Settings_CS::Current_Option_Data.Novice_Mode = true;
   glfw::Window_Settings settings;
   settings.width = options.width;
   settings.height = options.height;
@@ -150,8 +159,14 @@ Picture Capture_Scene(const Screenshot_Options& options, const std::function<voi
     const double step = 1.0 / 60.0;
     const int frames = std::max(1, int(std::ceil(options.seconds / step - 1e-9)));
     Render_Frame frame;
+    runner::Script_Player script(std::move(events));
     for (int i = 0; i < frames; ++i) {
       window->Poll_Events();
+      // A scripted quit ends the run here: the picture is of that frame.
+      if (!script.Start_Frame(i + 1, Time::Unscaled_Time() + step)) {
+        Draw(renderer, frame);
+        break;
+      }
       Engine::Run_Frame(step);
       // A picture is only needed at the end; drawing one frame before it
       // also brings every mesh onto the GPU, as a running game would have.
@@ -170,6 +185,12 @@ int Run_Screenshot(const Screenshot_Options& options) {
     return 2;
   }
   if (!Check_Scene(Scene_To_Open(options.scene))) return 2;
+  std::vector<runner::Input_Event> events;
+  std::string error;
+  if (!options.inputFile.empty() && !runner::Load_Input_Script(options.inputFile, events, error)) {
+    std::cerr << "sortie: " << error << '\n';
+    return 2;
+  }
   const Picture picture = Capture_Scene(options);
   if (picture.rgba.empty()) return 1;
   if (!Write_Png(picture, options.file)) return 1;
@@ -264,13 +285,25 @@ int Run_Screenshot_Command(const std::vector<std::string>& args) {
       else o.renderScale = float(number);
       continue;
     }
+    if (args[i] == "--novice") {
+      o.novice = true;
+      continue;
+    }
+    if (args[i] == "--input") {
+      if (i + 1 >= args.size()) {
+        error = "--input needs a value";
+        break;
+      }
+      o.inputFile = args[++i];
+      continue;
+    }
     Parse_Common(args, i, o.scene, o.width, o.height, o.language, o.dataDir, error);
   }
   if (error.empty() && o.file.empty()) error = "--screenshot needs the name of the PNG file to write";
   if (!error.empty()) {
     std::cerr << "sortie: " << error << ".\n"
               << "usage: sortie --screenshot FILE.png [--scene NAME] [--seconds S] [--size WxH] [--render-scale F]\n"
-                 "                            [--lang en|ja] [--data-dir DIR]\n";
+                 "                            [--input FILE] [--novice] [--lang en|ja] [--data-dir DIR]\n";
     return 2;
   }
   return Run_Screenshot(o);

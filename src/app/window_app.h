@@ -26,6 +26,8 @@ struct Screenshot_Options {
   int width = 1280;      // pixels of the picture
   int height = 720;
   float renderScale = 1;  // the render scale setting to take the picture with
+  std::string inputFile;  // an input script, played as the headless runner plays it
+  bool novice = false;    // as for the window
   std::string language;
   std::string dataDir;
 };
@@ -40,9 +42,10 @@ int Run_Window(const Window_Options& options);
 int Run_Screenshot(const Screenshot_Options& options);
 
 // The same from the command line. The window takes
-//   [--scene NAME] [--size WxH] [--fullscreen] [--lang en|ja] [--data-dir DIR]
+//   [--scene NAME] [--size WxH] [--fullscreen] [--novice] [--lang en|ja] [--data-dir DIR]
 // and the screenshot (args[0] is "--screenshot")
-//   --screenshot FILE.png [--scene NAME] [--seconds S] [--size WxH] [--render-scale F] [--lang en|ja] [--data-dir DIR]
+//   --screenshot FILE.png [--scene NAME] [--seconds S] [--size WxH] [--render-scale F] [--input FILE] [--novice]
+//                [--lang en|ja] [--data-dir DIR]
 int Run_Window_Command(const std::vector<std::string>& args);
 int Run_Screenshot_Command(const std::vector<std::string>& args);
 

@@ -39,6 +39,37 @@ TEST(Screenshot_Command, WritesAPngOfTheAskedSize) {
   std::filesystem::remove(file);
 }
 
+// A salvo fired just before the picture puts tracers and muzzle flashes by
+// the aircraft: the picture differs from one with no input (the scene runs
+// the same way both times, so nothing else differs). --novice must be
+// taken (and the run still succeed) alongside the script.
+TEST(Screenshot_Command, PlaysAnInputScriptBeforeThePicture) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path();
+  const std::filesystem::path still = dir / Own_File_Name("sortie_still.png");
+  const std::filesystem::path firing = dir / Own_File_Name("sortie_firing.png");
+  const std::filesystem::path script = dir / Own_File_Name("sortie_fire.jsonl");
+  std::FILE* f = std::fopen(script.string().c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("{\"t\": 1.0, \"press\": \"fire\"}\n", f);
+  std::fclose(f);
+  const std::string common = " --scene Flight_Training --seconds 1.05 --size 480x270 --novice";
+  ASSERT_EQ(Run_Sortie("--screenshot " + still.string() + common), 0);
+  ASSERT_EQ(Run_Sortie("--screenshot " + firing.string() + common + " --input " + script.string()), 0);
+  int w = 0, h = 0, c = 0, w2 = 0, h2 = 0;
+  unsigned char* a = stbi_load(still.string().c_str(), &w, &h, &c, 4);
+  unsigned char* b = stbi_load(firing.string().c_str(), &w2, &h2, &c, 4);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(w * h, w2 * h2);
+  int changed = 0;
+  for (int i = 0; i < w * h; ++i)
+    if (std::abs(int(a[4 * i]) - int(b[4 * i])) + std::abs(int(a[4 * i + 1]) - int(b[4 * i + 1])) > 30) ++changed;
+  EXPECT_GT(changed, 10) << "firing left the picture as it was";
+  stbi_image_free(a);
+  stbi_image_free(b);
+  for (const auto& p : {still, firing, script}) std::filesystem::remove(p);
+}
+
 TEST(Screenshot_Command, RefusesBadOptionsWithoutWritingAnything) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / Own_File_Name("sortie_refused.png");
   std::filesystem::remove(file);
@@ -52,6 +83,8 @@ TEST(Screenshot_Command, RefusesBadOptionsWithoutWritingAnything) {
       {"--screenshot %s --seconds -1", "negative seconds"},
       {"--screenshot %s --scene No_Such_Scene", "an unknown scene"},
       {"--screenshot %s --lang fr", "an unknown language"},
+      {"--screenshot %s --input /no/such/script.jsonl", "an input script that is not there"},
+      {"--screenshot %s --input", "--input without a file"},
   };
   for (const auto& c : cases) {
     char arguments[512];

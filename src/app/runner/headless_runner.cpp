@@ -8,9 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/game_trace_fields.h"
-#include "app/runner/input_schedule.h"
-#include "app/runner/input_script.h"
-#include "app/runner/scripted_controls.h"
+#include "app/runner/script_player.h"
 #include "app/runner/trace_fields.h"
 #include "game/core/general_settings.h"
 #include "platform/input/input.h"
@@ -25,43 +23,6 @@
 #include "platform/time/time.h"
 
 namespace sortie::runner {
-namespace {
-
-// Returns false when the event ends the run (quit).
-bool Apply(const Input_Event& e, std::vector<Key>& keysToRelease) {
-  switch (e.kind) {
-    case Input_Event::Kind::Stick:
-      Set_Stick(e.x, e.y);
-      break;
-    case Input_Event::Kind::Stick_Release:
-      Release_Stick();
-      break;
-    case Input_Event::Kind::Press:
-      Press_Control(e.name, true);
-      break;
-    case Input_Event::Kind::Release:
-      Press_Control(e.name, false);
-      break;
-    case Input_Event::Kind::Click:
-      Click(e.name);
-      break;
-    case Input_Event::Kind::Key:
-      Input::Queue_Key(e.key, true);
-      keysToRelease.push_back(e.key);
-      break;
-    case Input_Event::Kind::App:
-      if (e.name == "pause") Engine::Application_Pause(true);
-      if (e.name == "resume") Engine::Application_Pause(false);
-      if (e.name == "quit") {
-        Engine::Application_Quit();
-        return false;
-      }
-      break;
-  }
-  return true;
-}
-
-}  // namespace
 
 int Run_Headless(const Runner_Options& options) {
   // Bad input is refused before anything runs.
@@ -76,19 +37,11 @@ int Run_Headless(const Runner_Options& options) {
   }
   std::vector<Input_Event> events;
   if (!options.inputFile.empty()) {
-    std::ifstream in(options.inputFile, std::ios::binary);
-    if (!in) {
-      std::cerr << "sortie: cannot read input script '" << options.inputFile << "'.\n";
+    std::string error;
+    if (!Load_Input_Script(options.inputFile, events, error)) {
+      std::cerr << "sortie: " << error << '\n';
       return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    Script_Parse_Result script = Parse_Input_Script(text.str(), options.inputFile);
-    if (!script.error.empty()) {
-      std::cerr << "sortie: " << script.error << '\n';
-      return 2;
-    }
-    events = std::move(script.events);
   }
   std::ofstream traceFile;
   std::ostream* trace = nullptr;
@@ -115,17 +68,12 @@ int Run_Headless(const Runner_Options& options) {
   Scene_Manager::Load_Scene_Now(sceneName);
 
   const int64_t frames = Frames_To_Run(options);
-  Input_Schedule schedule(std::move(events));
-  std::vector<Key> keysToRelease;
+  Script_Player script(std::move(events));
   int64_t ran = 0;
   int errors = 0;
   bool quit = false;
   for (int64_t frame = 1; frame <= frames && !quit; ++frame) {
-    for (Key key : keysToRelease) Input::Queue_Key(key, false);
-    keysToRelease.clear();
-    const double frameTime = Time::Unscaled_Time() + options.dt;
-    for (const Input_Event& e : schedule.Take_Due(frame, frameTime))
-      if (!Apply(e, keysToRelease)) quit = true;
+    if (!script.Start_Frame(frame, Time::Unscaled_Time() + options.dt)) quit = true;
     Engine::Run_Frame(options.dt);
     ++ran;
     if (Application::Quit_Requested() && !quit) {
