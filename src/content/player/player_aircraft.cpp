@@ -30,7 +30,7 @@ Transform& Point(Game_Object& root, const char* name, Vec3 local) {
 void Add_Camera_Points(Game_Object& root, Player_Flying_Control_CS& flight) {
   flight.cameraChaseTarget = Point(root, kCamera_Chase_Point, Vec3(0, 3.2f, 0));
   flight.cameraLookTarget = Point(root, kCamera_Look_Point, Vec3(0, 2.2f, 12));
-  flight.cameraFPVTarget = Point(root, kCamera_FPV_Point, Vec3(0, 1.05f, 2.0f));  // the pilot's eyes under the canopy
+  flight.cameraFPVTarget = Point(root, kCamera_FPV_Point, Vec3(0, 0.92f, 2.1f));  // the pilot's eyes under the canopy
 }
 
 void Add_Afterburner(Game_Object& root, Player_Flying_Control_CS& flight) {
