@@ -3,6 +3,8 @@
 
 namespace sortie {
 
+// Hits land at a few hundred metres, where a drone is a few pixels wide: the
+// flash and the sparks are sized to read there, not only up close.
 void Build_Impact_Sparks_Effect(Game_Object& root) {
   // The sparks fly longest, so they are the root and remove the flash too.
   Particle_System& sparks = root.Add_Component<Particle_System>();
@@ -16,8 +18,8 @@ void Build_Impact_Sparks_Effect(Game_Object& root) {
   sparks.shape.kind = Particle_Shape_Kind::Sphere;
   sparks.shape.radius = 0.1f;
   sparks.main.startLifetime = {0.25f, 0.5f};
-  sparks.main.startSpeed = {6.0f, 14.0f};
-  sparks.main.startSize = {0.08f, 0.16f};
+  sparks.main.startSpeed = {8.0f, 20.0f};
+  sparks.main.startSize = {0.3f, 0.6f};
   sparks.main.startColor = {1.0f, 0.9f, 0.6f, 1.0f};
   sparks.main.gravityModifier = 1;
   sparks.overLifetime.colorEnd = {1.0f, 0.35f, 0.1f, 0.0f};
@@ -27,15 +29,15 @@ void Build_Impact_Sparks_Effect(Game_Object& root) {
 
   Particle_System& flash = root.scene().Create_Object("Flash", &root.transform).Add_Component<Particle_System>();
   flash.main.looping = false;
-  flash.main.duration = 0.05f;
+  flash.main.duration = 0.1f;
   flash.main.simulationSpace = Particle_Space::World;
   flash.main.maxParticles = 2;
   flash.emission.rateOverTime = 0;
   flash.emission.bursts = {{0.0f, 1}};
   flash.shape.radius = 0;
-  flash.main.startLifetime = 0.06f;
+  flash.main.startLifetime = 0.12f;
   flash.main.startSpeed = 0.0f;
-  flash.main.startSize = 1.2f;
+  flash.main.startSize = 4.0f;
   flash.main.startColor = {1.0f, 0.95f, 0.8f, 1.0f};
   flash.overLifetime.sizeEnd = 0.3f;
   flash.render.blend = Particle_Blend::Additive;
