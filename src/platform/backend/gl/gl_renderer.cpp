@@ -37,6 +37,7 @@ struct Gl_Renderer::Passes {
   GLuint frameBlock = 0;
   GLuint windowFramebuffer = 0;
   std::set<GLenum> reportedErrors;
+  unsigned framesSinceErrorCheck = 0;
 };
 
 Gl_Renderer::Gl_Renderer(unsigned windowFramebuffer) : passes(std::make_unique<Passes>()) {
@@ -104,8 +105,15 @@ void Gl_Renderer::Render(const Render_Frame& frame, const UI_Draw_Data* ui) {
 }
 
 // A GL error means a pass misuses the API (and WebGL would refuse the call):
-// each kind is reported once, not every frame.
+// each kind is reported once, not every frame. Asking for errors makes a
+// browser wait until its GPU process has run every call made so far, so
+// after the first frames they are asked for only now and then; GL keeps an
+// error until it is asked for, so none is missed.
 void Gl_Renderer::Report_Gl_Errors() {
+  constexpr unsigned kFirst_Checked_Frames = 8, kCheck_Every = 240;
+  Passes& p = *passes;
+  ++p.framesSinceErrorCheck;
+  if (p.framesSinceErrorCheck > kFirst_Checked_Frames && p.framesSinceErrorCheck % kCheck_Every != 0) return;
   for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
     if (passes->reportedErrors.insert(error).second) {
       char code[16];
