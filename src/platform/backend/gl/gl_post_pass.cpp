@@ -1,6 +1,7 @@
 #include "platform/backend/gl/gl_post_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/backend/gl/gl_program.h"
@@ -88,12 +89,38 @@ void Gl_Post_Pass::Draw(GLuint sceneTexture, const Vignette& vignette, float asp
   state.Count_Draw(1, 1);
 }
 
-void Gl_Post_Pass::Draw_Vignette_Over(const Vignette& vignette, float aspect, Gl_State& state) {
+void Gl_Post_Pass::Draw_Vignette_Over(const Vignette& vignette, float aspect, int width, int height,
+                                      Gl_State& state) {
   if (!over.id) return;
   state.Set_Blend(Blend::Alpha);
   Set_Vignette(over, vignette, aspect, state);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  state.Count_Draw(1, 1);
+  // The vignette is nothing in the middle of the screen: blending it there
+  // would leave every pixel as it is, yet a software rasteriser pays for
+  // each one. Only the bands around that middle are drawn.
+  const float intensity = std::clamp(vignette.intensity, 0.0f, 1.0f);
+  const float smoothness = std::clamp(vignette.smoothness, 0.01f, 1.0f);
+  const float clearReach = 0.85f - smoothness - 0.3f * intensity;  // Vignette_Amount is 0 within it
+  // The largest square (in the shader's d) within that reach, two pixels in for rounding.
+  const float half = clearReach * std::sqrt(aspect * aspect + 1.0f) / std::sqrt(2.0f);
+  const int x0 = int(std::ceil((0.5f - std::min(half / aspect, 1.0f) * 0.5f) * float(width))) + 2;
+  const int x1 = int(std::floor((0.5f + std::min(half / aspect, 1.0f) * 0.5f) * float(width))) - 2;
+  const int y0 = int(std::ceil((0.5f - std::min(half, 1.0f) * 0.5f) * float(height))) + 2;
+  const int y1 = int(std::floor((0.5f + std::min(half, 1.0f) * 0.5f) * float(height))) - 2;
+  if (clearReach <= 0 || x1 <= x0 || y1 <= y0) {
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    state.Count_Draw(1, 1);
+    return;
+  }
+  const int bands[4][4] = {{0, 0, width, y0}, {0, y1, width, height - y1}, {0, y0, x0, y1 - y0}, {x1, y0, width - x1, y1 - y0}};
+  glEnable(GL_SCISSOR_TEST);
+  for (const auto& b : bands) {
+    if (b[2] <= 0 || b[3] <= 0) continue;
+    glScissor(b[0], b[1], b[2], b[3]);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    state.Count_Draw(1, 1);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  state.Count_Change();
 }
 
 }  // namespace sortie::gl

@@ -15,7 +15,7 @@ class Gl_Post_Pass {
   void Draw(GLuint sceneTexture, const Vignette& vignette, float aspect, Gl_State& state);
   // Blends the vignette over what the bound framebuffer holds: the same
   // picture as Draw gives, without an offscreen copy of the scene.
-  void Draw_Vignette_Over(const Vignette& vignette, float aspect, Gl_State& state);
+  void Draw_Vignette_Over(const Vignette& vignette, float aspect, int width, int height, Gl_State& state);
 
  private:
   struct Program {

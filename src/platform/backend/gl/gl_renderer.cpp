@@ -98,7 +98,7 @@ void Gl_Renderer::Render(const Render_Frame& frame, const UI_Draw_Data* ui) {
     state.Bind_Framebuffer(p.windowFramebuffer, width, height);
     p.post.Draw(p.sceneTarget.Texture(), frame.vignette, aspect, state);
   } else if (frame.vignette.intensity > 0) {
-    p.post.Draw_Vignette_Over(frame.vignette, aspect, state);
+    p.post.Draw_Vignette_Over(frame.vignette, aspect, width, height, state);
   }
   if (ui) p.ui.Draw(*ui, width, height, state);
   Report_Gl_Errors();
