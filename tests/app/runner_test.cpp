@@ -103,29 +103,6 @@ void Add_Fire_Scene(Test_World& world) {
   });
 }
 
-TEST(Headless_Runner, RunsAScriptedSceneAndTracesEveryFrame) {
-  Test_World world;
-  Add_Fire_Scene(world);
-  runner::Runner_Options options;
-  options.scene = "Scripted";
-  options.frames = 6;
-  options.inputFile = Temp_File("script.jsonl");
-  options.traceFile = Temp_File("trace.jsonl");
-  std::ofstream(options.inputFile) << "{\"t\": 0.05, \"press\": \"fire\"}\n{\"frame\": 5, \"release\": \"fire\"}\n";
-  ASSERT_EQ(runner::Run_Headless(options), 0);
-
-  const auto trace = Read_Trace(options.traceFile);
-  ASSERT_EQ(trace.size(), 6u);
-  EXPECT_EQ(trace[0]["frame"], 1);
-  EXPECT_EQ(trace[0]["scene"], "Scripted");
-  EXPECT_EQ(trace[0]["timeScale"], 1.0);
-  EXPECT_EQ(trace[2]["log"], nlohmann::json::array({"down"})) << "t = 0.05 is reached in frame 3";
-  EXPECT_EQ(trace[4]["log"], nlohmann::json::array({"up"}));
-  EXPECT_NEAR(trace[5]["time"].get<double>(), 0.1, 1e-9);
-  std::remove(options.inputFile.c_str());
-  std::remove(options.traceFile.c_str());
-}
-
 std::vector<nlohmann::json> Run_Script(const std::string& script, runner::Runner_Options options) {
   options.inputFile = Temp_File("script.jsonl");
   options.traceFile = Temp_File("trace.jsonl");
@@ -135,6 +112,22 @@ std::vector<nlohmann::json> Run_Script(const std::string& script, runner::Runner
   std::remove(options.inputFile.c_str());
   std::remove(options.traceFile.c_str());
   return trace;
+}
+
+TEST(Headless_Runner, RunsAScriptedSceneAndTracesEveryFrame) {
+  Test_World world;
+  Add_Fire_Scene(world);
+  runner::Runner_Options options;
+  options.scene = "Scripted";
+  options.frames = 6;
+  const auto trace = Run_Script("{\"t\": 0.05, \"press\": \"fire\"}\n{\"frame\": 5, \"release\": \"fire\"}\n", options);
+  ASSERT_EQ(trace.size(), 6u);
+  EXPECT_EQ(trace[0]["frame"], 1);
+  EXPECT_EQ(trace[0]["scene"], "Scripted");
+  EXPECT_EQ(trace[0]["timeScale"], 1.0);
+  EXPECT_EQ(trace[2]["log"], nlohmann::json::array({"down"})) << "t = 0.05 is reached in frame 3";
+  EXPECT_EQ(trace[4]["log"], nlohmann::json::array({"up"}));
+  EXPECT_NEAR(trace[5]["time"].get<double>(), 0.1, 1e-9);
 }
 
 std::vector<int64_t> Frames_Logging(const std::vector<nlohmann::json>& trace, const std::string& text) {
