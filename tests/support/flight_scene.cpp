@@ -145,7 +145,7 @@ NPC_ID_CS& Add_Target(Scene& scene, const std::string& name, Vec3 position, int 
   target.transform.Set_Position(position);
   target.Add_Component<Sphere_Collider>().radius = radius;
   auto& id = target.Add_Component<NPC_ID_CS>();
-  id.idProp.Type = type;
+  id.idProp.Type = static_cast<Unit_Type>(type);  // tests also try codes outside the kinds
   id.idProp.Name = name;
   return id;
 }

@@ -68,7 +68,7 @@ Game_Object& Add_Enemy(Scene& scene, const std::string& name, Vec3 position, int
   Game_Object& enemy = scene.Create_Object(name);
   enemy.transform.Set_Position(position);
   auto& id = enemy.Add_Component<NPC_ID_CS>();
-  id.idProp.Type = type;
+  id.idProp.Type = static_cast<Unit_Type>(type);  // tests also try codes outside the kinds
   id.idProp.Name = name;
   enemy.Add_Component<NPC_Damage_Control_Base_CS>();
   enemy.Add_Component<Sphere_Collider>().radius = radius;

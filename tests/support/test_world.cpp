@@ -5,6 +5,7 @@
 #include "app/runner/scripted_controls.h"
 #include "game/core/game_controller.h"
 #include "game/core/general_settings.h"
+#include "game/core/instance_slot.h"
 #include "game/hud/barrel_indicator.h"
 #include "game/hud/boost_indicator.h"
 #include "game/hud/locked_marker_control.h"
@@ -27,13 +28,7 @@ void Reset_Everything() {
   Scene_Manager::Clear_Registry();
   General_Settings_CS::Reset();
   Game_Controller_CS::Reset_Statics();
-  Player_Spawner_CS::Reset_Statics();
-  Player_Camera_Control_CS::Reset_Statics();
-  Radar_Control_CS::Reset_Statics();
-  Locked_Marker_Control_CS::Reset_Statics();
-  Score_Manager_CS::Reset_Statics();
-  UI_Barrel_Indicator_CS::Reset_Statics();
-  UI_Boost_Indicator_CS::Reset_Statics();
+  Instance_Slot_Base::Reset_All();
   Device::Override_Language(std::nullopt);
   Storage_Location::Reset();
   Log::Clear();

@@ -1,5 +1,5 @@
 #include "content/bullets/bullets.h"
-#include "content/layers.h"
+#include "game/core/layers.h"
 #include "game/player/bullet_control_homing.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
@@ -11,7 +11,7 @@ namespace {
 // The body, collider and trail shared by both kinds; the component's own
 // settings keep their defaults.
 void Build_Bullet(Game_Object& root, Player_Bullet_Control_Base_CS& bullet, Vec4 head, Vec4 tail) {
-  root.layer = kPlayer_Bullet_Layer;
+  root.layer = layers::kPlayer_Bullet;
   auto& body = root.Add_Component<Rigidbody>();
   body.mass = 0.05f;
   body.useGravity = false;

@@ -2,7 +2,7 @@
 
 #include "content/bullets/bullets.h"
 #include "content/effects/effects.h"
-#include "content/layers.h"
+#include "game/core/layers.h"
 #include "content/sounds/sound_effects.h"
 #include "game/player/fire_control.h"
 #include "platform/audio/audio_source.h"
@@ -28,8 +28,8 @@ Player_Fire_Control_CS& Add_Guns(Game_Object& aircraft, bool homing) {
 
   // The bullets leave from inside the wings and fly in close company: they
   // must strike neither the aircraft that fires them nor one another.
-  Physics::Ignore_Layer_Collision(kPlayer_Bullet_Layer, kPlayer_Layer);
-  Physics::Ignore_Layer_Collision(kPlayer_Bullet_Layer, kPlayer_Bullet_Layer);
+  Physics::Ignore_Layer_Collision(layers::kPlayer_Bullet, layers::kPlayer);
+  Physics::Ignore_Layer_Collision(layers::kPlayer_Bullet, layers::kPlayer_Bullet);
   return guns;
 }
 

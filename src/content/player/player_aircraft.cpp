@@ -1,7 +1,7 @@
 #include "content/player/player_aircraft.h"
 
 #include "content/effects/effects.h"
-#include "content/layers.h"
+#include "game/core/layers.h"
 #include "content/meshes/aircraft_meshes.h"
 #include "content/meshes/models.h"
 #include "content/player/guns.h"
@@ -52,7 +52,7 @@ void Add_Engine_Sound(Game_Object& root, Player_Flying_Control_CS& flight) {
 // meets what it flies into. It sits on the player's layer, which the line of
 // sight passes through and the player's bullets ignore.
 void Add_Body(Game_Object& root) {
-  root.layer = kPlayer_Layer;
+  root.layer = layers::kPlayer;
   auto& body = root.Add_Component<Rigidbody>();
   body.isKinematic = true;
   body.useGravity = false;

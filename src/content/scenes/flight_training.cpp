@@ -21,9 +21,7 @@
 namespace sortie::content {
 namespace {
 
-enum Unit_Type { kAir = 0, kGround = 1, kSea = 2 };
-
-NPC_ID_CS& Identify(Game_Object& unit, int type, const char* name, int points) {
+NPC_ID_CS& Identify(Game_Object& unit, Unit_Type type, const char* name, int points) {
   auto& id = unit.Add_Component<NPC_ID_CS>();
   id.idProp.Type = type;
   id.idProp.Name = name;
@@ -45,7 +43,7 @@ void Add_Drone(Scene& scene, Vec3 at, float heading) {
   Add_Box(drone, Vec3(10.5f, 1.6f, 3.5f), Vec3(0, 0, -0.4f));  // the wings
   Add_Box(drone, Vec3(1.8f, 1.8f, 11.5f), Vec3(0, 0, 0.5f));   // the fuselage
   drone.Add_Component<NPC_Damage_Control_Base_CS>().hitPoint = 60;
-  Identify(drone, kAir, "Target Drone", 100);
+  Identify(drone, Unit_Type::Air, "Target Drone", 100);
 }
 
 const Mesh_Handle& Concrete_Block() {
@@ -73,7 +71,7 @@ void Add_Sea_Fort(Scene& scene, Vec3 at) {
   for (float x : {-10.0f, 10.0f}) {
     Game_Object& gun = Block(scene, "Gun_Emplacement", &fort.transform, Vec3(x, 5.5f, 0), Vec3(6, 3, 6));
     gun.Add_Component<NPC_Damage_Control_Base_CS>().hitPoint = 120;
-    Identify(gun, kGround, "Gun Emplacement", 150);
+    Identify(gun, Unit_Type::Ground, "Gun Emplacement", 150);
   }
 }
 
@@ -84,7 +82,7 @@ void Add_Warship(Scene& scene, Vec3 at, float heading) {
   Add_Warship_Model(ship);
   Add_Box(ship, Vec3(9, 9, 66), Vec3(0, 1.5f, -1));
   ship.Add_Component<NPC_Damage_Control_Base_CS>().hitPoint = 600;
-  Identify(ship, kSea, "Warship", 500);
+  Identify(ship, Unit_Type::Sea, "Warship", 500);
   for (const char* name : {"Turret_Front", "Turret_Rear"}) {
     Game_Object& turret = ship.transform.Find(name)->gameObject();
     auto& hull = turret.Add_Component<Sphere_Collider>();

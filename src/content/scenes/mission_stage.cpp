@@ -5,6 +5,7 @@
 #include "content/hud/mission_hud.h"
 #include "content/player/camera_rig.h"
 #include "game/core/game_controller.h"
+#include "game/core/layers.h"
 #include "game/core/player_data.h"
 #include "game/mission/score_manager.h"
 #include "game/player/player_spawner.h"
@@ -29,7 +30,7 @@ void Add_Sky_And_Sea(Scene& scene) {
 
   // The water that bullets and wrecks strike: a slab whose top is the surface.
   Game_Object& water = scene.Create_Object("Water_Surface");
-  water.layer = kWater_Layer;
+  water.layer = layers::kWater;
   auto& slab = water.Add_Component<Box_Collider>();
   slab.size = Vec3(40000, 20, 40000);
   slab.center = Vec3(0, -10, 0);

@@ -17,7 +17,4 @@ struct Mission_Stage_Settings {
 
 void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings);
 
-// The layer of the sea's surface.
-inline constexpr int kWater_Layer = 4;
-
 }  // namespace sortie::content

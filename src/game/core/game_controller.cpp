@@ -35,7 +35,6 @@ void Game_Controller_CS::Reload_Scene() {
 }
 
 void Game_Controller_CS::Reset_Statics() {
-  Instance.Reset();
   Pause_Event.Clear();
 }
 

@@ -3,6 +3,7 @@
 // pause event every moving component listens to, the retry reload, and the
 // scene-wide settings other components read (sea level, fighters' floor, the
 // on-screen stick).
+#include "game/core/instance_slot.h"
 #include "game/core/multicast_event.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
@@ -20,7 +21,7 @@ class Game_Controller_CS : public Behaviour {
   Ref<On_Screen_Joystick> Joystick;
 
   // The controller of the current scene; empty once its scene is gone.
-  static inline Ref<Game_Controller_CS> Instance;
+  static inline Instance_Slot<Game_Controller_CS> Instance;
   // Static, so it outlives a scene change: subscribers add their handler when
   // enabled and remove it when disabled, which keeps only live ones in it.
   static inline Bool_Event Pause_Event{"Pause_Event"};
@@ -31,7 +32,7 @@ class Game_Controller_CS : public Behaviour {
   // Retry: gives the sortie's cost back, unpauses and loads this scene afresh.
   void Reload_Scene();
 
-  // Empties the static slots (tests).
+  // Empties the pause event's list (tests).
   static void Reset_Statics();
 
  protected:

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "game/core/messages.h"
+#include "game/core/unit_type.h"
 #include "platform/object/component.h"
 
 namespace sortie {
 
-// Type codes, shared with the radar: 0 air, 1 ground, 2 sea, 3 ace.
 struct NPC_ID_Prop {
-  int Type = 0;
+  Unit_Type Type = Unit_Type::Air;
   std::string Name;  // kills are grouped by this name
   int Points = 0;    // all units of one Name carry the same Points
 };

@@ -36,6 +36,4 @@ void UI_Barrel_Indicator_CS::Tint_Label(Vec4 colour) {
   if (labelText) labelText->color = colour;
 }
 
-void UI_Barrel_Indicator_CS::Reset_Statics() { Instance.Reset(); }
-
 }  // namespace sortie

@@ -1,6 +1,7 @@
 #pragma once
 // The barrel temperature gauge, fed every frame by the fire control, with
 // the overheat notice that shows while the guns are locked out.
+#include "game/core/instance_slot.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/math/types.h"
 #include "platform/object/component.h"
@@ -22,14 +23,13 @@ class UI_Barrel_Indicator_CS : public Behaviour {
   Audio_Clip_Ref overHeatingSound;
 
   // The gauge of the current scene; empty once its scene is gone.
-  static inline Ref<UI_Barrel_Indicator_CS> Instance;
+  static inline Instance_Slot<UI_Barrel_Indicator_CS> Instance;
 
   // 0 is cold; overheating begins above 1.
   void Set_Slider(float value);
   // On: notice shown, label tinted, alarm played (every time). Off: no sound.
   void Switch_Over_Heating(bool isOverHeating);
 
-  static void Reset_Statics();
 
  protected:
   void Awake() override;

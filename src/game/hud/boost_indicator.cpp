@@ -23,6 +23,4 @@ void UI_Boost_Indicator_CS::Tint_Label(Vec4 colour) {
   if (labelText) labelText->color = colour;
 }
 
-void UI_Boost_Indicator_CS::Reset_Statics() { Instance.Reset(); }
-
 }  // namespace sortie

@@ -1,6 +1,7 @@
 #pragma once
 // The boost gauge, fed every frame by the flight control; its label changes
 // colour once the boost is used up.
+#include "game/core/instance_slot.h"
 #include "platform/math/types.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
@@ -18,12 +19,11 @@ class UI_Boost_Indicator_CS : public Behaviour {
   Vec4 labelEmptyColor{1, 0.2f, 0.1f, 1};
 
   // The gauge of the current scene; empty once its scene is gone.
-  static inline Ref<UI_Boost_Indicator_CS> Instance;
+  static inline Instance_Slot<UI_Boost_Indicator_CS> Instance;
 
   // The boost left, 0 when empty.
   void Set_Slider(float value);
 
-  static void Reset_Statics();
 
  protected:
   void Awake() override;

@@ -29,6 +29,4 @@ void Locked_Marker_Control_CS::Late_Update() {
   markerTransform->Set_Position(Vec3(screen.x, screen.y, 0));
 }
 
-void Locked_Marker_Control_CS::Reset_Statics() { Instance.Reset(); }
-
 }  // namespace sortie

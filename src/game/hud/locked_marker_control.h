@@ -1,5 +1,6 @@
 #pragma once
 // The marker over the target the novice-mode aim assist has locked.
+#include "game/core/instance_slot.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
@@ -14,7 +15,7 @@ class Locked_Marker_Control_CS : public Behaviour {
   Ref<Image> lockedMarkerImage;  // set in the scene
 
   // The lock marker of the current scene; empty once its scene is gone.
-  static inline Ref<Locked_Marker_Control_CS> Instance;
+  static inline Instance_Slot<Locked_Marker_Control_CS> Instance;
 
   // Keeps the target and shows the marker exactly when there is one (a target
   // that no longer exists counts as none).
@@ -22,7 +23,6 @@ class Locked_Marker_Control_CS : public Behaviour {
 
   const Ref<Transform>& Locked_Target() const { return lockedTarget; }
 
-  static void Reset_Statics();
 
  protected:
   void Awake() override;

@@ -38,14 +38,14 @@ void Radar_Control_CS::Start() {
   radarPivotTransform = gameObject().scene().Create_Object("Radar_Pivot").transform;
 }
 
-void Radar_Control_CS::Set_Object(int type, Transform& objectTransform) {
+void Radar_Control_CS::Set_Object(Unit_Type type, Transform& objectTransform) {
   const Template* symbol = nullptr;
   const Template* marker = nullptr;
   switch (type) {
-    case 0: symbol = &airSymbolPrefab, marker = &airMarkerPrefab; break;
-    case 1: symbol = &groundSymbolPrefab, marker = &groundMarkerPrefab; break;
-    case 2: symbol = &seaSymbolPrefab, marker = &seaMarkerPrefab; break;
-    case 3: symbol = &aceSymbolPrefab, marker = &aceMarkerPrefab; break;
+    case Unit_Type::Air: symbol = &airSymbolPrefab, marker = &airMarkerPrefab; break;
+    case Unit_Type::Ground: symbol = &groundSymbolPrefab, marker = &groundMarkerPrefab; break;
+    case Unit_Type::Sea: symbol = &seaSymbolPrefab, marker = &seaMarkerPrefab; break;
+    case Unit_Type::Ace: symbol = &aceSymbolPrefab, marker = &aceMarkerPrefab; break;
     default: return;
   }
   const Ref<Transform> key(objectTransform);
@@ -110,7 +110,5 @@ void Radar_Control_CS::Late_Update() {
     prop.markerTransform->Set_Local_Scale(Vec3((2.5f - 2.0f * t) * zoom));
   });
 }
-
-void Radar_Control_CS::Reset_Statics() { Instance.Reset(); }
 
 }  // namespace sortie

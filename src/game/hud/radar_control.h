@@ -2,7 +2,9 @@
 // The registry of live enemy units, drawn as a symbol on the heading-up radar
 // disc and as a marker over each enemy on the screen. The registry is also the
 // candidate list of every target search (lock, homing, reticle distance).
+#include "game/core/instance_slot.h"
 #include "game/core/slot_dictionary.h"
+#include "game/core/unit_type.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
@@ -15,7 +17,7 @@ class Camera;
 
 // One registered enemy.
 struct Radar_Prop {
-  int Type = 0;                     // 0 air, 1 ground, 2 sea, 3 ace
+  Unit_Type Type = Unit_Type::Air;
   Ref<Transform> symbolRectTransform;  // the symbol on the disc
   Ref<Transform> markerTransform;      // the marker over the enemy on the screen
   Ref<Image> markerImage;
@@ -37,15 +39,14 @@ class Radar_Control_CS : public Behaviour {
   Slot_Dictionary<Ref<Transform>, Radar_Prop> Radar_Prop_Dic;
 
   // The radar of the current scene; empty once its scene is gone.
-  static inline Ref<Radar_Control_CS> Instance;
+  static inline Instance_Slot<Radar_Control_CS> Instance;
 
   // Registers an enemy with its type code; any code outside 0..3 registers
   // nothing. Registering one twice keeps the first entry.
-  void Set_Object(int type, Transform& objectTransform);
+  void Set_Object(Unit_Type type, Transform& objectTransform);
   // Takes an enemy off, with its symbol and marker; an unknown one is ignored.
   void Remove_Object(Transform& objectTransform);
 
-  static void Reset_Statics();
 
  protected:
   void Awake() override;

@@ -79,6 +79,4 @@ void Score_Manager_CS::Mission_Finished(bool isCompleted) {
   Is_Finished = true;
 }
 
-void Score_Manager_CS::Reset_Statics() { Instance.Reset(); }
-
 }  // namespace sortie

@@ -4,6 +4,7 @@
 // Is_Finished is set, bullets deal no damage and nothing more is counted.
 #include <vector>
 
+#include "game/core/instance_slot.h"
 #include "game/mission/score_data.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
@@ -22,7 +23,7 @@ class Score_Manager_CS : public Behaviour {
   bool Is_Finished = false;
 
   // The score manager of the current scene; empty once its scene is gone.
-  static inline Ref<Score_Manager_CS> Instance;
+  static inline Instance_Slot<Score_Manager_CS> Instance;
 
   // One more enemy to destroy (not counted in a time-limited mission).
   void Set_Enemy();
@@ -42,7 +43,6 @@ class Score_Manager_CS : public Behaviour {
   int Enemy_Count() const { return enemyCount; }
   const std::vector<int>& Hit_Bullet_List() const { return hitBulletList; }
 
-  static void Reset_Statics();
 
  protected:
   void Awake() override;

@@ -1,5 +1,6 @@
 #include "game/player/bullet_control_base.h"
 
+#include "game/core/layers.h"
 #include "game/enemy/damage_control_base.h"
 #include "game/mission/score_manager.h"
 #include "platform/log/log.h"
@@ -49,7 +50,7 @@ void Player_Bullet_Control_Base_CS::On_Collision_Enter(const Collision& collisio
     }
     effect = &hitTargetPrefab;
   } else {
-    effect = struck.layer == kWater_Layer ? &hitWaterPrefab : &hitNonTargetPrefab;
+    effect = struck.layer == layers::kWater ? &hitWaterPrefab : &hitNonTargetPrefab;
   }
   if (*effect) gameObject().scene().Instantiate(*effect, collision.contacts.front().point);
   Remove_Body();

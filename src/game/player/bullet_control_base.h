@@ -16,8 +16,6 @@ class Rigidbody;
 
 class Player_Bullet_Control_Base_CS : public Behaviour, public Collision_Receiver {
  public:
-  static constexpr int kWater_Layer = 4;
-
   float attackPoint = 10;
   float initialSpeed = 300;  // m/s along the bullet's forward axis
   float lifeTime = 3;        // seconds of scaled time

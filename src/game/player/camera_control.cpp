@@ -147,6 +147,4 @@ void Player_Camera_Control_CS::Zoom(float dt) {
 
 Camera* Player_Camera_Control_CS::Main_Camera() const { return mainCamera.Get(); }
 
-void Player_Camera_Control_CS::Reset_Statics() { Instance.Reset(); }
-
 }  // namespace sortie

@@ -5,6 +5,7 @@
 // aircraft from behind or sits in its cockpit, zooms while the zoom button is
 // held and, once the aircraft is destroyed, stays put and watches the wreck.
 // It runs after all movement, so it sees the aircraft's final placement.
+#include "game/core/instance_slot.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/math/types.h"
 #include "platform/object/component.h"
@@ -26,7 +27,7 @@ class Player_Camera_Control_CS : public Behaviour {
   Audio_Clip_Ref nearMissSound;
 
   // The rig of the current scene; empty once its scene is gone.
-  static inline Ref<Player_Camera_Control_CS> Instance;
+  static inline Instance_Slot<Player_Camera_Control_CS> Instance;
 
   // A new aircraft: the rig swoops in from 200 units behind its chase point.
   // With a point missing the rig stays idle and says which one.
@@ -40,7 +41,6 @@ class Player_Camera_Control_CS : public Behaviour {
   bool Is_Living() const { return isLiving; }
   Camera* Main_Camera() const;
 
-  static void Reset_Statics();
 
  protected:
   void Awake() override;

@@ -4,6 +4,7 @@
 
 #include "game/core/game_controller.h"
 #include "game/core/general_settings.h"
+#include "game/core/layers.h"
 #include "game/enemy/damage_control_ship_turret.h"
 #include "game/enemy/npc_id.h"
 #include "game/hud/barrel_indicator.h"
@@ -31,14 +32,14 @@ Game_Object* Struck_Object(const Raycast_Hit& hit) { return hit.rigidbodyObject 
 // enemy's own collider, which counts as clear.
 bool Clear_Line_To_Enemy(Vec3 from, Transform& enemy) {
   Raycast_Hit hit;
-  if (!Physics::Linecast(from, enemy.Position(), hit, Player_Fire_Control_CS::layerMask)) return true;
+  if (!Physics::Linecast(from, enemy.Position(), hit, layers::kLine_Of_Sight_Mask)) return true;
   const NPC_ID_CS* owner = Struck_Object(hit)->Get_Component_In_Parent<NPC_ID_CS>();
   return owner && &owner->gameObject() == &enemy.gameObject();
 }
 
 bool Clear_Line_To_Turret(Vec3 from, const NPC_Damage_Control_Ship_Turret_CS& turret) {
   Raycast_Hit hit;
-  if (!Physics::Linecast(from, turret.transform().Position(), hit, Player_Fire_Control_CS::layerMask)) return true;
+  if (!Physics::Linecast(from, turret.transform().Position(), hit, layers::kLine_Of_Sight_Mask)) return true;
   return Struck_Object(hit)->Get_Component_In_Parent<NPC_Damage_Control_Ship_Turret_CS>() == &turret;
 }
 
@@ -167,7 +168,7 @@ Ref<Transform> Player_Fire_Control_CS::Get_Traget() {
     if (!Clear_Line_To_Enemy(from, *enemy)) return;
     result = key;
     bestAngle = angle;
-    isSea = prop.Type == 2;
+    isSea = prop.Type == Unit_Type::Sea;
   });
   if (result && isSea) return Best_Turret(*result, result);
   return result;

@@ -22,9 +22,6 @@ class Game_Object;
 
 class Player_Fire_Control_CS : public Behaviour, public Destroyed_Linkage_Receiver {
  public:
-  // Line of sight passes through layers 10, 11 and 12.
-  static constexpr int32_t layerMask = -7169;
-
   float reloadingTime = 1;   // seconds between salvos
   float blurAngle = 0.5f;    // degrees of spread in pitch and in yaw
   float heatUpRate = 0.02f;  // heat added by every salvo

@@ -23,9 +23,6 @@ class Post_Processing_Volume;
 
 class Player_Flying_Control_CS : public Behaviour, public Destroyed_Linkage_Receiver {
  public:
-  // Line-of-sight tests ignore layers 10, 11 and 12.
-  static constexpr int32_t layerMask = -7169;
-
   float joystickThreshold = 0.1f;  // dead zone on each stick axis
   float standardSpeed = 40;
   float boostSpeed = 60;

@@ -1,4 +1,5 @@
 // The lock choice of the novice-mode aim assist.
+#include "game/core/layers.h"
 #include "game/enemy/damage_control_ship_turret.h"
 #include "game/enemy/npc_id.h"
 #include "game/hud/radar_control.h"
@@ -21,14 +22,14 @@ Game_Object& Struck_Object(const Raycast_Hit& hit) {
 // Nothing in the way, or the first thing struck belongs to the unit itself.
 bool In_Sight_Of_Unit(Vec3 from, const Transform& unit) {
   Raycast_Hit hit;
-  if (!Physics::Linecast(from, unit.Position(), hit, Player_Flying_Control_CS::layerMask)) return true;
+  if (!Physics::Linecast(from, unit.Position(), hit, layers::kLine_Of_Sight_Mask)) return true;
   const NPC_ID_CS* id = Struck_Object(hit).Get_Component_In_Parent<NPC_ID_CS>();
   return id && &id->transform() == &unit;
 }
 
 bool In_Sight_Of_Turret(Vec3 from, const NPC_Damage_Control_Ship_Turret_CS& turret) {
   Raycast_Hit hit;
-  if (!Physics::Linecast(from, turret.transform().Position(), hit, Player_Flying_Control_CS::layerMask))
+  if (!Physics::Linecast(from, turret.transform().Position(), hit, layers::kLine_Of_Sight_Mask))
     return true;
   return Struck_Object(hit).Get_Component_In_Parent<NPC_Damage_Control_Ship_Turret_CS>() == &turret;
 }
@@ -52,7 +53,7 @@ Ref<Transform> Player_Flying_Control_CS::Get_Locked_Target() const {
     if (!In_Sight_Of_Unit(position, *unit)) return;
     best = unit;
     bestAngle = angle;
-    sea = prop.Type == 2;
+    sea = prop.Type == Unit_Type::Sea;
   });
   if (!sea) return best;
 

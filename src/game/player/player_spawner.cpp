@@ -29,9 +29,4 @@ void Player_Spawner_CS::Return_Cost() {
   points = int(std::clamp<int64_t>(refunded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-void Player_Spawner_CS::Reset_Statics() {
-  Instance.Reset();
-  Player_Transform.Reset();
-}
-
 }  // namespace sortie

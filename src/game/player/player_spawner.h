@@ -4,6 +4,7 @@
 // the mission is restarted or left for the menu.
 #include <memory>
 
+#include "game/core/instance_slot.h"
 #include "game/core/player_data.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
@@ -18,16 +19,15 @@ class Player_Spawner_CS : public Behaviour {
 
   // Root of the aircraft created last. The player counts as present only
   // while it exists and is not tagged "Finish".
-  static inline Ref<Transform> Player_Transform;
+  static inline Instance_Slot<Transform> Player_Transform;
   // The spawner of the current scene; empty once its scene is gone.
-  static inline Ref<Player_Spawner_CS> Instance;
+  static inline Instance_Slot<Player_Spawner_CS> Instance;
 
   // Gives back the cost of the chosen aircraft. A scene refunds at most once,
   // however many controls ask for it before it is left.
   void Return_Cost();
 
   // Empties the static slots (tests).
-  static void Reset_Statics();
 
  protected:
   void Awake() override;

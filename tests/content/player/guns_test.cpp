@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/layers.h"
+#include "game/core/layers.h"
 #include "game/core/general_settings.h"
 #include "game/player/bullet_control_homing.h"
 #include "game/player/fire_control.h"
@@ -24,7 +24,7 @@ class Guns_Content_Test : public ::testing::TestWithParam<bool> {
     world.Load([&](Scene& scene) {
       Add_Mission_Objects(scene);
       Game_Object& aircraft = scene.Create_Object("Aircraft");
-      aircraft.layer = content::kPlayer_Layer;
+      aircraft.layer = layers::kPlayer;
       aircraft.Add_Component<Rigidbody>().isKinematic = true;
       aircraft.Add_Component<Sphere_Collider>().radius = 4;
       guns = content::Add_Guns(aircraft, homing);
@@ -49,7 +49,7 @@ TEST_P(Guns_Content_Test, A_Salvo_Leaves_The_Aircraft_And_Strikes_The_Enemy_Ahea
   General_Settings_CS::IsFireButtonPressing = false;
   ASSERT_EQ(Bullets().size(), 2u);
   for (auto* bullet : Bullets()) {
-    EXPECT_EQ(bullet->gameObject().layer, content::kPlayer_Bullet_Layer);
+    EXPECT_EQ(bullet->gameObject().layer, layers::kPlayer_Bullet);
     EXPECT_EQ(dynamic_cast<Player_Bullet_Control_Homing_CS*>(bullet) != nullptr, homing);
     EXPECT_TRUE(bullet->thisRigidbody);
     EXPECT_TRUE(bullet->thisCollider);

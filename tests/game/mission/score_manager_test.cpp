@@ -98,10 +98,10 @@ TEST_F(Score_Manager_Test, A_Hit_Marks_Reticle_And_Radar_Use_Once_And_For_Good) 
 
 TEST_F(Score_Manager_Test, Kills_Are_Grouped_By_Name_With_The_Points_Of_The_First) {
   Load();
-  score->Set_Score({0, "Fighter", 100}, 120.5f);
-  score->Set_Score({1, "Artillery", 300}, 80);
-  score->Set_Score({0, "Fighter", 999}, 240);
-  score->Set_Score({0, "Fighter", 1}, 60);
+  score->Set_Score({Unit_Type::Air, "Fighter", 100}, 120.5f);
+  score->Set_Score({Unit_Type::Ground, "Artillery", 300}, 80);
+  score->Set_Score({Unit_Type::Air, "Fighter", 999}, 240);
+  score->Set_Score({Unit_Type::Air, "Fighter", 1}, 60);
   const Score_Data& data = Data();
   ASSERT_EQ(data.Kills_Dic.size(), 2u);
   EXPECT_EQ(data.Kills_Dic.begin()->first, "Fighter");
@@ -117,10 +117,10 @@ TEST_F(Score_Manager_Test, The_Last_Counted_Enemy_Ends_The_Sortie) {
   Load();
   score->Set_Enemy();
   score->Set_Enemy();
-  score->Set_Score({0, "Fighter", 100}, 10);
+  score->Set_Score({Unit_Type::Air, "Fighter", 100}, 10);
   EXPECT_FALSE(score->Is_Finished);
   EXPECT_EQ(score->Enemy_Count(), 1);
-  score->Set_Score({0, "Fighter", 100}, 10);
+  score->Set_Score({Unit_Type::Air, "Fighter", 100}, 10);
   EXPECT_TRUE(score->Is_Finished);
   EXPECT_EQ(score->Enemy_Count(), 0);
 }
@@ -129,8 +129,8 @@ TEST_F(Score_Manager_Test, In_A_Time_Limited_Mission_Enemies_Are_Not_Counted_And
   Load(true);
   score->Set_Enemy();
   EXPECT_EQ(score->Enemy_Count(), 0);
-  score->Set_Score({0, "Fighter", 100}, 10);
-  score->Set_Score({0, "Fighter", 100}, 10);
+  score->Set_Score({Unit_Type::Air, "Fighter", 100}, 10);
+  score->Set_Score({Unit_Type::Air, "Fighter", 100}, 10);
   EXPECT_FALSE(score->Is_Finished);
   EXPECT_EQ(Data().Kills_Dic.find("Fighter")->second, 2);
 }
@@ -143,7 +143,7 @@ TEST_F(Score_Manager_Test, Once_The_Sortie_Is_Over_Nothing_Is_Counted_But_Ends_O
   score->Bullet_Shot();
   score->Bullet_Hit(8);
   score->Player_Boost();
-  score->Set_Score({0, "Fighter", 100}, 10);
+  score->Set_Score({Unit_Type::Air, "Fighter", 100}, 10);
   world.Step(10);
   score->Player_Boost();
   score->Bullet_Destroyed(4);

@@ -214,8 +214,6 @@ TEST_F(Flight_Test, Defaults_Are_The_Game_Tuning) {
       {f.returnRollSpeed, 30},     {f.standardAudioPitch, 1},   {f.boostAudioPitch, 1.5f},
       {f.bulletSpeed, 600}};
   for (const auto& [value, expected] : settings) EXPECT_EQ(value, expected);
-  EXPECT_EQ(Player_Flying_Control_CS::layerMask, -7169);
-  EXPECT_EQ(Player_Flying_Control_CS::layerMask, ~((1 << 10) | (1 << 11) | (1 << 12)));
 }
 
 TEST_F(Flight_Test, Flies_Along_The_Nose_At_Cruise_Speed) {

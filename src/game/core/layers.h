@@ -1,0 +1,21 @@
+#pragma once
+// The collision layers of the game's objects and the masks that read them.
+// The player's line of sight passes through the player's own aircraft, its
+// bullets and the enemies' shells, so those sit on layers the mask leaves out.
+#include <cstdint>
+
+namespace sortie::layers {
+
+inline constexpr int kDefault = 0;
+inline constexpr int kWater = 4;          // bullet impacts here raise a splash
+inline constexpr int kPlayer = 10;
+inline constexpr int kPlayer_Bullet = 11;
+inline constexpr int kEnemy_Shell = 12;
+
+constexpr int32_t Bit(int layer) { return int32_t(1) << layer; }
+
+// Every layer but the player's, its bullets' and the enemy shells' (-7169).
+inline constexpr int32_t kLine_Of_Sight_Mask = ~(Bit(kPlayer) | Bit(kPlayer_Bullet) | Bit(kEnemy_Shell));
+static_assert(kLine_Of_Sight_Mask == -7169);
+
+}  // namespace sortie::layers
