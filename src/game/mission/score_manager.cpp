@@ -77,6 +77,7 @@ void Score_Manager_CS::Pause(bool paused) { isPaused = paused; }
 void Score_Manager_CS::Mission_Finished(bool isCompleted) {
   (void)isCompleted;  // the mission result will take it, with the statistics
   Is_Finished = true;
+  isEnded = true;
 }
 
 }  // namespace sortie

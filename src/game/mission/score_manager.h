@@ -21,6 +21,8 @@ class Score_Manager_CS : public Behaviour {
 
   // The sortie is over, or the continue window is open.
   bool Is_Finished = false;
+  // The sortie has ended, completed or failed, and will not go on.
+  bool Is_Ended() const { return isEnded; }
 
   // The score manager of the current scene; empty once its scene is gone.
   static inline Instance_Slot<Score_Manager_CS> Instance;
@@ -57,6 +59,7 @@ class Score_Manager_CS : public Behaviour {
   // Birth frames of salvos with a counted hit whose next hit only clears it.
   std::vector<int> hitBulletList;
   bool isPaused = false;
+  bool isEnded = false;
 };
 
 }  // namespace sortie
