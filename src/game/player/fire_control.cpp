@@ -46,7 +46,7 @@ void Player_Fire_Control_CS::Pause(bool paused) { isPaused = paused; }
 void Player_Fire_Control_CS::Update() {
   // The reload runs on scaled time, so pausing (time scale 0) stops it; it
   // goes on while overheated. Timed here rather than in a routine, which
-  // would resume after this Update and make every reload a frame long.
+  // would resume after this Update and add a frame to every reload.
   if (isLoading) {
     reloadElapsed += Time::Delta_Time();
     if (reloadElapsed >= double(reloadingTime) - kReload_Tolerance) isLoading = false;

@@ -82,8 +82,7 @@ class Player_Flying_Control_CS : public Behaviour, public Destroyed_Linkage_Rece
   Ref<Transform> thisTransform;
   Ref<On_Screen_Joystick> joystick;
   Ref<Post_Processing_Volume> postProcessingVignette;
-  // Kept in double and eased with a tolerance, so that a full tank lasts the
-  // 150 frames of 2.5 s at 1/60 s, not 151 (see Ease_Toward).
+  // Double, so the easing lands on whole frames: a full tank is 150 at 1/60 s.
   double currentSpeed = 40;
   float currentYawRate = 0;
   Vec2 inputAxis{0, 0};
