@@ -2,11 +2,9 @@
 
 #include "content/bullets/bullets.h"
 #include "content/effects/effects.h"
-#include "game/core/layers.h"
 #include "content/sounds/sound_effects.h"
 #include "game/player/fire_control.h"
 #include "platform/audio/audio_source.h"
-#include "platform/physics/physics.h"
 
 namespace sortie::content {
 
@@ -25,11 +23,8 @@ Player_Fire_Control_CS& Add_Guns(Game_Object& aircraft, bool homing) {
   gunSound.playOnAwake = false;
   guns.fireAudioSource = gunSound;
   guns.audioClip = Gun_Sound();
-
-  // The bullets leave from inside the wings and fly in close company: they
-  // must strike neither the aircraft that fires them nor one another.
-  Physics::Ignore_Layer_Collision(layers::kPlayer_Bullet, layers::kPlayer);
-  Physics::Ignore_Layer_Collision(layers::kPlayer_Bullet, layers::kPlayer_Bullet);
+  // The bullets' layer keeps them off this aircraft and off one another
+  // (layers::Apply_Collision_Matrix, applied with the scene).
   return guns;
 }
 

@@ -59,6 +59,7 @@ void Add_Player(Scene& scene, const Mission_Stage_Settings& settings) {
 }  // namespace
 
 void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings) {
+  layers::Apply_Collision_Matrix();  // whatever the scene before left behind
   Add_Sky_And_Sea(scene);
   const Mission_HUD hud = Build_Mission_HUD(scene);
   Game_Object& controllerObject = scene.Create_Object("Game_Controller");

@@ -18,4 +18,11 @@ constexpr int32_t Bit(int layer) { return int32_t(1) << layer; }
 inline constexpr int32_t kLine_Of_Sight_Mask = ~(Bit(kPlayer) | Bit(kPlayer_Bullet) | Bit(kEnemy_Shell));
 static_assert(kLine_Of_Sight_Mask == -7169);
 
+// Puts the physics layer matrix in the game's shape, from scratch: every pair
+// touches except the player's bullets with the player's aircraft and with one
+// another (they leave from inside the wings in close company). The matrix is
+// global and outlives scenes, so each scene that flies applies it as it is
+// built rather than leaving it to whichever template ran last.
+void Apply_Collision_Matrix();
+
 }  // namespace sortie::layers

@@ -1,5 +1,6 @@
 #include "game/hud/fps_counter.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/log/log.h"
@@ -7,8 +8,14 @@
 #include "platform/ui/text.h"
 
 namespace sortie {
+namespace {
+// Frame times add up with rounding error: 30 frames of 1/60 s may sum to a
+// hair under half a second, or give 59.99999 frames a second. Within this,
+// the window is full and the rate is whole.
+constexpr double kTolerance = 1e-6;
+}  // namespace
 
-// The first window begins when the counter is created.
+// Counting starts with the counter, not with the program.
 void UI_FPS_Counter_CS::Awake() { previousTime = Time::Realtime_Since_Startup(); }
 
 void UI_FPS_Counter_CS::Start() {
@@ -19,10 +26,11 @@ void UI_FPS_Counter_CS::Update() {
   ++ignoredFrames;
   const double now = Time::Realtime_Since_Startup();
   deltaTime = now - previousTime;
-  if (deltaTime < 0.5) return;
+  if (deltaTime < 0.5 - kTolerance) return;
   if (thisText) {
+    const double rate = ignoredFrames / deltaTime;
     char shown[32];
-    std::snprintf(shown, sizeof shown, textFormat, int(ignoredFrames / deltaTime));
+    std::snprintf(shown, sizeof shown, textFormat, int(std::floor(rate + kTolerance * rate)));
     thisText->text = shown;
   }
   ignoredFrames = 0;

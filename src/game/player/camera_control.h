@@ -1,10 +1,8 @@
 #pragma once
-// The camera rig of a mission scene: a scene object carrying the camera (with
-// the near-miss trigger), an audio source and the post-processing volume.
-// Each new aircraft hands it three points of its own; the rig then chases the
-// aircraft from behind or sits in its cockpit, zooms while the zoom button is
-// held and, once the aircraft is destroyed, stays put and watches the wreck.
-// It runs after all movement, so it sees the aircraft's final placement.
+// Drives the mission's camera rig from the points each new aircraft hands
+// over: behind it or in its cockpit, zoomed while zoom is held, and parked
+// watching the wreck once it is shot down. Late_Update, so it sees where the
+// aircraft ended up this frame.
 #include "game/core/instance_slot.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/math/types.h"

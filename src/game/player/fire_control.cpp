@@ -4,45 +4,24 @@
 
 #include "game/core/game_controller.h"
 #include "game/core/general_settings.h"
-#include "game/core/layers.h"
-#include "game/enemy/damage_control_ship_turret.h"
-#include "game/enemy/npc_id.h"
 #include "game/hud/barrel_indicator.h"
 #include "game/hud/radar_control.h"
 #include "game/mission/score_manager.h"
 #include "game/player/bullet_control_homing.h"
+#include "game/player/target_search.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
 #include "platform/math/numeric.h"
 #include "platform/math/random.h"
 #include "platform/math/rotation.h"
-#include "platform/physics/physics.h"
 #include "platform/time/time.h"
 
 namespace sortie {
 namespace {
 
 using Pause_Handler = Game_Controller_CS::Bool_Event::Handler;
-constexpr Vec3 kForward{0, 0, 1};
-
-// What a line cast struck: the body's object when the collider has one.
-Game_Object* Struck_Object(const Raycast_Hit& hit) { return hit.rigidbodyObject ? hit.rigidbodyObject : hit.gameObject; }
-
-// Clear unless something stands between; the line normally ends inside the
-// enemy's own collider, which counts as clear.
-bool Clear_Line_To_Enemy(Vec3 from, Transform& enemy) {
-  Raycast_Hit hit;
-  if (!Physics::Linecast(from, enemy.Position(), hit, layers::kLine_Of_Sight_Mask)) return true;
-  const NPC_ID_CS* owner = Struck_Object(hit)->Get_Component_In_Parent<NPC_ID_CS>();
-  return owner && &owner->gameObject() == &enemy.gameObject();
-}
-
-bool Clear_Line_To_Turret(Vec3 from, const NPC_Damage_Control_Ship_Turret_CS& turret) {
-  Raycast_Hit hit;
-  if (!Physics::Linecast(from, turret.transform().Position(), hit, layers::kLine_Of_Sight_Mask)) return true;
-  return Struck_Object(hit)->Get_Component_In_Parent<NPC_Damage_Control_Ship_Turret_CS>() == &turret;
-}
-
+// The engine's wait rule: float frame times must not cost a reload a frame.
+constexpr double kReload_Tolerance = 1e-6;
 }  // namespace
 
 void Player_Fire_Control_CS::Start() {
@@ -65,6 +44,13 @@ void Player_Fire_Control_CS::On_Disable() {
 void Player_Fire_Control_CS::Pause(bool paused) { isPaused = paused; }
 
 void Player_Fire_Control_CS::Update() {
+  // The reload runs on scaled time, so pausing (time scale 0) stops it; it
+  // goes on while overheated. Timed here rather than in a routine, which
+  // would resume after this Update and add a frame to every reload.
+  if (isLoading) {
+    reloadElapsed += Time::Delta_Time();
+    if (reloadElapsed >= double(reloadingTime) - kReload_Tolerance) isLoading = false;
+  }
   if (isPaused) return;
   const float dt = Time::Delta_Time();
   // A salvo stops the cooling; it regains full strength over 2 s.
@@ -87,10 +73,10 @@ void Player_Fire_Control_CS::Update() {
     return;
   }
 
-  if (!isLoading && General_Settings_CS::IsFireButtonPressing) Start_Routine(Fire());
+  if (!isLoading && General_Settings_CS::IsFireButtonPressing) Fire();
 }
 
-Routine Player_Fire_Control_CS::Fire() {
+void Player_Fire_Control_CS::Fire() {
   if (forHomingBullet) {
     Spawn_Homing_Bullet();
   } else {
@@ -104,10 +90,8 @@ Routine Player_Fire_Control_CS::Fire() {
   } else {
     Report_Missing("Score_Manager_CS", scoreMissingReported);
   }
-  // The wait stands still while paused, since pausing stops scaled time.
   isLoading = true;
-  co_await Wait_Seconds{reloadingTime};
-  isLoading = false;
+  reloadElapsed = 0;
 }
 
 void Player_Fire_Control_CS::Spawn_Normal_Bullet() {
@@ -150,48 +134,8 @@ Ref<Transform> Player_Fire_Control_CS::Get_Traget() {
     Report_Missing("Radar_Control_CS", radarMissingReported);
     return {};
   }
-  Transform& self = thisTransform ? *thisTransform : transform();
-  const Vec3 from = self.Position();
-  const Mat4 worldToLocal = self.World_To_Local();
-
-  Ref<Transform> result;
-  float bestAngle = 180;
-  bool isSea = false;
-  radar->Radar_Prop_Dic.For_Each([&](const Ref<Transform>& key, const Radar_Prop& prop) {
-    Transform* enemy = key.Get();
-    if (!enemy) return;  // destroyed without leaving the radar
-    const Vec3 local(worldToLocal * Vec4(enemy->Position(), 1.0f));
-    if (local.z < 0) return;  // behind; abeam (z = 0) still counts
-    const float angle = Angle_Between(local, kForward);
-    // An equal angle is taken, so among ties the later entry wins.
-    if (angle > bestAngle || angle > minLockAngle) return;
-    if (!Clear_Line_To_Enemy(from, *enemy)) return;
-    result = key;
-    bestAngle = angle;
-    isSea = prop.Type == Unit_Type::Sea;
-  });
-  if (result && isSea) return Best_Turret(*result, result);
-  return result;
-}
-
-// A ship is sunk through its turrets, so aim at the one nearest the nose with
-// a clear line, even outside the cone; the hull when none qualifies.
-Ref<Transform> Player_Fire_Control_CS::Best_Turret(Transform& ship, Ref<Transform> fallback) {
-  Transform& self = thisTransform ? *thisTransform : transform();
-  const Vec3 from = self.Position();
-  const Mat4 worldToLocal = self.World_To_Local();
-  Ref<Transform> result = fallback;
-  float bestAngle = 180;
-  for (NPC_Damage_Control_Ship_Turret_CS* turret :
-       ship.gameObject().Get_Components_In_Children<NPC_Damage_Control_Ship_Turret_CS>()) {
-    const Vec3 local(worldToLocal * Vec4(turret->transform().Position(), 1.0f));
-    const float angle = Angle_Between(local, kForward);
-    if (angle > bestAngle) continue;
-    if (!Clear_Line_To_Turret(from, *turret)) continue;
-    result = turret->transform();
-    bestAngle = angle;
-  }
-  return result;
+  // No distance limit: anything in the cone with a clear line will do.
+  return Search_Target(thisTransform ? *thisTransform : transform(), *radar, Target_Cone{.halfAngle = minLockAngle});
 }
 
 void Player_Fire_Control_CS::Destroyed_Linkage() {

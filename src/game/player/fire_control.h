@@ -12,7 +12,6 @@
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
-#include "platform/routine/routine.h"
 #include "platform/scene/scene.h"
 
 namespace sortie {
@@ -56,16 +55,17 @@ class Player_Fire_Control_CS : public Behaviour, public Destroyed_Linkage_Receiv
   void Update() override;
 
  private:
-  Routine Fire();
+  // One salvo, at once; the next may come `reloadingTime` later.
+  void Fire();
   void Spawn_Normal_Bullet();
   void Spawn_Homing_Bullet();
   // One bullet with spread and its muzzle flash; the bullet's object, if any.
   Game_Object* Spawn_Bullet(Transform& firePoint);
-  Ref<Transform> Best_Turret(Transform& ship, Ref<Transform> fallback);
   void Report_Missing(const char* what, bool& reported);
 
   Ref<Transform> thisTransform;
   bool isLoading = false;
+  double reloadElapsed = 0;  // scaled seconds since the last salvo
   float barrelTempTargetRate = 0;
   float barrelTempRate = 0;
   bool isOverHeating = false;

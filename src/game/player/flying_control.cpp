@@ -26,6 +26,15 @@ namespace {
 
 using Pause_Handler = Game_Controller_CS::Bool_Event::Handler;
 
+// Move toward in double, arriving within the engine's wait tolerance: float
+// steps summed a frame at a time would fall short by a hair and arrive a
+// frame late, so the easing lands where exact arithmetic puts it.
+double Ease_Toward(double current, double target, double step) {
+  constexpr double kTolerance = 1e-6;
+  if (std::abs(target - current) <= step + kTolerance) return target;
+  return current + (target > current ? step : -step);
+}
+
 float Dead_Zone(float value, float threshold) {
   if (std::abs(value) < threshold) return 0;
   return value - threshold * Sign(value);
@@ -90,17 +99,17 @@ void Player_Flying_Control_CS::Update() {
 
   float targetSpeed, targetPitch, targetVignette;
   Throttle_And_Fuel(dt, targetSpeed, targetPitch, targetVignette);
-  if (UI_Boost_Indicator_CS::Instance) UI_Boost_Indicator_CS::Instance->Set_Slider(boostFuelRate);
+  if (UI_Boost_Indicator_CS::Instance) UI_Boost_Indicator_CS::Instance->Set_Slider(Boost_Fuel_Rate());
   if (engineAudioSource)
     engineAudioSource->pitch = Move_Toward(engineAudioSource->pitch, targetPitch, 0.2f * dt);
   if (postProcessingVignette) {
     float& intensity = postProcessingVignette->vignette.intensity;
     intensity = Move_Toward(intensity, targetVignette, 0.4f * dt);
   }
-  currentSpeed = Move_Toward(currentSpeed, targetSpeed, accelerationRate * dt);
+  currentSpeed = Ease_Toward(currentSpeed, targetSpeed, double(accelerationRate) * dt);
 
   Transform& t = *thisTransform;
-  t.Set_Position(t.Position() + t.Forward() * currentSpeed * dt);
+  t.Set_Position(t.Position() + t.Forward() * Current_Speed() * dt);
   t.Rotate(Vec3(0, 0, 1), -inputAxis.x * rollSpeed * dt, Space::Self);
   t.Rotate(Vec3(1, 0, 0), inputAxis.y * pitchSpeed * dt, Space::Self);
   Bank_Coupled_Yaw(dt);
@@ -116,7 +125,7 @@ void Player_Flying_Control_CS::Throttle_And_Fuel(float dt, float& targetSpeed, f
     targetSpeed = boostSpeed;
     targetPitch = boostAudioPitch;
     Set_Boost_Emission(true);
-    boostFuelRate = Move_Toward(boostFuelRate, 0, boostCostRate * dt);
+    boostFuelRate = Ease_Toward(boostFuelRate, 0, double(boostCostRate) * dt);
     if (Score_Manager_CS::Instance) Score_Manager_CS::Instance->Player_Boost();
     targetVignette = 0.4f;
   } else {
@@ -129,7 +138,7 @@ void Player_Flying_Control_CS::Throttle_And_Fuel(float dt, float& targetSpeed, f
     Set_Boost_Emission(false);
     targetVignette = 0;
     // An empty gauge refills only once the button is up.
-    if (!isBoosting) boostFuelRate = Move_Toward(boostFuelRate, 1, boostRecoverRate * dt);
+    if (!isBoosting) boostFuelRate = Ease_Toward(boostFuelRate, 1, double(boostRecoverRate) * dt);
   }
 }
 

@@ -54,10 +54,10 @@ class Player_Flying_Control_CS : public Behaviour, public Destroyed_Linkage_Rece
   void Pause(bool isPaused);
 
   // State, for the HUD, the runner's trace and tests.
-  float Current_Speed() const { return currentSpeed; }
+  float Current_Speed() const { return float(currentSpeed); }
   float Current_Yaw_Rate() const { return currentYawRate; }
   Vec2 Input_Axis() const { return inputAxis; }
-  float Boost_Fuel_Rate() const { return boostFuelRate; }
+  float Boost_Fuel_Rate() const { return float(boostFuelRate); }
   bool Is_Boosting() const { return isBoosting; }
   bool Is_Novice_Mode() const { return isNoviceMode; }
   float Lock_Rotation_Speed() const { return lockRotationSpeed; }
@@ -82,11 +82,12 @@ class Player_Flying_Control_CS : public Behaviour, public Destroyed_Linkage_Rece
   Ref<Transform> thisTransform;
   Ref<On_Screen_Joystick> joystick;
   Ref<Post_Processing_Volume> postProcessingVignette;
-  float currentSpeed = 40;
+  // Double, so the easing lands on whole frames: a full tank is 150 at 1/60 s.
+  double currentSpeed = 40;
   float currentYawRate = 0;
   Vec2 inputAxis{0, 0};
   bool isBoosting = false;
-  float boostFuelRate = 1;
+  double boostFuelRate = 1;
   bool isPaused = false;
   bool isNoviceMode = false;
   float lockRotationSpeed = 0;

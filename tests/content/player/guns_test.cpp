@@ -1,5 +1,7 @@
 // The aircraft's guns as authored: fire points, bullets, effects and layers.
 #include "content/player/guns.h"
+#include "content/player/player_aircraft.h"
+#include "content/scenes/flight_training.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "game/player/bullet_control_homing.h"
 #include "game/player/fire_control.h"
 #include "platform/math/rotation.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/trail_renderer.h"
@@ -22,6 +25,7 @@ class Guns_Content_Test : public ::testing::TestWithParam<bool> {
   // An aircraft whose own collider wraps its guns, and an enemy 150 m ahead.
   void Load(bool homing) {
     world.Load([&](Scene& scene) {
+      layers::Apply_Collision_Matrix();  // as every mission stage does
       Add_Mission_Objects(scene);
       Game_Object& aircraft = scene.Create_Object("Aircraft");
       aircraft.layer = layers::kPlayer;
@@ -88,6 +92,24 @@ TEST(Guns_Content, Bullets_Striking_The_Sea_Splash) {
   General_Settings_CS::IsFireButtonPressing = true;
   world.Step(20);
   EXPECT_EQ(Count_Objects_Named(world.scene(), "Bullet_Hit_Water"), 2);
+}
+
+// The matrix is global: a template that set it would leave it to whichever
+// scene built last. The aircraft leaves it alone; the mission stage sets it.
+TEST(Guns_Content, The_Aircraft_Leaves_The_Collision_Matrix_To_The_Scene) {
+  Test_World world;
+  world.Load([](Scene& scene) {
+    scene.Instantiate(content::Build_Player_Aircraft);
+    scene.Instantiate(content::Build_Player_Aircraft_Homing);
+  });
+  EXPECT_FALSE(Physics::Get_Ignore_Layer_Collision(layers::kPlayer_Bullet, layers::kPlayer));
+  EXPECT_FALSE(Physics::Get_Ignore_Layer_Collision(layers::kPlayer_Bullet, layers::kPlayer_Bullet));
+
+  Physics::Ignore_Layer_Collision(0, 1);  // what some scene before may leave behind
+  world.Load(content::Build_Flight_Training, "Flight_Training");
+  EXPECT_FALSE(Physics::Get_Ignore_Layer_Collision(0, 1));
+  EXPECT_TRUE(Physics::Get_Ignore_Layer_Collision(layers::kPlayer_Bullet, layers::kPlayer));
+  EXPECT_TRUE(Physics::Get_Ignore_Layer_Collision(layers::kPlayer_Bullet, layers::kPlayer_Bullet));
 }
 
 }  // namespace

@@ -46,27 +46,39 @@ struct Salvo_Case {
   float reloadingTime;
   double dt;
   int frames;
-  int expectedSalvos;  // one per reload, taken up to the next whole frame
+  int period;          // frames from one salvo to the next
+  int expectedSalvos;  // the first in frame 1
 };
 
 class Salvo_Count_Test : public Fire_Control_Test, public ::testing::WithParamInterface<Salvo_Case> {};
 
+// The reload is `reloadingTime` taken up to whole frames, to the frame: the
+// salvo after a 1 s reload at 1/60 s comes 60 frames on, not 61.
 TEST_P(Salvo_Count_Test, Holding_Fire_Gives_One_Salvo_Per_Reload_From_Every_Fire_Point) {
   const Salvo_Case c = GetParam();
   Load(2, [&](Player_Fire_Control_CS& g) { g.reloadingTime = c.reloadingTime; });
   Hold_Fire(true);
-  world.Step(c.frames, c.dt);
-  EXPECT_EQ(Salvos(), c.expectedSalvos);
+  std::vector<int> salvoFrames;
+  for (int frame = 1; frame <= c.frames; ++frame) {
+    const int before = Salvos();
+    world.Step(1, c.dt);
+    if (Salvos() > before) salvoFrames.push_back(frame);
+  }
+  ASSERT_EQ(int(salvoFrames.size()), c.expectedSalvos);
+  EXPECT_EQ(salvoFrames.front(), 1);
+  for (size_t i = 1; i < salvoFrames.size(); ++i)
+    ASSERT_EQ(salvoFrames[i] - salvoFrames[i - 1], c.period) << "salvo " << i;
   EXPECT_EQ(bulletsMade, 2 * c.expectedSalvos);
 }
 
-// A wait of n frames ends in the routine step of frame F + n, so the next
-// salvo comes one frame later: every n + 1 frames.
 INSTANTIATE_TEST_SUITE_P(Fire_Control, Salvo_Count_Test,
-                         ::testing::Values(Salvo_Case{1.0f, 1.0 / 60, 600, 10},  // frames 1, 62, ..., 550
-                                           Salvo_Case{0.1f, 1.0 / 60, 120, 18},  // every 7 frames
-                                           Salvo_Case{1.0f, 0.25, 40, 8},        // every 5 frames
-                                           Salvo_Case{0.0f, 1.0 / 60, 30, 15}),  // a zero wait ends in the next frame
+                         ::testing::Values(Salvo_Case{1.0f, 1.0 / 60, 606, 60, 11},  // frames 1, 61, ..., 601
+                                           Salvo_Case{1.0f, 1.0 / 64, 641, 64, 11},
+                                           Salvo_Case{0.1f, 1.0 / 60, 120, 6, 20},
+                                           Salvo_Case{1.0f, 0.25, 40, 4, 10},
+                                           Salvo_Case{0.5f, 0.3, 20, 2, 10},      // 0.5 s is 1.67 frames: 2
+                                           Salvo_Case{1.0f, 1.0 / 50, 150, 50, 3},  // 0.02 is a hair short in float
+                                           Salvo_Case{0.0f, 1.0 / 60, 30, 1, 30}),  // no reload: every frame
                          [](const auto& info) {
                            return test::Case_Name("reload_" + testing::PrintToString(info.param.reloadingTime) + "_dt_" +
                                                   testing::PrintToString(info.param.dt));
@@ -94,7 +106,7 @@ TEST_F(Fire_Control_Test, Continuous_Fire_With_Default_Settings_Never_Overheats)
   }
   // The heat of one salvo is gone before the next: it never piles up.
   EXPECT_LE(hottest, guns->heatUpRate + 1e-6f);
-  EXPECT_EQ(Salvos(), 119);  // every 61 frames over 7200 frames
+  EXPECT_EQ(Salvos(), 120);  // every 60 frames over 7200 frames
 }
 
 TEST_F(Fire_Control_Test, Cooling_Stops_At_A_Salvo_And_Regains_Full_Strength_Over_Two_Seconds) {

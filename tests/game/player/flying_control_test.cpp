@@ -252,6 +252,42 @@ TEST_F(Flight_Test, Boost_Drains_In_Two_And_A_Half_Seconds_And_Refills_In_Five_O
   EXPECT_EQ(flight().Boost_Fuel_Rate(), 1);
 }
 
+// The frames a player would count, at any steady frame rate: a full tank
+// lasts 2.5 s, refills in 5 s, and boost speed comes after 20 m/s at 50 m/s².
+struct Boost_Frames_Case {
+  const char* name;
+  double dt;
+  int speedFrames, drainFrames, refillFrames;
+};
+
+class Boost_Frames_Test : public Flight_Test, public testing::WithParamInterface<Boost_Frames_Case> {};
+
+TEST_P(Boost_Frames_Test, Boost_Lands_On_The_Frame_Exact_Arithmetic_Gives) {
+  const Boost_Frames_Case c = GetParam();
+  Load();
+  world.Press("boost");
+  world.Step(c.speedFrames - 1, c.dt);
+  EXPECT_LT(flight().Current_Speed(), 60);
+  world.Step(1, c.dt);
+  EXPECT_EQ(flight().Current_Speed(), 60);
+  world.Step(c.drainFrames - c.speedFrames - 1, c.dt);
+  EXPECT_GT(flight().Boost_Fuel_Rate(), 0);
+  world.Step(1, c.dt);
+  EXPECT_EQ(flight().Boost_Fuel_Rate(), 0);
+  world.Release("boost");
+  world.Step(c.refillFrames - 1, c.dt);
+  EXPECT_LT(flight().Boost_Fuel_Rate(), 1);
+  world.Step(1, c.dt);
+  EXPECT_EQ(flight().Boost_Fuel_Rate(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flight, Boost_Frames_Test,
+                         testing::Values(Boost_Frames_Case{"at_60_fps", 1.0 / 60, 24, 150, 300},
+                                         Boost_Frames_Case{"at_64_fps", 1.0 / 64, 26, 160, 320},  // 25.6 frames: 26
+                                         Boost_Frames_Case{"at_50_fps", 1.0 / 50, 20, 125, 250},
+                                         Boost_Frames_Case{"at_30_fps", 1.0 / 30, 12, 75, 150}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Flight_Test, Boost_Lights_The_Afterburner_Revs_The_Engine_And_Darkens_The_Edges) {
   Load();
   world.Press("boost");

@@ -21,7 +21,6 @@
 namespace sortie {
 namespace {
 
-using test::Add_Obstacle;
 using test::Add_Target;
 
 // A point `distance` ahead along a line `degrees` off the nose to the right.
@@ -71,87 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Placement_Case{"abeam", Vec3(50, 0, 0), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Lock_Test, Line_Of_Sight_Is_Blocked_By_Anything_But_Layers_10_To_12) {
-  struct Case {
-    int obstacleLayer;
-    bool locked;
-  };
-  for (const Case c : {Case{0, false}, Case{4, false}, Case{9, false}, Case{10, true}, Case{11, true},
-                       Case{12, true}, Case{13, false}}) {
-    Load([&](Scene& s) {
-      Add_Target(s, "Target", Vec3(0, 0, 200));
-      Add_Obstacle(s, Vec3(0, 0, 100), 3, c.obstacleLayer);
-    });
-    EXPECT_EQ(Locked(), c.locked ? "Target" : "none") << "obstacle on layer " << c.obstacleLayer;
-  }
-}
-
-TEST_F(Lock_Test, A_Unit_Behind_Another_Unit_Gives_Way_To_It) {
+// The rest of the choice (sight lines, ties, ship turrets) is the shared
+// search's, tested in target_search_test.cpp.
+TEST_F(Lock_Test, A_Ship_Is_Locked_At_A_Turret_In_Sight) {
   Load([](Scene& s) {
-    Add_Target(s, "Near", Vec3(0, 0, 100), 1, 3);
-    Add_Target(s, "Far", Vec3(0, 0, 200), 1, 3);  // later, same angle, but hidden
+    NPC_ID_CS& ship = test::Add_Target(s, "Ship", Vec3(0, -30, 200), 2, 1);
+    Game_Object& turret = s.Create_Object("Turret", &ship.transform());
+    turret.transform.Set_Local_Position(Vec3(4, 2, 20));
+    turret.Add_Component<Sphere_Collider>().radius = 1;
+    turret.Add_Component<NPC_Damage_Control_Ship_Turret_CS>();
   });
-  EXPECT_EQ(Locked(), "Near");
-}
-
-TEST_F(Lock_Test, Ties_Go_To_The_Later_Radar_Entry) {
-  Load([](Scene& s) {
-    Add_Target(s, "Left", Ahead(150, -5), 1, 0.5f);
-    Add_Target(s, "Right", Ahead(150, 5), 1, 0.5f);
-  });
-  EXPECT_EQ(Locked(), "Right");
-}
-
-TEST_F(Lock_Test, The_Best_Aligned_Wins_Whatever_Its_Distance) {
-  Load([](Scene& s) {
-    Add_Target(s, "Near_Off_Axis", Ahead(50, 6), 1, 0.5f);
-    Add_Target(s, "Far_On_Axis", Ahead(250, 1), 1, 0.5f);
-    Add_Target(s, "Middle", Ahead(150, 3), 1, 0.5f);
-  });
-  EXPECT_EQ(Locked(), "Far_On_Axis");
-}
-
-// A ship 8.5 degrees below the nose with turrets fore and aft; seen from
-// above, each turret sits on a line of its own.
-class Ship_Lock_Test : public Lock_Test {
- protected:
-  void Load_Ship(int shipType, std::function<void(Scene&)> more = nullptr) {
-    Load([=, this](Scene& s) {
-      NPC_ID_CS& ship = Add_Target(s, "Ship", Vec3(0, -30, 200), shipType, 1);
-      for (auto [name, offset] : {std::pair{"Front_Turret", Vec3(4, 2, 20)}, std::pair{"Rear_Turret", Vec3(-2, 2, -20)}}) {
-        Game_Object& turret = s.Create_Object(name, &ship.transform());
-        turret.transform.Set_Local_Position(offset);
-        turret.Add_Component<Sphere_Collider>().radius = 1;
-        turrets.push_back(&turret.Add_Component<NPC_Damage_Control_Ship_Turret_CS>());
-      }
-      if (more) more(s);
-    });
-  }
-  std::vector<NPC_Damage_Control_Ship_Turret_CS*> turrets;
-};
-
-TEST_F(Ship_Lock_Test, A_Ship_Is_Locked_At_Its_Turret_Nearest_The_Nose) {
-  Load_Ship(2);
-  EXPECT_EQ(Locked(), "Front_Turret");  // 7.3 degrees below the nose against 8.9
-}
-
-TEST_F(Ship_Lock_Test, A_Hidden_Turret_Is_Passed_Over_And_All_Hidden_Leaves_The_Ship) {
-  Load_Ship(2, [](Scene& s) { Add_Obstacle(s, Vec3(2, -14, 110), 2); });  // on the line to the front turret
-  EXPECT_EQ(Locked(), "Rear_Turret");
-  for (auto* turret : turrets) turret->gameObject().Set_Active(false);
-  EXPECT_EQ(Locked(), "Ship") << "only active turrets count";
-}
-
-TEST_F(Ship_Lock_Test, Only_Sea_Units_Are_Refined_To_Turrets) {
-  Load_Ship(1);
-  EXPECT_EQ(Locked(), "Ship");
-}
-
-TEST_F(Lock_Test, A_Unit_Destroyed_Without_Leaving_The_Radar_Is_Never_Locked) {
-  Load([](Scene& s) { Add_Target(s, "Target", Vec3(0, 0, 100)); });
-  world.scene().Destroy(world.scene().Find("Target")->transform.gameObject());
-  world.Step();
-  EXPECT_EQ(Locked(), "none");
+  EXPECT_EQ(Locked(), "Turret");
 }
 
 class Aim_Assist_Test : public Lock_Test {
