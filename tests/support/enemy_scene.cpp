@@ -29,7 +29,7 @@ Transform& Add_Piece(Game_Object& root, const char* name, Vec3 local) {
   piece.transform.Set_Local_Position(local);
   auto& collider = piece.Add_Component<Mesh_Collider>();
   collider.mesh = Piece_Mesh();
-  collider.Set_Enabled(false);  // the whole aircraft's hull flies; its pieces only fall
+  collider.Set_Enabled(false);  // switched on when the aircraft breaks apart
   return piece.transform;
 }
 
