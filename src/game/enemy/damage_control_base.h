@@ -2,7 +2,8 @@
 // The durability of a destructible enemy unit, and the receiver of the
 // player's bullet hits. Every kind of unit (aircraft, ship, turret, props)
 // derives from it; the bullets reach whichever kind is nearest up the struck
-// object's ancestry.
+// object's ancestry. This base kind is the ground unit: it throws its parts
+// outward when destroyed and leaves its object behind as a wreck.
 #include <vector>
 
 #include "platform/object/component.h"
@@ -24,9 +25,27 @@ class NPC_Damage_Control_Base_CS : public Behaviour {
 
   bool Is_Dead() const { return isDead; }
 
+  // Speed given to a blown-up part, away from the unit's centre.
+  static constexpr float kBlow_Up_Speed = 10;
+  static constexpr float kPart_Mass = 1000;
+  static constexpr float kMax_Spin = 5;  // rad/s on each axis
+
  protected:
   // The set-up step, once before the first frame.
   void Start() override;
+  // Plays out the destruction in the way of the kind.
+  virtual void Destroyed();
+
+  // Books the kill through the unit's identity (on this object or above).
+  void Send_Score(float bulletFlyingDist);
+  // The ground unit's destruction short of its message: dead, parts thrown,
+  // clip player stopped, explosion left under the unit.
+  void Blow_Up();
+  // The damage control goes; the object stays as the wreck.
+  void Remove_Self();
+  // Unit vector from `from` to `to`, zero when the two (nearly) coincide.
+  static Vec3 Outward(Vec3 from, Vec3 to);
+  static Vec3 Random_Spin();
 
   Ref<Transform> thisTransform;
   bool isDead = false;

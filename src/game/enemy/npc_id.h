@@ -28,12 +28,20 @@ class NPC_ID_CS : public Behaviour, public Destroyed_Linkage_Receiver, public Sh
   void Destroyed_Linkage() override;
   void Ship_Destroyed() override;
 
+  // The unit has had its destruction message; its object is a wreck.
+  bool Is_Destroyed() const { return destroyed; }
+  // On the radar now.
+  bool Is_Registered() const { return registered; }
+
  protected:
   void Start() override;
 
  private:
+  void Register();
   void Leave_Radar();
+  bool counted = false;     // announced to the score manager
   bool registered = false;  // on the radar, so it leaves at most once
+  bool destroyed = false;
 };
 
 }  // namespace sortie

@@ -1,0 +1,48 @@
+#pragma once
+// Creates one enemy from a template at its own place, as its own child, so the
+// enemy rides along when the spawner follows a path. After an air unit under
+// it is shot down it clears the wreck and, if allowed, creates a new unit,
+// optionally first moving itself onto a fresh path.
+#include "platform/object/component.h"
+#include "platform/object/ref.h"
+#include "platform/routine/routine.h"
+#include "platform/scene/scene.h"
+#include "platform/spline/spline_path.h"
+
+namespace sortie {
+
+class Spline_Follower;
+
+class NPC_Spawner_CS : public Behaviour {
+ public:
+  Template unitPrefab;
+  bool allowRespawn = false;
+  float respawnInterval = 10;  // scaled seconds from the kill to the new unit
+  Ref<Spline_Path> respawnSpline;
+  // The unit created last.
+  Ref<Game_Object> currentObject;
+  // The path speed before the first frame; every new unit starts at it.
+  float initialSplineSpeed = 0;
+
+  void Spawn();
+  // Started by a destroyed air unit under this spawner, with its wreck.
+  // Removes that wreck after respawnInterval, then brings a new unit unless
+  // the spawner still holds a live one. A respawn due while the continue
+  // window is open waits for the sortie to go on, and is dropped if the
+  // sortie has ended for good.
+  Routine Respawn_Timer(Ref<Game_Object> wreck);
+  void Start_Respawn_Timer(Game_Object& wreck);
+
+  // A unit under the spawner that is neither destroyed nor being removed.
+  bool Has_Live_Unit() const;
+
+ protected:
+  void Start() override;
+
+ private:
+  // The previous unit's root once nothing of a unit is left under it.
+  void Remove_Empty_Root();
+  Ref<Spline_Follower> follower;
+};
+
+}  // namespace sortie
