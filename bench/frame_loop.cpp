@@ -2,6 +2,8 @@
 // routines resumed. Compare per-item costs between the sizes.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/routine/routine.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
@@ -69,6 +71,29 @@ void BM_Instantiate_And_Destroy(benchmark::State& state) {
   Engine::Reset();
 }
 BENCHMARK(BM_Instantiate_And_Destroy)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Destroying n objects that are children of one surviving parent, against
+// the same n as roots: the flush must stay linear in both.
+void BM_Destroy_Siblings(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const bool siblings = state.range(1) != 0;
+  Fresh_Scene([](Scene& s) { s.Create_Object("parent"); });
+  for (auto _ : state) {
+    state.PauseTiming();
+    Scene& scene = Scene_Manager::Active();
+    Transform* parent = siblings ? &scene.Find("parent")->transform : nullptr;
+    std::vector<Game_Object*> made;
+    made.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) made.push_back(&scene.Create_Object("child", parent));
+    state.ResumeTiming();
+    for (Game_Object* o : made) scene.Destroy(*o);
+    Engine::Run_Frame(1.0 / 60);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  state.SetLabel(siblings ? "siblings" : "roots");
+  Engine::Reset();
+}
+BENCHMARK(BM_Destroy_Siblings)->ArgsProduct({{1000, 16000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void BM_Resume_Routines(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));

@@ -3,10 +3,6 @@
 // scale (measurements compare them):
 //   index.html?scene=NAME&lang=en|ja&renderScale=0.25..1&novice=1
 // (novice=1 turns the novice-mode option on until the options window has it).
-#include <emscripten/em_js.h>
-#include <emscripten/emscripten.h>
-#include <emscripten/emscripten.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -19,6 +15,7 @@
 #include "platform/backend/web/web_canvas.h"
 #include "platform/backend/web/web_gamepad.h"
 #include "platform/backend/web/web_keys.h"
+#include "platform/backend/web/web_page.h"
 #include "platform/backend/web/web_page_api.h"
 #include "platform/backend/web/web_pointer_events.h"
 #include "platform/backend/web/web_system.h"
@@ -34,30 +31,6 @@
 
 namespace sortie::app {
 namespace {
-
-EM_JS(char*, Page_Parameter, (const char* name), {
-  const value = new URLSearchParams(location.search).get(UTF8ToString(name)) || "";
-  const size = lengthBytesUTF8(value) + 1;
-  const text = _malloc(size);
-  stringToUTF8(value, text, size);
-  return text;
-});
-
-// The page's own hooks: it hides its loading note once the first frame is
-// on the canvas, and shows why when the game cannot start or has ended.
-EM_JS(void, Tell_Page_Started, (), {
-  if (Module.onSortieStarted) Module.onSortieStarted();
-});
-EM_JS(void, Tell_Page_Stopped, (const char* why), {
-  if (Module.onSortieStopped) Module.onSortieStopped(UTF8ToString(why));
-});
-
-std::string Parameter(const char* name) {
-  char* text = Page_Parameter(name);
-  std::string value = text;
-  std::free(text);
-  return value;
-}
 
 // The same choice as the desktop window: the page's scene when it names
 // one, else the build list's first scene.
@@ -84,8 +57,6 @@ Web_Game& Game() {
   return game;
 }
 
-double Now_Seconds() { return emscripten_get_now() / 1000.0; }
-
 // Vertical sync is the animation frame; with it off and a target rate set
 // the loop runs on timers at that rate, as the desktop loop paces itself.
 void Apply_Frame_Timing(Web_Game& g) {
@@ -93,11 +64,7 @@ void Apply_Frame_Timing(Web_Game& g) {
   if (vsync == g.timingVSync && rate == g.timingRate) return;
   g.timingVSync = vsync;
   g.timingRate = rate;
-  if (vsync > 0 || rate <= 0) {
-    emscripten_set_main_loop_timing(EM_TIMING_RAF, vsync > 0 ? vsync : 1);
-  } else {
-    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 1000 / rate);
-  }
+  web::Set_Main_Loop_Timing(vsync, rate);
 }
 
 // Once: the game gets one quit notification, whether it asked to end or the
@@ -106,10 +73,10 @@ void Stop(const char* why) {
   Web_Game& g = Game();
   if (g.stopped) return;
   g.stopped = true;
-  emscripten_cancel_main_loop();
+  web::Cancel_Main_Loop();
   Engine::Application_Quit();
   Shutdown_OpenAL_Audio();
-  Tell_Page_Stopped(why);
+  web::Tell_Page_Stopped(why);
 }
 
 void Set_Paused(bool paused) {
@@ -119,14 +86,14 @@ void Set_Paused(bool paused) {
   Audio_System::Get().Set_Suspended(paused);
   Engine::Application_Pause(paused);
   // The time away does not count as one long frame.
-  g.lastSeconds = Now_Seconds();
+  g.lastSeconds = web::Now_Seconds();
 }
 
 void Run_One_Frame() {
   Web_Game& g = Game();
   g.canvas->Update_Size();
   web::Poll_Gamepad();
-  const double now = Now_Seconds();
+  const double now = web::Now_Seconds();
   if (g.paused && !Application::Run_In_Background()) {
     g.lastSeconds = now;
     return;
@@ -136,10 +103,10 @@ void Run_One_Frame() {
   Engine::Run_Frame(dt);
   Collect_Render_Frame(g.frame);
   g.renderer->Render(g.frame, &UI_System::Build_Draw_Data());
-  web::Report_Frame(emscripten_get_now() - now * 1000.0, g.renderer->Last_Frame_Stats());
+  web::Report_Frame((web::Now_Seconds() - now) * 1000.0, g.renderer->Last_Frame_Stats());
   if (!g.started) {
     g.started = true;
-    Tell_Page_Started();
+    web::Tell_Page_Started();
   }
   if (Application::Quit_Requested()) {
     Stop("The game has ended.");
@@ -156,14 +123,14 @@ int main() {
   web::Echo_Log_To_Console();
   content::Register_Scenes();
   web::Install_System_Services();
-  const std::string language = app::Parameter("lang");
+  const std::string language = web::Page_Parameter("lang");
   if (language == "ja") Device::Override_Language(System_Language::Japanese);
   if (language == "en") Device::Override_Language(System_Language::English);
 
   app::Web_Game& g = app::Game();
   g.canvas = web::Web_Canvas::Open("#canvas");
   if (!g.canvas) {
-    app::Tell_Page_Stopped("This browser gives no WebGL2, which the game needs.");
+    web::Tell_Page_Stopped("This browser gives no WebGL2, which the game needs.");
     return 1;
   }
   g.renderer = std::make_unique<gl::Gl_Renderer>();
@@ -185,16 +152,16 @@ int main() {
       [] { app::Stop("The game has ended."); },
   });
 
-  if (app::Parameter("novice") == "1") General_Settings_CS::Current_Option_Data.Novice_Mode = true;
-  const std::string scene = app::Scene_To_Open(app::Parameter("scene"));
+  if (web::Page_Parameter("novice") == "1") General_Settings_CS::Current_Option_Data.Novice_Mode = true;
+  const std::string scene = app::Scene_To_Open(web::Page_Parameter("scene"));
   if (scene.empty() || !Scene_Manager::Load_Scene_Now(scene)) {
-    app::Tell_Page_Stopped("The game has no scene to open.");
+    web::Tell_Page_Stopped("The game has no scene to open.");
     return 1;
   }
-  const std::string renderScale = app::Parameter("renderScale");
+  const std::string renderScale = web::Page_Parameter("renderScale");
   if (!renderScale.empty()) Render_Settings::Set_Render_Scale(std::strtof(renderScale.c_str(), nullptr));
   if (web::Page_Hidden()) app::Set_Paused(true);  // opened in a background tab
   // Never returns: the browser calls one frame per animation frame from now on.
-  emscripten_set_main_loop(app::Run_One_Frame, 0, true);
+  web::Run_Main_Loop(app::Run_One_Frame);
   return 0;
 }

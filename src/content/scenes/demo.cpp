@@ -1,44 +1,11 @@
 #include "content/scenes/demo.h"
 
-#include <string>
-
 #include "game/core/game_controller.h"
+#include "game/demo/demo_beacon.h"
 #include "platform/log/log.h"
-#include "platform/routine/routine.h"
-#include "platform/time/time.h"
 #include "platform/ui/pointer_trigger.h"
 
 namespace sortie::content {
-namespace {
-
-// Circles slowly and reports once a second, and when the stick or fire control is used.
-class Demo_Beacon final : public Behaviour {
- public:
-  Ref<On_Screen_Joystick> stick;
-
-  void Start() override {
-    Log::Info("Demo beacon is up.");
-    Start_Routine(Report_Every_Second());
-  }
-  void Update() override {
-    transform().Rotate(Vec3(0, 1, 0), 30.0f * Time::Delta_Time(), Space::World);
-    transform().Translate(Vec3(0, 0, 10.0f * Time::Delta_Time()));
-    const bool touched = stick && stick->Is_Touched();
-    if (touched != wasTouched) Log::Info(touched ? "Stick touched." : "Stick released.");
-    wasTouched = touched;
-  }
-
- private:
-  Routine Report_Every_Second() {
-    for (int second = 1;; ++second) {
-      co_await Wait_Seconds{1.0};
-      Log::Info("Beacon second " + std::to_string(second) + ".");
-    }
-  }
-  bool wasTouched = false;
-};
-
-}  // namespace
 
 void Build_Demo(Scene& scene) {
   Game_Object& hud = scene.Create_Object("HUD");
@@ -56,7 +23,7 @@ void Build_Demo(Scene& scene) {
   controller.Add_Component<Game_Controller_CS>().Joystick = Ref<On_Screen_Joystick>(stick);
 
   Game_Object& beacon = scene.Create_Object("Beacon");
-  beacon.Add_Component<Demo_Beacon>().stick = Ref<On_Screen_Joystick>(stick);
+  beacon.Add_Component<Demo_Beacon_CS>().stick = Ref<On_Screen_Joystick>(stick);
 }
 
 }  // namespace sortie::content

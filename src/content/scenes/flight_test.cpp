@@ -1,85 +1,26 @@
 #include "content/scenes/flight_test.h"
 
-#include <cmath>
-
 #include "content/effects/effects.h"
+#include "content/hud/hud_widgets.h"
 #include "content/meshes/models.h"
 #include "content/meshes/projectile_meshes.h"
+#include "content/scenes/sky_and_sea.h"
+#include "game/demo/chase_view.h"
+#include "game/demo/circle_flight.h"
+#include "game/demo/gun_bursts.h"
+#include "game/demo/tracer.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/math/rotation.h"
 #include "platform/render/camera.h"
-#include "platform/render/environment.h"
 #include "platform/render/post_processing.h"
-#include "platform/render/sea_surface.h"
 #include "platform/render/trail_renderer.h"
-#include "platform/time/time.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
 #include "platform/ui/on_screen_joystick.h"
 #include "platform/ui/pointer_trigger.h"
-#include "platform/ui/text.h"
 
 namespace sortie::content {
 namespace {
-
-// Scripted flight until the flight controls fly the aircraft: a level
-// circle, banked as a real turn at that speed and radius would be.
-class Circle_Flight final : public Behaviour {
- public:
-  Vec3 centre{0, 150, 0};
-  float radius = 500;
-  float speed = 60;           // metres a second
-  float headingDegrees = 0;   // where the circle starts
-  bool turnRight = true;
-
-  void Update() override {
-    const float turnRate = speed / radius * kRad_To_Deg * (turnRight ? 1.0f : -1.0f);
-    headingDegrees += turnRate * Time::Delta_Time();
-    Place();
-  }
-  void Place() {
-    const float h = headingDegrees * kDeg_To_Rad;
-    const Vec3 right(std::cos(h), 0, -std::sin(h));
-    const Vec3 position = centre - right * radius * (turnRight ? 1.0f : -1.0f);
-    // tan(bank) = v^2 / (r g): the lift that holds the aircraft on the circle.
-    const float bank = std::atan(speed * speed / (radius * 9.81f)) * kRad_To_Deg;
-    transform().Set_Position_And_Rotation(position, Euler(0, headingDegrees, turnRight ? -bank : bank));
-  }
-};
-
-// Follows an aircraft from behind and above; the horizon leans a little
-// with the aircraft's bank.
-class Chase_View final : public Behaviour {
- public:
-  Ref<Game_Object> target;
-  float distance = 16;
-  float height = 4.5f;
-  float lookAhead = 30;
-  float rollShare = 0.25f;
-
-  void Late_Update() override {
-    if (!target) return;
-    const Transform& t = target->transform;
-    const Vec3 flat = glm::normalize(Vec3(t.Forward().x, 0, t.Forward().z));
-    const Vec3 position = t.Position() - flat * distance + Vec3(0, height, 0);
-    const Vec3 up = glm::normalize(glm::mix(Vec3(0, 1, 0), t.Up(), rollShare));
-    transform().Set_Position_And_Rotation(position, Look_Rotation(t.Position() + t.Forward() * lookAhead - position, up));
-  }
-};
-
-// A gun round that flies straight and is gone after its time.
-class Tracer final : public Behaviour {
- public:
-  float speed = 420;
-  float life = 1.2f;
-
-  void Update() override {
-    transform().Translate(Vec3(0, 0, speed * Time::Delta_Time()));
-    life -= Time::Delta_Time();
-    if (life <= 0) gameObject().scene().Destroy(gameObject());
-  }
-};
 
 void Build_Tracer(Game_Object& root) {
   Mesh_Renderer& round = root.Add_Component<Mesh_Renderer>();
@@ -93,34 +34,8 @@ void Build_Tracer(Game_Object& root) {
   trail.startColour = Vec4(1.0f, 0.8f, 0.4f, 0.9f);
   trail.endColour = Vec4(1.0f, 0.4f, 0.1f, 0.0f);
   trail.minVertexDistance = 1;
-  root.Add_Component<Tracer>();
+  root.Add_Component<Tracer_CS>();
 }
-
-// Short bursts from the two wing-root guns, over and over, so there is
-// always something in the air to show the tracers.
-class Gun_Bursts final : public Behaviour {
- public:
-  float burst = 0.7f;     // seconds of fire
-  float pause = 1.6f;     // seconds between bursts
-  float interval = 0.07f; // seconds between rounds of one gun
-
-  void Update() override {
-    clock += Time::Delta_Time();
-    const float cycle = std::fmod(clock, burst + pause);
-    if (cycle > burst) return;
-    sinceShot += Time::Delta_Time();
-    while (sinceShot >= interval) {
-      sinceShot -= interval;
-      for (float side : {-1.0f, 1.0f}) {
-        const Vec3 muzzle = transform().Transform_Point(Vec3(side * 1.1f, -0.1f, 2.5f));
-        gameObject().scene().Instantiate(Build_Tracer, muzzle, transform().Rotation(), nullptr, "Tracer");
-      }
-    }
-  }
-
- private:
-  float clock = 0, sinceShot = 0;
-};
 
 // Particle effects of the content, with the emission switched as asked.
 Particle_System& Add_Effect(Game_Object& parent, const Template& effect, Vec3 at, Quat rotation) {
@@ -133,7 +48,7 @@ Game_Object& Add_Fighter(Scene& scene, const char* name, const Aircraft_Meshes& 
                          float heading, bool turnRight) {
   Game_Object& aircraft = scene.Create_Object(name);
   Add_Fighter_Model(aircraft, meshes);
-  auto& flight = aircraft.Add_Component<Circle_Flight>();
+  auto& flight = aircraft.Add_Component<Circle_Flight_CS>();
   flight.centre = centre;
   flight.radius = radius;
   flight.headingDegrees = heading;
@@ -168,41 +83,22 @@ void Add_Island(Scene& scene, int variant, Vec3 at, float heading, float scale) 
   Add_Island_Model(island, variant);
 }
 
-// A rectangle anchored at `corner` of its parent (0..1 each), the pivot at
-// the same corner, `offset` canvas units away from it.
-Game_Object& Ui_Object(Scene& scene, const char* name, Transform& parent, Vec2 corner, Vec2 size, Vec2 offset) {
-  Game_Object& o = scene.Create_Object(name, &parent);
-  o.transform.Make_Rect().Anchor_At(corner, size, offset);
-  return o;
-}
-
-Image& Ui_Image(Game_Object& o, Image_Shape shape, Vec4 colour) {
-  Image& image = o.Add_Component<Image>();
-  image.shape = shape;
-  image.color = colour;
-  return image;
-}
-
-Text& Ui_Text(Game_Object& o, const char* text, int size, Text_Anchor alignment, Font_Face face = Font_Face::Sans) {
-  Text& t = o.Add_Component<Text>();
-  t.text = text;
-  t.fontSize = size;
-  t.alignment = alignment;
-  t.font = Fonts::Get(face);
-  t.color = Vec4(1, 1, 1, 0.95f);
+// Sans carries the Latin; the Japanese glyphs come from the fallback face.
+Text& Showcase_Text(Game_Object& o, const char* text, int size, Text_Anchor alignment) {
+  Text& t = hud::Add_Label(o, text, text, size, alignment);
   t.shadowOffset = Vec2(1.5f, -1.5f);
   return t;
 }
 
 // A round on-screen button that presses the control of that name.
 void Add_Button(Scene& scene, Transform& hud, const char* control, const char* label, Vec2 offset, float size) {
-  Game_Object& button = Ui_Object(scene, label, hud, Vec2(1, 0), Vec2(size), offset);
-  Ui_Image(button, Image_Shape::Circle, Vec4(0.10f, 0.14f, 0.20f, 0.45f));
+  Game_Object& button = hud::Rect_Object(scene, label, hud, Vec2(1, 0), Vec2(size), offset);
+  hud::Add_Image(button, Image_Shape::Circle, Vec4(0.10f, 0.14f, 0.20f, 0.45f)).raycastTarget = true;
   button.Add_Component<Pointer_Trigger>().controlName = control;
-  Game_Object& ring = Ui_Object(scene, "Ring", button.transform, Vec2(0.5f), Vec2(size), Vec2(0));
-  Ui_Image(ring, Image_Shape::Ring, Vec4(1, 1, 1, 0.7f)).raycastTarget = false;
-  Game_Object& text = Ui_Object(scene, "Label", button.transform, Vec2(0.5f), Vec2(size, 30), Vec2(0));
-  Ui_Text(text, label, int(size * 0.2f), Text_Anchor::Middle_Center);
+  Game_Object& ring = hud::Rect_Object(scene, "Ring", button.transform, Vec2(0.5f), Vec2(size), Vec2(0));
+  hud::Add_Image(ring, Image_Shape::Ring, Vec4(1, 1, 1, 0.7f));
+  Game_Object& text = hud::Rect_Object(scene, "Label", button.transform, Vec2(0.5f), Vec2(size, 30), Vec2(0));
+  Showcase_Text(text, label, int(size * 0.2f), Text_Anchor::Middle_Center);
 }
 
 // The flight HUD: the stick bottom left, fire, boost, zoom and view bottom
@@ -212,14 +108,14 @@ void Add_Hud(Scene& scene) {
   hudObject.Add_Component<Canvas>();
   Transform& hud = hudObject.transform;
 
-  Game_Object& stick = Ui_Object(scene, "Joystick", hud, Vec2(0, 0), Vec2(220), Vec2(50, 40));
-  Ui_Image(stick, Image_Shape::Circle, Vec4(0.10f, 0.14f, 0.20f, 0.35f));
+  Game_Object& stick = hud::Rect_Object(scene, "Joystick", hud, Vec2(0, 0), Vec2(220), Vec2(50, 40));
+  hud::Add_Image(stick, Image_Shape::Circle, Vec4(0.10f, 0.14f, 0.20f, 0.35f)).raycastTarget = true;
   auto& joystick = stick.Add_Component<On_Screen_Joystick>();
   stick.Add_Component<Pointer_Trigger>().controlName = "stick";
-  Game_Object& rim = Ui_Object(scene, "Rim", stick.transform, Vec2(0.5f), Vec2(220), Vec2(0));
-  Ui_Image(rim, Image_Shape::Ring, Vec4(1, 1, 1, 0.55f)).raycastTarget = false;
-  Game_Object& knob = Ui_Object(scene, "Knob", stick.transform, Vec2(0.5f), Vec2(90), Vec2(0));
-  Ui_Image(knob, Image_Shape::Circle, Vec4(0.92f, 0.95f, 1.0f, 0.8f)).raycastTarget = false;
+  Game_Object& rim = hud::Rect_Object(scene, "Rim", stick.transform, Vec2(0.5f), Vec2(220), Vec2(0));
+  hud::Add_Image(rim, Image_Shape::Ring, Vec4(1, 1, 1, 0.55f));
+  Game_Object& knob = hud::Rect_Object(scene, "Knob", stick.transform, Vec2(0.5f), Vec2(90), Vec2(0));
+  hud::Add_Image(knob, Image_Shape::Circle, Vec4(0.92f, 0.95f, 1.0f, 0.8f));
   joystick.knob = knob.transform;
 
   Add_Button(scene, hud, "fire", "FIRE", Vec2(-60, 60), 150);
@@ -227,34 +123,22 @@ void Add_Hud(Scene& scene) {
   Add_Button(scene, hud, "zoom", "ZOOM", Vec2(-210, 165), 84);
   Add_Button(scene, hud, "view", "VIEW", Vec2(-100, 235), 84);
 
-  Game_Object& reticle = Ui_Object(scene, "Reticle", hud, Vec2(0.5f), Vec2(56), Vec2(0, 40));
-  Ui_Image(reticle, Image_Shape::Crosshair, Vec4(0.55f, 1.0f, 0.6f, 0.85f)).raycastTarget = false;
+  Game_Object& reticle = hud::Rect_Object(scene, "Reticle", hud, Vec2(0.5f), Vec2(56), Vec2(0, 40));
+  hud::Add_Image(reticle, Image_Shape::Crosshair, Vec4(0.55f, 1.0f, 0.6f, 0.85f));
 
-  Game_Object& title = Ui_Object(scene, "Title", hud, Vec2(0, 1), Vec2(600, 40), Vec2(36, -28));
-  Ui_Text(title, "SORTIE - Flight Test", 30, Text_Anchor::Upper_Left);
-  Game_Object& japanese = Ui_Object(scene, "Title_Japanese", hud, Vec2(0, 1), Vec2(600, 36), Vec2(36, -70));
-  Ui_Text(japanese, "出撃 ― 飛行テスト", 26, Text_Anchor::Upper_Left, Font_Face::Japanese_Gothic);
-  Game_Object& status = Ui_Object(scene, "Status", hud, Vec2(1, 1), Vec2(520, 70), Vec2(-36, -28));
-  // Sans carries the Latin; the Japanese glyphs come from the fallback face.
-  Ui_Text(status, "Speed 216 km/h   Altitude 150 m\n速度 216 km/h   高度 150 m", 20, Text_Anchor::Upper_Right)
+  Game_Object& title = hud::Rect_Object(scene, "Title", hud, Vec2(0, 1), Vec2(600, 40), Vec2(36, -28));
+  Showcase_Text(title, "SORTIE - Flight Test", 30, Text_Anchor::Upper_Left);
+  Game_Object& japanese = hud::Rect_Object(scene, "Title_Japanese", hud, Vec2(0, 1), Vec2(600, 36), Vec2(36, -70));
+  Showcase_Text(japanese, "出撃 ― 飛行テスト", 26, Text_Anchor::Upper_Left).font = Fonts::Get(Font_Face::Japanese_Gothic);
+  Game_Object& status = hud::Rect_Object(scene, "Status", hud, Vec2(1, 1), Vec2(520, 70), Vec2(-36, -28));
+  Showcase_Text(status, "Speed 216 km/h   Altitude 150 m\n速度 216 km/h   高度 150 m", 20, Text_Anchor::Upper_Right)
       .lineSpacing = 1.2f;
 }
 
 }  // namespace
 
 void Build_Flight_Test(Scene& scene) {
-  Game_Object& environment = scene.Create_Object("Environment");
-  environment.Add_Component<Render_Environment>();
-  Game_Object& sun = scene.Create_Object("Sun");
-  // Low in the sky ahead and to the right of the start, so the sea glitters.
-  sun.transform.Set_Rotation(Euler(32, 215, 0));
-  sun.Add_Component<Directional_Light>();
-
-  Game_Object& simpleSea = scene.Create_Object("Sea_Simple");
-  simpleSea.Add_Component<Sea_Surface>().quality = Sea_Quality::Simple;
-  simpleSea.Set_Active(false);
-  Game_Object& highSea = scene.Create_Object("Sea_High");
-  highSea.Add_Component<Sea_Surface>().quality = Sea_Quality::High;
+  Add_Sky_And_Sea(scene);
 
   Add_Island(scene, 0, Vec3(-820, 0, 1500), 20, 1.0f);
   Add_Island(scene, 1, Vec3(420, 0, 2300), 140, 1.0f);
@@ -268,7 +152,7 @@ void Build_Flight_Test(Scene& scene) {
 
   Game_Object& player = Add_Fighter(scene, "Player_Aircraft", Player_Fighter_Meshes(), Vec3(0, 150, 0), 500, 0, true);
   Add_Effect(player, Build_Afterburner_Effect, Vec3(0, 0, kFighter_Nozzle_Z), Identity_Rotation()).emission.enabled = true;
-  player.Add_Component<Gun_Bursts>();
+  player.Add_Component<Gun_Bursts_CS>().roundPrefab = Build_Tracer;
   Game_Object& enemy =
       Add_Fighter(scene, "Enemy_Aircraft", Enemy_Fighter_Meshes(), Vec3(-250, 175, 420), 380, 200, false);
   // Hit already: it trails dark smoke.
@@ -291,7 +175,7 @@ void Build_Flight_Test(Scene& scene) {
   camera.fieldOfView = 55;
   camera.nearClipPlane = 0.5f;
   camera.farClipPlane = 6000;
-  cameraObject.Add_Component<Chase_View>().target = Ref<Game_Object>(player);
+  cameraObject.Add_Component<Chase_View_CS>().target = Ref<Game_Object>(player);
 
   Add_Hud(scene);
 }

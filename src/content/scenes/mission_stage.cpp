@@ -4,6 +4,7 @@
 
 #include "content/hud/mission_hud.h"
 #include "content/player/camera_rig.h"
+#include "content/scenes/sky_and_sea.h"
 #include "game/core/game_controller.h"
 #include "game/core/layers.h"
 #include "game/core/player_data.h"
@@ -16,25 +17,6 @@
 
 namespace sortie::content {
 namespace {
-
-void Add_Sky_And_Sea(Scene& scene) {
-  scene.Create_Object("Environment").Add_Component<Render_Environment>();
-  Game_Object& sun = scene.Create_Object("Sun");
-  sun.transform.Set_Rotation(Euler(32, 215, 0));  // low ahead and to the right, so the sea glitters
-  sun.Add_Component<Directional_Light>();
-
-  Game_Object& simpleSea = scene.Create_Object("Sea_Simple");
-  simpleSea.Add_Component<Sea_Surface>().quality = Sea_Quality::Simple;
-  simpleSea.Set_Active(false);
-  scene.Create_Object("Sea_High").Add_Component<Sea_Surface>().quality = Sea_Quality::High;
-
-  // The water that bullets and wrecks strike: a slab whose top is the surface.
-  Game_Object& water = scene.Create_Object("Water_Surface");
-  water.layer = layers::kWater;
-  auto& slab = water.Add_Component<Box_Collider>();
-  slab.size = Vec3(40000, 20, 40000);
-  slab.center = Vec3(0, -10, 0);
-}
 
 // The aircraft flies from the spawner's place as the spawner's child, and
 // the spawner's slot names it as the player.

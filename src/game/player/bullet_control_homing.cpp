@@ -22,9 +22,9 @@ void Player_Bullet_Control_Homing_CS::Start() {
 // new rotation now, and its velocity follows that turn one step later.
 void Player_Bullet_Control_Homing_CS::Fixed_Update() {
   if (isDead) {
-    // A struck or spent bullet never steers again: the empty base hook tells
-    // the scene to stop calling this one (such bullets linger by the hundred).
-    Player_Bullet_Control_Base_CS::Fixed_Update();
+    // A struck or spent bullet never steers again, and such bullets linger
+    // by the hundred.
+    Leave_Hook(Hook::Fixed_Update);
     return;
   }
   // Each handle is looked up once (hundreds of bullets steer every step).

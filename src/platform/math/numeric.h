@@ -25,23 +25,20 @@ float Inverse_Lerp(float a, float b, float v);
 // less gives 0.
 float Repeat(float t, float length);
 
-// b if |b - a| <= d, else a moved by d toward b.
+// Steps a toward b by at most d, landing on b when it is that close.
 float Move_Toward(float a, float b, float d);
-// The target if it is no further than d, else current moved d along the line.
 Vec3 Move_Toward(Vec3 current, Vec3 target, float d);
 
-// a reduced to 0..360 (a - floor(a / 360) * 360), then minus 360 above 180:
-// the result lies in (-180, 180], so 180 and -180 both read as 180.
+// An angle folded into (-180, 180]; both 180 and -180 come out as 180.
 float Signed_Angle(float a);
-// Signed shortest turn from angle a to angle b, in (-180, 180].
+// The shortest signed turn from a to b, in (-180, 180].
 float Delta_Angle(float a, float b);
-// b when |Delta_Angle(a, b)| < d (strictly); else Move_Toward(a, a + delta, d).
-// At |delta| == d the result is therefore a + delta, which may differ from b
-// by a whole turn.
+// Turns a toward b by at most d along the shorter way. Only a step strictly
+// short of d lands on b itself; a step of exactly d ends at a + delta, which
+// can be b plus a whole turn.
 float Move_Toward_Angle(float a, float b, float d);
 
-// Unsigned angle between two vectors in degrees; 0 when
-// sqrt(|u|^2 |w|^2) < 1e-15.
+// Unsigned angle between two vectors in degrees, 0 for (near) zero vectors.
 float Angle_Between(Vec3 u, Vec3 w);
 float Angle_Between(Vec2 u, Vec2 w);
 // Angle_Between(from, to) with the sign of the turn about `axis` that brings

@@ -61,27 +61,31 @@ class Behaviour : public Component {
   // Lifecycle hooks. Awake and On_Enable run on creation (or when the object
   // first becomes active); Start once before the behaviour's first Update;
   // Fixed_Update, Update and Late_Update only after Start. The empty base
-  // versions of those three take the behaviour out of that hook's list for
-  // good, so the loop never calls a hook nobody wrote: an override must not
-  // fall through to them unless it means to leave (a spent bullet does).
+  // versions of those three call Leave_Hook, so the loop never calls a hook
+  // nobody wrote: an override must not fall through to them unless it means
+  // to leave.
   virtual void Awake() {}
   virtual void On_Enable() {}
   virtual void Start() {}
-  virtual void Fixed_Update() { unusedHooks |= kFixed_Update; }
-  virtual void Update() { unusedHooks |= kUpdate; }
-  virtual void Late_Update() { unusedHooks |= kLate_Update; }
+  virtual void Fixed_Update() { Leave_Hook(Hook::Fixed_Update); }
+  virtual void Update() { Leave_Hook(Hook::Update); }
+  virtual void Late_Update() { Leave_Hook(Hook::Late_Update); }
   virtual void On_Disable() {}
   virtual void On_Destroy() {}
   virtual void On_Application_Pause(bool paused) { (void)paused; }
   virtual void On_Application_Quit() {}
 
+  enum class Hook : uint8_t { Fixed_Update = 1, Update = 2, Late_Update = 4 };
+  // Takes this behaviour out of that hook's list for good: the hook is not
+  // called again, even when the behaviour is enabled anew (a spent bullet
+  // that lingers stops steering this way).
+  void Leave_Hook(Hook hook) { unusedHooks |= static_cast<uint8_t>(hook); }
+
  private:
   friend class Scene;
   friend class Game_Object;
   friend struct Routine_Scheduler_Access;
-  // The base hooks mark themselves here when first called, so the loop stops
-  // calling hooks a behaviour does not have.
-  enum : uint8_t { kFixed_Update = 1, kUpdate = 2, kLate_Update = 4 };
+  // The hooks left through Leave_Hook, as Hook bits.
   uint8_t unusedHooks = 0;
   // Started, enabled, awake, on an active object, nothing pending: the one flag
   // the frame's hook loops read, so they touch no other memory per behaviour.

@@ -112,6 +112,7 @@ class Game_Object final : public Object {
   bool activeSelf = true;
   bool activeInHierarchy = true;
   bool pendingDestroy = false;
+  bool leaving = false;  // removed in the destruction round under way
   size_t sceneSlot = 0;  // index in the scene's object list
 };
 

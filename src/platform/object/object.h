@@ -10,7 +10,10 @@ namespace sortie {
 class Object {
  public:
   Object() : handle(Object_Registry::Register(this)) {}
-  // A copy is a new object with a slot of its own (cloning may have reserved it).
+  // A copy is a new object with a slot of its own. While a tree is cloned
+  // the slot was reserved beforehand (Object_Registry::Reserve), so that
+  // references into the tree could be pointed at the copy before it existed;
+  // the copy claims it here, in the order the clone reserved them.
   Object(const Object&);
   Object& operator=(const Object&) { return *this; }
   virtual ~Object() { Object_Registry::Unregister(handle); }

@@ -116,11 +116,6 @@ class Physics_World final : public Frame_Service {
     bool trigger = false;
   };
 
-  struct Pair_Key {
-    uint64_t key;
-    bool operator<(const Pair_Key& o) const { return key < o.key; }
-  };
-
   Physics_World();
   static bool Is_Going(const Collider& c);
   static uint64_t Key_Of(uint32_t a, uint32_t b) {

@@ -69,7 +69,6 @@ struct Scheduler_State {
   Owner_Set changed, checking;
   bool allChanged = true;
   uint64_t nextId = 0;
-  uint64_t resumingId = 0;  // the routine whose body runs right now
 };
 Scheduler_State& S() {
   static Scheduler_State* state = new Scheduler_State;  // outlives every scene; see scene_manager.cpp
@@ -165,10 +164,7 @@ Routine_Handle Routine_Scheduler::Start(Behaviour& owner, Routine routine) {
   const uint32_t epoch = Routine_Scheduler_Access::Epoch(owner);
   s.running[id] = {Ref<Behaviour>(owner), epoch};
   // The body runs at once, up to its first wait.
-  const uint64_t outer = s.resumingId;
-  s.resumingId = id;
   h.resume();
-  s.resumingId = outer;
   if (h.done() || Stopped(s, id) || !Owner_Alive(Ref<Behaviour>(owner), epoch)) {
     h.destroy();
     s.running.erase(id);
@@ -221,9 +217,7 @@ void Routine_Scheduler::Resume_All() {
       continue;
     }
     Routine::Handle h = waiting.handle;
-    s.resumingId = waiting.id;
     h.resume();  // may start routines: entries can grow and move
-    s.resumingId = 0;
     Entry& e = s.entries[i];
     if (h.done() || Stopped(s, e.id) || !Owner_Alive(e.owner, e.epoch)) {
       Finish(e);
@@ -248,7 +242,6 @@ void Routine_Scheduler::Clear() {
   s.changed.Clear();
   s.checking.Clear();
   s.allChanged = true;
-  s.resumingId = 0;
 }
 
 }  // namespace sortie

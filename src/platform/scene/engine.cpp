@@ -55,8 +55,8 @@ void Engine::Run_Frame(double unscaledSeconds) {
   Scene_Manager::Active().Flush_Destroyed();
   Scene_Manager::Apply_Pending_Load();
   For_Each_Service([](Frame_Service& s) { s.End_Frame(); });
-
-  For_Each_Service([](Frame_Service& s) { s.Render(); });
+  // Drawing is the caller's: the window and the page render after this
+  // returns; headless runs do not.
 }
 
 void Engine::Application_Pause(bool paused) { Scene_Manager::Active().Send_Application_Pause(paused); }

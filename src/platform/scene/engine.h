@@ -26,7 +26,6 @@ class Frame_Service {
   virtual void Fixed_Step(float dt) { (void)dt; }
   virtual void Late_Simulate(float dt) { (void)dt; }  // step 6
   virtual void End_Frame() {}                         // after step 8
-  virtual void Render() {}
   // The engine is being reset (tests): drop all state.
   virtual void Reset() {}
 };

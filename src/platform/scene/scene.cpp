@@ -213,7 +213,8 @@ void Scene::Run_Hook(Hook_List& list, uint8_t unusedBit, Hook hook) {
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = list.items[i];
     if (!b || !b->runnable) continue;
-    hook(*b);
+    // A hook left from elsewhere (another hook, a routine) is not called again.
+    if (!(b->unusedHooks & unusedBit)) hook(*b);
     if (b->unusedHooks & unusedBit) {
       list.items[i] = nullptr;
       list.holes = true;
@@ -223,7 +224,7 @@ void Scene::Run_Hook(Hook_List& list, uint8_t unusedBit, Hook hook) {
 }
 
 void Scene::Run_Fixed_Update() {
-  Run_Hook(fixedList, Behaviour::kFixed_Update, [](Behaviour& b) { b.Fixed_Update(); });
+  Run_Hook(fixedList, uint8_t(Behaviour::Hook::Fixed_Update), [](Behaviour& b) { b.Fixed_Update(); });
 }
 
 void Scene::Run_Start_And_Update() {
@@ -239,11 +240,11 @@ void Scene::Run_Start_And_Update() {
     b->Start();
   }
   if (startQueue.holes) startQueue.Compact();
-  Run_Hook(updateList, Behaviour::kUpdate, [](Behaviour& b) { b.Update(); });
+  Run_Hook(updateList, uint8_t(Behaviour::Hook::Update), [](Behaviour& b) { b.Update(); });
 }
 
 void Scene::Run_Late_Update() {
-  Run_Hook(lateList, Behaviour::kLate_Update, [](Behaviour& b) { b.Late_Update(); });
+  Run_Hook(lateList, uint8_t(Behaviour::Hook::Late_Update), [](Behaviour& b) { b.Late_Update(); });
 }
 
 Behaviour* Scene::Registered(Object_Handle h) { return static_cast<Behaviour*>(Object_Registry::Lookup(h)); }
@@ -303,61 +304,95 @@ void Collect_Objects(Game_Object& root, std::vector<Game_Object*>& out) {
 void Scene::Flush_Destroyed() {
   // Destruction hooks may destroy more: repeat until nothing is queued.
   while (!destroyQueue.empty()) {
-    std::vector<Object_Handle>& queue = flush.queue;
-    queue.swap(destroyQueue);
-    destroyQueue.clear();
-
-    std::vector<Game_Object*>& trees = flush.trees;  // roots of destroyed trees
-    std::vector<Component*>& lone = flush.lone;      // components destroyed on their own
-    trees.clear();
-    lone.clear();
-    for (Object_Handle h : queue) {
-      Object* o = Object_Registry::Lookup(h);
-      if (auto* g = dynamic_cast<Game_Object*>(o)) {
-        trees.push_back(g);
-      } else if (auto* c = dynamic_cast<Component*>(o)) {
-        lone.push_back(c);
-      }
-    }
-    // A tree whose ancestor is destroyed too goes with the ancestor.
-    std::erase_if(trees, [&](Game_Object* g) {
-      for (const Transform* p = g->transform.Parent(); p; p = p->Parent())
-        if (std::find(trees.begin(), trees.end(), &p->gameObject()) != trees.end()) return true;
-      return false;
-    });
-    std::vector<Game_Object*>& dying = flush.dying;
-    dying.clear();
-    for (Game_Object* g : trees) Collect_Objects(*g, dying);
-    std::erase_if(lone, [](Component* c) { return c->gameObject().Is_Pending_Destroy(); });
-
-    std::vector<Behaviour*>& behaviours = flush.behaviours;
-    behaviours.clear();
-    for (Game_Object* g : dying)
-      for (const auto& c : g->Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
-    for (Component* c : lone)
-      if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours.push_back(b);
-
-    // Disabled first, then destroyed, then gone.
-    for (Behaviour* b : behaviours) Disable_Behaviour(*b);
-    for (Behaviour* b : behaviours) {
-      ++b->routineEpoch;
-      Routine_Scheduler::Owner_Changed(*b);
-      if (b->awake) b->On_Destroy();
-    }
-    for (Behaviour* b : behaviours) {
-      b->detached = true;
-      b->runnable = false;
-    }
-    Address_Filter leaving;
-    for (Behaviour* b : behaviours) leaving.Add(b);
-    for (Hook_List* list : {&startQueue, &fixedList, &updateList, &lateList}) list->Compact(leaving);
-    allBehavioursGone += behaviours.size();
-
-    for (Component* c : lone) Remove_Component(*c);
-    // Children before parents, so every parent still exists while a child leaves it.
-    for (auto it = dying.rbegin(); it != dying.rend(); ++it) Remove_Object(**it);
+    Take_Destroy_Queue();
+    Collect_Leaving_Behaviours();
+    Retire_Behaviours();
+    Remove_Leaving();
   }
+  Compact_Object_Lists();
+}
+
+void Scene::Take_Destroy_Queue() {
+  flush.queue.swap(destroyQueue);
+  destroyQueue.clear();
+  flush.trees.clear();
+  flush.lone.clear();
+  for (Object_Handle h : flush.queue) {
+    Object* o = Object_Registry::Lookup(h);
+    if (auto* g = dynamic_cast<Game_Object*>(o)) {
+      // A tree under a destroyed parent goes with that parent: everything
+      // pending lies under a root queued in this round (Destroy marks whole
+      // trees), so one look at the parent tells.
+      const Transform* parent = g->transform.Parent();
+      if (!parent || !parent->gameObject().Is_Pending_Destroy()) flush.trees.push_back(g);
+    } else if (auto* c = dynamic_cast<Component*>(o)) {
+      if (!c->gameObject().Is_Pending_Destroy()) flush.lone.push_back(c);
+    }
+  }
+  flush.dying.clear();
+  for (Game_Object* g : flush.trees) Collect_Objects(*g, flush.dying);
+  for (Game_Object* g : flush.dying) g->leaving = true;
+}
+
+void Scene::Collect_Leaving_Behaviours() {
+  std::vector<Behaviour*>& behaviours = flush.behaviours;
+  behaviours.clear();
+  for (Game_Object* g : flush.dying)
+    for (const auto& c : g->Components())
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+  for (Component* c : flush.lone)
+    if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours.push_back(b);
+}
+
+void Scene::Retire_Behaviours() {
+  std::vector<Behaviour*>& behaviours = flush.behaviours;
+  // Disabled first, then destroyed, then gone.
+  for (Behaviour* b : behaviours) Disable_Behaviour(*b);
+  for (Behaviour* b : behaviours) {
+    ++b->routineEpoch;
+    Routine_Scheduler::Owner_Changed(*b);
+    if (b->awake) b->On_Destroy();
+  }
+  for (Behaviour* b : behaviours) {
+    b->detached = true;
+    b->runnable = false;
+  }
+  Address_Filter leaving;
+  for (Behaviour* b : behaviours) leaving.Add(b);
+  for (Hook_List* list : {&startQueue, &fixedList, &updateList, &lateList}) list->Compact(leaving);
+  allBehavioursGone += behaviours.size();
+}
+
+void Scene::Remove_Leaving() {
+  for (Component* c : flush.lone) Remove_Component(*c);
+  Unlink_Leaving_Trees();
+  for (auto it = flush.dying.rbegin(); it != flush.dying.rend(); ++it) Remove_Object(**it);
+}
+
+// Takes the leaving trees out of the hierarchy before anything is freed, in
+// one sweep of each parent's child list: leaving one by one would search a
+// long list of siblings once per sibling.
+void Scene::Unlink_Leaving_Trees() {
+  std::vector<Transform*>& parents = flush.parents;
+  parents.clear();
+  for (Game_Object* g : flush.trees)
+    if (Transform* p = g->transform.parent) parents.push_back(p);
+  std::sort(parents.begin(), parents.end());
+  parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+  for (Transform* p : parents)
+    std::erase_if(p->children, [](const Transform* c) { return c->gameObject().leaving; });
+  for (Game_Object* g : flush.dying) {
+    Transform& t = g->transform;
+    t.parent = nullptr;
+    // A child that a destruction hook put under a leaving object stays in
+    // the scene, as a root, rather than losing its parent under it.
+    for (Transform* child : t.children)
+      if (!child->gameObject().leaving) child->parent = nullptr;
+    t.children.clear();
+  }
+}
+
+void Scene::Compact_Object_Lists() {
   // The list of every behaviour is swept once half of it is gone; object
   // slots are closed once the holes are as many as the live objects, so a
   // frame that removes a few objects does not renumber all the others.

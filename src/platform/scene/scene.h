@@ -107,10 +107,16 @@ class Scene {
 
   void Register_Component(Component& c);
   void Wake(Component& c);            // Awake, then On_Enable when enabled
-  void Wake_Tree(Game_Object& root);  // after activation
   void Enable_Behaviour(Behaviour& b);
   void Disable_Behaviour(Behaviour& b);
   void End_Build();
+  // The steps of Flush_Destroyed, in order.
+  void Take_Destroy_Queue();
+  void Collect_Leaving_Behaviours();
+  void Retire_Behaviours();
+  void Remove_Leaving();
+  void Unlink_Leaving_Trees();
+  void Compact_Object_Lists();
   void Remove_Object(Game_Object& object);
   void Remove_Component(Component& c);
 
@@ -136,6 +142,7 @@ class Scene {
     std::vector<Game_Object*> trees, dying;
     std::vector<Component*> lone;
     std::vector<Behaviour*> behaviours;
+    std::vector<Transform*> parents;
   } flush;
   bool unloading = false;
 };

@@ -213,5 +213,31 @@ TEST_F(Lifecycle, InstantiateWakesAfterTheTemplateHasSetItsValues) {
   EXPECT_EQ(made.transform.Position(), Vec3(1, 2, 3));
 }
 
+// Leaves its fixed step from its Update on the second frame, and its Update
+// by falling through to the empty base on the third.
+class Leaver : public Behaviour {
+ public:
+  void Fixed_Update() override { Recorded().push_back("Fixed_Update"); }
+  void Update() override {
+    Recorded().push_back("Update");
+    if (++updates == 2) Leave_Hook(Hook::Fixed_Update);
+    if (updates == 3) Behaviour::Update();
+  }
+  int updates = 0;
+};
+
+TEST_F(Lifecycle, ALeftHookIsNeverCalledAgainEvenOnceReEnabled) {
+  Ref<Leaver> leaver;
+  world.Load([&](Scene& s) { leaver = s.Create_Object("a").Add_Component<Leaver>(); });
+  world.Step(1, 0.02);  // starts: Update only
+  world.Step(1, 0.02);  // Fixed_Update, then Update leaves the fixed step
+  world.Step(1, 0.02);  // Update only, and it falls through to the base
+  leaver->Set_Enabled(false);
+  world.Step(1, 0.02);
+  leaver->Set_Enabled(true);
+  world.Step(3, 0.02);
+  EXPECT_EQ(Recorded(), (Lines{"Update", "Fixed_Update", "Update", "Update"}));
+}
+
 }  // namespace
 }  // namespace sortie::test
