@@ -22,7 +22,7 @@ const Mark kAce{Image_Shape::Star, {0.86f, 0.45f, 1.0f, 1}};
 // The filled shape on the disc.
 Template Symbol(Mark mark) {
   return [mark](Game_Object& root) {
-    root.transform.Make_Rect().Anchor_At(Vec2(0.5f), Vec2(mark.shape == Image_Shape::Star ? 16 : 12));
+    root.transform.Make_Rect().Anchor_At(Vec2(0.5f), Vec2(mark.shape == Image_Shape::Star ? 18 : 14));
     Add_Image(root, mark.shape, mark.colour);
   };
 }
@@ -31,7 +31,7 @@ Template Symbol(Mark mark) {
 // inside it; the radar sets its place, size and opacity every frame.
 Template Marker(Mark mark) {
   return [mark](Game_Object& root) {
-    root.transform.Make_Rect().Anchor_At(Vec2(0.5f), Vec2(mark.shape == Image_Shape::Star ? 44 : 36));
+    root.transform.Make_Rect().Anchor_At(Vec2(0.5f), Vec2(mark.shape == Image_Shape::Star ? 48 : 40));
     Image& image = Add_Image(root, mark.shape, mark.colour);
     image.hollow = true;
     image.lineWidth = 4;
