@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,9 @@ TEST_F(Radar_Drawing_Test, Symbols_Are_Heading_Up_And_Sit_On_The_Rim_Beyond_Rang
     fs.flight->Set_Enabled(false);  // hold the attitude: a banked aircraft would turn
     fs.aircraft->Set_Rotation(Euler(attitude));
     world.Step();
+    const Transform& pivot = world.scene().Find("Radar_Pivot")->transform;
+    EXPECT_LT(glm::distance(pivot.Position(), Vec3(0, 100, 0)), 1e-4f);
+    EXPECT_GT(std::abs(glm::dot(pivot.Rotation(), Euler(0, attitude.y, 0))), 1 - 1e-5f) << "level, on the heading";
     for (const Case& c : cases) {
       EXPECT_NEAR(Symbol(c.name).x, c.symbol.x, 0.01f) << c.name << " attitude " << attitude.x << " " << attitude.y
                                                        << " " << attitude.z;
@@ -140,6 +144,7 @@ TEST_F(Radar_Drawing_Test, Symbols_Are_Heading_Up_And_Sit_On_The_Rim_Beyond_Rang
 TEST_F(Radar_Drawing_Test, Markers_Shrink_And_Darken_With_Distance_And_Hide_Behind_The_Camera) {
   Load_With_Aircraft(0, [](Scene& s) {
     test::Add_Target(s, "Near", Vec3(0, 100, 30), 1);
+    test::Add_Target(s, "Middle", Vec3(0, 100, 125), 1);
     test::Add_Target(s, "Far", Vec3(0, 100, 250), 1);
     test::Add_Target(s, "Behind_Camera", Vec3(0, 100, -600), 1);
   });
@@ -147,6 +152,9 @@ TEST_F(Radar_Drawing_Test, Markers_Shrink_And_Darken_With_Distance_And_Hide_Behi
   EXPECT_TRUE(near.markerImage->Is_Enabled());
   EXPECT_NEAR(near.markerImage->color.w, 0.05f, 1e-5f);
   EXPECT_NEAR(near.markerTransform->Local_Scale().x, 2.5f, 1e-5f);
+  const Radar_Prop& middle = Prop("Middle");  // halfway from 50 m to 200 m
+  EXPECT_NEAR(middle.markerImage->color.w, 0.375f, 1e-5f);
+  EXPECT_NEAR(middle.markerTransform->Local_Scale().x, 1.5f, 1e-5f);
   const Radar_Prop& far = Prop("Far");
   EXPECT_NEAR(far.markerImage->color.w, 0.7f, 1e-5f);
   EXPECT_NEAR(far.markerTransform->Local_Scale().x, 0.5f, 1e-5f);
