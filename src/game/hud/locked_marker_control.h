@@ -1,6 +1,7 @@
 #pragma once
 // The marker over the target the novice-mode aim assist has locked.
 #include "game/core/instance_slot.h"
+#include "game/core/messages.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
@@ -10,7 +11,7 @@ namespace sortie {
 class Image;
 class Camera;
 
-class Locked_Marker_Control_CS : public Behaviour {
+class Locked_Marker_Control_CS : public Behaviour, public Destroyed_Linkage_Receiver {
  public:
   Ref<Image> lockedMarkerImage;  // set in the scene
 
@@ -21,8 +22,12 @@ class Locked_Marker_Control_CS : public Behaviour {
   // that no longer exists counts as none).
   void Set_Target(Ref<Transform> lockedTarget);
 
-  const Ref<Transform>& Locked_Target() const { return lockedTarget; }
+  // The aircraft that held the lock is lost: drop the target and hide the
+  // marker. The marker sits on the HUD, outside the aircraft's tree, so the
+  // aircraft's flight control passes its message on.
+  void Destroyed_Linkage() override;
 
+  const Ref<Transform>& Locked_Target() const { return lockedTarget; }
 
  protected:
   void Awake() override;

@@ -32,10 +32,9 @@ class Radar_Control_CS : public Behaviour {
   Template airSymbolPrefab, groundSymbolPrefab, seaSymbolPrefab, aceSymbolPrefab;
   Template airMarkerPrefab, groundMarkerPrefab, seaMarkerPrefab, aceMarkerPrefab;
 
-  // Enemy transform to its record. Enumerates in registration order, except
-  // that an entry added after removals takes the place of the one removed
-  // last; the target searches break ties by this order. An enemy destroyed
-  // without its message leaves a dead key behind, so readers test the key.
+  // Live enemies by transform. A newcomer refills the latest freed slot or
+  // else goes last, and target searches break ties in this order. Test each
+  // key: a unit destroyed without its message leaves a dead one.
   Slot_Dictionary<Ref<Transform>, Radar_Prop> Radar_Prop_Dic;
 
   // The radar of the current scene; empty once its scene is gone.

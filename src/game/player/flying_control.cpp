@@ -221,6 +221,8 @@ void Player_Flying_Control_CS::Steer(float dt) {
 }
 
 void Player_Flying_Control_CS::Destroyed_Linkage() {
+  // The lock marker lives on the HUD, outside this tree.
+  if (Locked_Marker_Control_CS::Instance) Locked_Marker_Control_CS::Instance->Destroyed_Linkage();
   Set_Boost_Emission(false);
   if (engineAudioSource) engineAudioSource->Stop();
   if (postProcessingVignette) postProcessingVignette->vignette.intensity = 0;

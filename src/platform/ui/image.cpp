@@ -40,11 +40,22 @@ struct Shape_Context {
     return std::clamp(int(std::ceil(pixels * kTau / 5.0f)), least, most);  // ~5 px an edge
   }
 
+  // The shape's area, or with `hollow` its outline: the band is cut in local
+  // units, so its width follows the canvas scale like every other size.
   void Fan_Local(const std::vector<Vec2>& local, Vec2 localCentre) const {
     std::vector<Vec2> screen(local.size());
     std::transform(local.begin(), local.end(), screen.begin(), [&](Vec2 p) { return Screen(p); });
-    out.Fill_Fan(Screen(localCentre), screen, colour);
+    std::vector<Vec2> inner;
+    if (hollow && Inset_Contour(local, bandWidth, inner)) {
+      for (Vec2& p : inner) p = Screen(p);
+      out.Fill_Band(screen, inner, colour);
+    } else {
+      out.Fill_Fan(Screen(localCentre), screen, colour);
+    }
   }
+
+  bool hollow = false;
+  float bandWidth = 0;
 };
 
 std::vector<Vec2> Ellipse(Vec2 centre, Vec2 radius, int segments) {
@@ -57,6 +68,10 @@ std::vector<Vec2> Ellipse(Vec2 centre, Vec2 radius, int segments) {
 }
 
 void Rectangle(const Shape_Context& s) {
+  if (s.hollow) {
+    const Rect_Box& b = s.at.box;
+    return s.Fan_Local({b.min, Vec2(b.max.x, b.min.y), b.max, Vec2(b.min.x, b.max.y)}, b.Center());
+  }
   const auto corners = s.at.toScreen.Corners(s.at.box);
   if (s.at.toScreen.Is_Axis_Aligned()) {
     const Vec2 quad[4] = {corners[0], corners[1], corners[2], corners[3]};
@@ -127,6 +142,10 @@ void Triangle(const Shape_Context& s, Shape_Direction d) {
   Unit_Polygon(s, {{0, 0}, {1, 0}, {0.5f, 1}}, {0.5f, 0.4f}, d);
 }
 
+void Diamond(const Shape_Context& s) {
+  Unit_Polygon(s, {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}}, {0.5f, 0.5f}, Shape_Direction::Up);
+}
+
 void Crosshair(const Shape_Context& s, float width) {
   const Rect_Box& b = s.at.box;
   const Vec2 c = b.Center(), half = b.Size() * 0.5f;
@@ -151,7 +170,9 @@ void Image::Build_Mesh(UI_Mesh_Builder& out, const Graphic_Placement& placement)
   if (fillMethod != Fill_Method::None && fillAmount <= 0.0f) return;
   const std::vector<Clip_Region> regions = Fill_Regions(*this, placement);
   out.Set_Clip(regions);
-  const Shape_Context s{out, placement, colour};
+  Shape_Context s{out, placement, colour};
+  s.hollow = hollow && shape != Image_Shape::Ring && shape != Image_Shape::Crosshair;
+  s.bandWidth = lineWidth;
   switch (shape) {
     case Image_Shape::Rectangle: Rectangle(s); break;
     case Image_Shape::Rounded_Rectangle: Rounded_Rectangle(s, cornerRadius); break;
@@ -161,6 +182,7 @@ void Image::Build_Mesh(UI_Mesh_Builder& out, const Graphic_Placement& placement)
     case Image_Shape::Arrow: Arrow(s, direction); break;
     case Image_Shape::Crosshair: Crosshair(s, lineWidth); break;
     case Image_Shape::Triangle: Triangle(s, direction); break;
+    case Image_Shape::Diamond: Diamond(s); break;
   }
   out.Set_Clip({});
 }

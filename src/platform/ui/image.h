@@ -1,6 +1,6 @@
 #pragma once
 // A flat image: a built-in shape in the image's colour, stretched over its
-// rectangle, optionally only partly filled (gauges).
+// rectangle, filled or as an outline, optionally only partly filled (gauges).
 #include "platform/ui/graphic.h"
 
 namespace sortie {
@@ -14,6 +14,7 @@ enum class Image_Shape : uint8_t {
   Arrow,              // shaft and head, pointing along `direction`
   Crosshair,          // four strokes of lineWidth round a centre dot
   Triangle,           // pointing along `direction`
+  Diamond,            // corners at the middles of the rectangle's sides
 };
 
 enum class Shape_Direction : uint8_t { Up, Right, Down, Left };
@@ -33,6 +34,9 @@ class Image : public Graphic {
   int starPoints = 5;
   float starInnerRatio = 0.45f;  // inner radius over outer radius
   Shape_Direction direction = Shape_Direction::Up;
+  // Only the outline, a band of lineWidth inside the edge; a shape too small
+  // for its band is drawn filled. The crosshair is strokes already.
+  bool hollow = false;
 
   Fill_Method fillMethod = Fill_Method::None;
   float fillAmount = 1.0f;  // 0..1

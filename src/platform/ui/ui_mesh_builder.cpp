@@ -40,6 +40,27 @@ void Outward_Offsets(std::span<const Vec2> contour, std::vector<Vec2>& offsets) 
   }
 }
 
+}  // namespace
+
+bool Inset_Contour(std::span<const Vec2> contour, float width, std::vector<Vec2>& inset) {
+  const size_t n = contour.size();
+  inset.clear();
+  if (n < 3 || width < 0) return false;
+  std::vector<Vec2> offsets;
+  Outward_Offsets(contour, offsets);
+  inset.resize(n);
+  for (size_t i = 0; i < n; ++i) inset[i] = contour[i] - offsets[i] * width;
+  // Too wide a band turns some inner edge against its outer edge.
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 outerEdge = contour[(i + 1) % n] - contour[i];
+    const Vec2 innerEdge = inset[(i + 1) % n] - inset[i];
+    if (glm::dot(outerEdge, outerEdge) > 1e-12f && glm::dot(outerEdge, innerEdge) <= 0) return false;
+  }
+  return true;
+}
+
+namespace {
+
 Mesh_Vertex Lerp(const Mesh_Vertex& a, const Mesh_Vertex& b, float t) {
   return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, a.colour + (b.colour - a.colour) * t};
 }

@@ -28,6 +28,11 @@ struct Clip_Region {
   int planeCount = 0;
 };
 
+// The contour moved inward by `width` along every edge (mitred corners,
+// capped at sharp tips), for outlines drawn as a band. False when the width
+// is too large for the shape, so the band would fold over itself.
+bool Inset_Contour(std::span<const Vec2> contour, float width, std::vector<Vec2>& inset);
+
 class UI_Mesh_Builder {
  public:
   UI_Mesh_Builder(UI_Draw_Data& out, Glyph_Atlas& atlas);

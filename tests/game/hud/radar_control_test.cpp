@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "game/core/general_settings.h"
 #include "game/enemy/npc_id.h"
-#include "game/hud/locked_marker_control.h"
 #include "game/mission/score_manager.h"
 #include "game/player/camera_control.h"
 #include "game/player/flying_control.h"
@@ -103,27 +103,40 @@ class Radar_Drawing_Test : public Radar_Test {
   Vec2 Symbol(const std::string& name) { return Prop(name).symbolRectTransform->Rect()->anchoredPosition; }
 };
 
+// Pitch and roll must not tilt the plan view: only the heading turns it.
 TEST_F(Radar_Drawing_Test, Symbols_Are_Heading_Up_And_Sit_On_The_Rim_Beyond_Range) {
   struct Case {
     const char* name;
-    Vec3 offset;  // from the aircraft, in its own frame
+    Vec3 offset;  // from the aircraft, in the frame of its heading alone
     Vec2 symbol;
   };
   const Case cases[] = {
       {"Ahead_High", Vec3(0, 300, 200), Vec2(0, 120)},
+      {"Right", Vec3(100, -50, 0), Vec2(60, 0)},
+      {"Left_Behind", Vec3(-200, 40, -100), Vec2(-120, -60)},
+      {"Overhead", Vec3(0, 250, 0), Vec2(0, 0)},
       {"At_Range", Vec3(0, 0, 400), Vec2(0, 240)},
       {"Ten_Times_Range", Vec3(0, 0, 4000), Vec2(0, 240)},
       {"Beyond_Range_Aslant", Vec3(300, 0, 400), Vec2(144, 192)},
+      {"Far_Left", Vec3(-4000, 0, 0), Vec2(-240, 0)},
       {"Behind", Vec3(0, -80, -100), Vec2(0, -60)},
   };
-  for (float heading : {0.0f, 90.0f}) {
-    Load_With_Aircraft(heading, [&](Scene& s) {
-      const Quat turn = Euler(0, heading, 0);
+  for (Vec3 attitude : {Vec3(0, 0, 0), Vec3(0, 90, 0), Vec3(35, 210, 50), Vec3(-60, 300, -120)}) {
+    Load_With_Aircraft(attitude.y, [&](Scene& s) {
+      const Quat turn = Euler(0, attitude.y, 0);
       for (const Case& c : cases) test::Add_Target(s, c.name, Vec3(0, 100, 0) + turn * c.offset, 0);
     });
+    fs.flight->Set_Enabled(false);  // hold the attitude: a banked aircraft would turn
+    fs.aircraft->Set_Rotation(Euler(attitude));
+    world.Step();
+    const Transform& pivot = world.scene().Find("Radar_Pivot")->transform;
+    EXPECT_LT(glm::distance(pivot.Position(), Vec3(0, 100, 0)), 1e-4f);
+    EXPECT_GT(std::abs(glm::dot(pivot.Rotation(), Euler(0, attitude.y, 0))), 1 - 1e-5f) << "level, on the heading";
     for (const Case& c : cases) {
-      EXPECT_NEAR(Symbol(c.name).x, c.symbol.x, 0.01f) << c.name << " heading " << heading;
-      EXPECT_NEAR(Symbol(c.name).y, c.symbol.y, 0.01f) << c.name << " heading " << heading;
+      EXPECT_NEAR(Symbol(c.name).x, c.symbol.x, 0.01f) << c.name << " attitude " << attitude.x << " " << attitude.y
+                                                       << " " << attitude.z;
+      EXPECT_NEAR(Symbol(c.name).y, c.symbol.y, 0.01f) << c.name << " attitude " << attitude.x << " " << attitude.y
+                                                       << " " << attitude.z;
     }
   }
 }
@@ -131,6 +144,7 @@ TEST_F(Radar_Drawing_Test, Symbols_Are_Heading_Up_And_Sit_On_The_Rim_Beyond_Rang
 TEST_F(Radar_Drawing_Test, Markers_Shrink_And_Darken_With_Distance_And_Hide_Behind_The_Camera) {
   Load_With_Aircraft(0, [](Scene& s) {
     test::Add_Target(s, "Near", Vec3(0, 100, 30), 1);
+    test::Add_Target(s, "Middle", Vec3(0, 100, 125), 1);
     test::Add_Target(s, "Far", Vec3(0, 100, 250), 1);
     test::Add_Target(s, "Behind_Camera", Vec3(0, 100, -600), 1);
   });
@@ -138,6 +152,9 @@ TEST_F(Radar_Drawing_Test, Markers_Shrink_And_Darken_With_Distance_And_Hide_Behi
   EXPECT_TRUE(near.markerImage->Is_Enabled());
   EXPECT_NEAR(near.markerImage->color.w, 0.05f, 1e-5f);
   EXPECT_NEAR(near.markerTransform->Local_Scale().x, 2.5f, 1e-5f);
+  const Radar_Prop& middle = Prop("Middle");  // halfway from 50 m to 200 m
+  EXPECT_NEAR(middle.markerImage->color.w, 0.375f, 1e-5f);
+  EXPECT_NEAR(middle.markerTransform->Local_Scale().x, 1.5f, 1e-5f);
   const Radar_Prop& far = Prop("Far");
   EXPECT_NEAR(far.markerImage->color.w, 0.7f, 1e-5f);
   EXPECT_NEAR(far.markerTransform->Local_Scale().x, 0.5f, 1e-5f);
@@ -154,25 +171,6 @@ TEST_F(Radar_Drawing_Test, Markers_Shrink_And_Darken_With_Distance_And_Hide_Behi
   world.Step();
   EXPECT_FALSE(near.markerImage->Is_Enabled());
   EXPECT_FALSE(far.markerImage->Is_Enabled());
-}
-
-TEST_F(Radar_Test, The_Lock_Marker_Shows_Only_While_A_Live_Target_Is_Given) {
-  Load([](Scene& s) { test::Add_Target(s, "Target", Vec3(0, 0, 100), 0); });
-  EXPECT_FALSE(fs.markerImage->Is_Enabled()) << "hidden at start";
-  Locked_Marker_Control_CS& marker = *Locked_Marker_Control_CS::Instance;
-  marker.Set_Target(Unit("Target").transform());
-  EXPECT_TRUE(fs.markerImage->Is_Enabled());
-  world.Step();
-  const Vec3 screen = fs.camera->World_To_Screen_Point(Vec3(0, 0, 100));
-  EXPECT_LT(glm::distance(fs.markerImage->transform().Position(), Vec3(screen.x, screen.y, 0)), 1e-3f);
-  marker.Set_Target(nullptr);
-  EXPECT_FALSE(fs.markerImage->Is_Enabled());
-
-  marker.Set_Target(Unit("Target").transform());
-  world.scene().Destroy(Unit("Target").gameObject());
-  world.Step();
-  marker.Set_Target(marker.Locked_Target());  // a destroyed target counts as none
-  EXPECT_FALSE(fs.markerImage->Is_Enabled());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/system/screen.h"
 #include "platform/ui/glyph_atlas.h"
@@ -85,6 +86,57 @@ TEST_F(Draw_Data, ARadialFillSweepsClockwiseFromTheTop) {
     EXPECT_GE(v.position.x, 200 - 1e-3f);
     EXPECT_GE(v.position.y, 200 - 1e-3f);
   }
+}
+
+// Areas of a 200 x 100 image. An outline is a band of lineWidth inside the
+// edge (10 here): the inner shape is the outer one moved in by 10 along every
+// side, so its area shrinks by ((r - 10) / r)^2 with r the inradius. Too wide
+// a band leaves no hole and the shape is drawn filled.
+TEST_F(Draw_Data, ShapesCoverTheirAreaFilledOrAsOutlines) {
+  Image& image = One_Image(Vec2(100, 100), Vec2(200, 100));
+  const float diamondR = 100 * 50 / std::sqrt(100.0f * 100 + 50 * 50);  // 44.72
+  const float triangleR = 10000 / (100 + std::sqrt(2.0f) * 100);        // 41.42
+  const struct {
+    const char* name;
+    Image_Shape shape;
+    bool hollow;
+    float lineWidth;
+    float area;
+  } cases[] = {
+      {"diamond", Image_Shape::Diamond, false, 10, 10000},
+      {"diamond outline", Image_Shape::Diamond, true, 10,
+       10000 * (1 - std::pow((diamondR - 10) / diamondR, 2.0f))},
+      {"diamond, band too wide", Image_Shape::Diamond, true, 60, 10000},
+      {"rectangle outline", Image_Shape::Rectangle, true, 10, 20000 - 180 * 80},
+      {"rectangle, band too wide", Image_Shape::Rectangle, true, 50, 20000},
+      {"triangle outline", Image_Shape::Triangle, true, 10,
+       10000 * (1 - std::pow((triangleR - 10) / triangleR, 2.0f))},
+      {"ring ignores the flag", Image_Shape::Ring, true, 10,
+       3.14159265f * (100 * 50 - 90 * 40)},
+  };
+  for (const auto& c : cases) {
+    image.shape = c.shape;
+    image.hollow = c.hollow;
+    image.lineWidth = c.lineWidth;
+    EXPECT_NEAR(Covered_Area(UI_System::Build_Draw_Data()), c.area, c.area * 0.01f) << c.name;
+  }
+}
+
+TEST_F(Draw_Data, ADiamondHasItsCornersAtTheMiddlesOfItsSides) {
+  Image& image = One_Image(Vec2(100, 100), Vec2(200, 100));
+  image.shape = Image_Shape::Diamond;
+  Vec2 low(1e9f), high(-1e9f);
+  for (const UI_Vertex& v : UI_System::Build_Draw_Data().vertices)
+    if (Alpha(v) > 0.99f) low = glm::min(low, v.position), high = glm::max(high, v.position);
+  // Solid vertices lie half a pixel inside the edge; the tips are mitred.
+  EXPECT_NEAR(low.x, 100, 1.5f);
+  EXPECT_NEAR(high.x, 300, 1.5f);
+  EXPECT_NEAR(low.y, 100, 1.5f);
+  EXPECT_NEAR(high.y, 200, 1.5f);
+  const UI_Draw_Data& d = UI_System::Build_Draw_Data();
+  int nearCorner = 0;
+  for (const UI_Vertex& v : d.vertices) nearCorner += glm::distance(v.position, Vec2(100, 100)) < 20;
+  EXPECT_EQ(nearCorner, 0) << "the rectangle's corners stay empty";
 }
 
 TEST_F(Draw_Data, ShapeEdgesStayOnePixelSoftAtEveryScale) {
