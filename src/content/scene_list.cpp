@@ -3,6 +3,8 @@
 #include "content/scenes/demo.h"
 #include "content/scenes/flight_test.h"
 #include "content/scenes/flight_training.h"
+#include "content/scenes/mission_01.h"
+#include "content/scenes/mission_02.h"
 #include "platform/scene/scene_manager.h"
 
 namespace sortie::content {
@@ -10,6 +12,8 @@ namespace sortie::content {
 void Register_Scenes() {
   // The training scenes lead the list for now, so the game opens on them.
   Scene_Manager::Register("Flight_Training", Build_Flight_Training);
+  Scene_Manager::Register("Mission_01", Build_Mission_01);
+  Scene_Manager::Register("Mission_02", Build_Mission_02);
   Scene_Manager::Register("Flight_Training_Homing", Build_Flight_Training_Homing);
   Scene_Manager::Register("Demo", Build_Demo);
   Scene_Manager::Register("Flight_Test", Build_Flight_Test);

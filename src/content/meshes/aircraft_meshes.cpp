@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "content/meshes/palette.h"
 #include "platform/render/mesh_builder.h"
 
@@ -79,24 +81,40 @@ Mesh_Handle Build_Fuselage(const Fighter_Livery& livery) {
   return b.Build();
 }
 
-Mesh_Handle Build_Wing(const Fighter_Livery& livery) {
+Mesh_Handle Build_Wing(const Fighter_Livery& livery, const Fighter_Shape& shape) {
   Mesh_Builder b("Fighter_Wing_Right");
+  const float rootX = kFighter_Wing_Root_X - 0.25f, rootLE = 1.2f;
+  auto station = [&](Vec3 le, float chord, float thickness) {
+    const float x = rootX + (le.x - rootX) * shape.span;
+    const float z = rootLE + (le.z - rootLE) * shape.sweep;
+    return Foil{Vec3(x, le.y, z), chord * shape.chord, thickness, false};
+  };
   // The root reaches into the fuselage so no gap shows where they meet.
   Add_Surface(b,
-              {{Vec3(kFighter_Wing_Root_X - 0.25f, -0.06f, 1.2f), 4.1f, 0.26f, false},
-               {Vec3(4.4f, 0.08f, -1.45f), 1.85f, 0.10f, false},
-               {Vec3(5.2f, 0.11f, -1.95f), 1.30f, 0.07f, false}},
+              {station(Vec3(rootX, -0.06f, rootLE), 4.1f, 0.26f), station(Vec3(4.4f, 0.08f, -1.45f), 1.85f, 0.10f),
+               station(Vec3(5.2f, 0.11f, -1.95f), 1.30f, 0.07f)},
               livery, 1, false);
   return b.Build();
 }
 
-Mesh_Handle Build_Tail(const Fighter_Livery& livery) {
+Mesh_Handle Build_Tail(const Fighter_Livery& livery, const Fighter_Shape& shape) {
   Mesh_Builder b("Fighter_Tail");
-  Add_Surface(b,
-              {{Vec3(0, 0.30f, -2.0f), 3.2f, 0.18f, true},
-               {Vec3(0, 2.2f, -3.9f), 1.55f, 0.08f, true},
-               {Vec3(0, 2.75f, -4.35f), 1.10f, 0.06f, true}},
-              livery, 1, true);
+  const std::vector<Foil> fin = {{Vec3(0, 0.30f, -2.0f), 3.2f, 0.18f, true},
+                                 {Vec3(0, 2.2f, -3.9f), 1.55f, 0.08f, true},
+                                 {Vec3(0, 2.75f, -4.35f), 1.10f, 0.06f, true}};
+  if (!shape.twinFins) {
+    Add_Surface(b, fin, livery, 1, true);
+  } else {
+    // Two smaller fins on the tail booms, canted outward.
+    for (float side : {-1.0f, 1.0f}) {
+      const Mat4 placement = glm::translate(Mat4(1.0f), Vec3(side * 0.62f, 0.05f, -0.3f)) *
+                             glm::mat4_cast(glm::angleAxis(glm::radians(-side * 16.0f), Vec3(0, 0, 1))) *
+                             glm::scale(Mat4(1.0f), Vec3(1, 0.82f, 1));
+      b.Set_Placement(placement);
+      Add_Surface(b, fin, livery, 1, true);
+    }
+    b.Set_Placement(Mat4(1.0f));
+  }
   for (float side : {-1.0f, 1.0f}) {
     Mesh_Builder half("half");
     Add_Surface(half,
@@ -124,12 +142,12 @@ Mesh_Handle Build_Nozzle_Glow() {
 
 }  // namespace
 
-Aircraft_Meshes Build_Fighter_Meshes(const Fighter_Livery& livery) {
+Aircraft_Meshes Build_Fighter_Meshes(const Fighter_Livery& livery, const Fighter_Shape& shape) {
   Aircraft_Meshes m;
   m.fuselage = Build_Fuselage(livery);
-  m.wingRight = Build_Wing(livery);
+  m.wingRight = Build_Wing(livery, shape);
   m.wingLeft = Mirrored_X(*m.wingRight, "Fighter_Wing_Left");
-  m.tail = Build_Tail(livery);
+  m.tail = Build_Tail(livery, shape);
   m.nozzleGlow = Build_Nozzle_Glow();
   return m;
 }

@@ -10,6 +10,16 @@ struct Fighter_Livery {
   Vec4 top, belly, accent;
 };
 
+// The planform: multipliers of the reference fighter's wing (span out from
+// the root, sweep of the leading edge, chord), and twin canted fins in place
+// of the single one.
+struct Fighter_Shape {
+  float span = 1;
+  float sweep = 1;
+  float chord = 1;
+  bool twinFins = false;
+};
+
 struct Aircraft_Meshes {
   Mesh_Handle fuselage;
   Mesh_Handle wingRight;
@@ -18,7 +28,7 @@ struct Aircraft_Meshes {
   Mesh_Handle nozzleGlow;  // the engine's hot disc, drawn with emission
 };
 
-Aircraft_Meshes Build_Fighter_Meshes(const Fighter_Livery& livery);
+Aircraft_Meshes Build_Fighter_Meshes(const Fighter_Livery& livery, const Fighter_Shape& shape = {});
 // Built once and shared by every aircraft of that livery.
 const Aircraft_Meshes& Player_Fighter_Meshes();
 const Aircraft_Meshes& Enemy_Fighter_Meshes();

@@ -67,16 +67,21 @@ void Add_Body(Game_Object& root) {
 }
 
 void Build_Aircraft(Game_Object& root, bool homing) {
-  Add_Fighter_Model(root, Player_Fighter_Meshes());
+  Build_Airframe(root, Player_Fighter_Meshes());
+  Add_Guns(root, homing);
+}
+
+}  // namespace
+
+Player_Flying_Control_CS& Build_Airframe(Game_Object& root, const Aircraft_Meshes& meshes) {
+  Add_Fighter_Model(root, meshes);
   auto& flight = root.Add_Component<Player_Flying_Control_CS>();
   Add_Camera_Points(root, flight);
   Add_Afterburner(root, flight);
   Add_Engine_Sound(root, flight);
   Add_Body(root);
-  Add_Guns(root, homing);
+  return flight;
 }
-
-}  // namespace
 
 void Build_Player_Aircraft(Game_Object& root) { Build_Aircraft(root, false); }
 

@@ -5,7 +5,18 @@
 // component's own default, so it flies with the game's reference tuning.
 #include "platform/scene/scene.h"
 
+namespace sortie {
+class Player_Flying_Control_CS;
+}
+
 namespace sortie::content {
+
+struct Aircraft_Meshes;
+
+// The airframe without guns: the model's parts, the flight control with its
+// camera points, the afterburner, the engine sound and the kinematic body.
+// Every flight setting is left at the component's default.
+Player_Flying_Control_CS& Build_Airframe(Game_Object& root, const Aircraft_Meshes& meshes);
 
 // Plain guns.
 void Build_Player_Aircraft(Game_Object& root);

@@ -3,6 +3,9 @@
 // surface is the water layer that bullets splash on), the scene controller,
 // the score manager, the camera rig, the mission HUD and the player spawner
 // with the aircraft at the start point.
+#include <memory>
+
+#include "game/core/player_data.h"
 #include "platform/math/types.h"
 #include "platform/scene/scene.h"
 
@@ -13,6 +16,11 @@ struct Mission_Stage_Settings {
   float startHeading = 0;  // degrees; 0 flies along +z
   Template aircraft;       // the aircraft flown from the start point
   const char* aircraftName = "Trainer";
+  // The game's aircraft list; when set it replaces the one-aircraft list
+  // above, and the chosen entry (the default one without a choice) flies.
+  std::shared_ptr<const Player_Data_Base> aircraftList;
+  bool useTimeLimit = false;  // a countdown of limitTime seconds
+  float limitTime = 180;
 };
 
 void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings);

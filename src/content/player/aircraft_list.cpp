@@ -1,0 +1,202 @@
+#include "content/player/aircraft_list.h"
+
+#include <vector>
+
+#include "content/bullets/bullets.h"
+#include "content/effects/effects.h"
+#include "content/enemies/unit_parts.h"
+#include "content/enemies/unit_wiring.h"
+#include "content/meshes/aircraft_meshes.h"
+#include "content/meshes/palette.h"
+#include "content/player/guns.h"
+#include "content/player/player_aircraft.h"
+#include "game/player/bullet_control_base.h"
+#include "game/player/fire_control.h"
+#include "game/player/flying_control.h"
+#include "platform/math/rotation.h"
+#include "platform/particles/particle_system.h"
+
+namespace sortie::content {
+namespace {
+
+enum class Gun_Layout { Wing_Roots, Wing_Roots_And_Nose, Four_In_The_Wings };
+
+struct Aircraft_Spec {
+  const char* name;
+  const char* nameJPN;
+  int cost;
+  int speedStars, turnStars, fireStars, armorStars;
+  Fighter_Livery livery;
+  Fighter_Shape shape;
+  // Flight.
+  float standardSpeed, boostSpeed, accelerationRate, pitchSpeed, rollSpeed, yawSpeed, boostCostRate;
+  // Guns and their bullets.
+  Gun_Layout guns;
+  bool homing;
+  float reloadingTime, heatUpRate, blurAngle;
+  float attackPoint, bulletSpeed, bulletLife;
+  // Armour.
+  float hitPoint;
+};
+
+// Cheap aircraft are forgiving and weak; the dear ones fast, well armed and
+// hard to kill. The fire star follows damage per second of sustained fire.
+const std::vector<Aircraft_Spec>& Specs() {
+  static const std::vector<Aircraft_Spec> specs = {
+      {"Swallow", "スワロー", 0, 2, 4, 1, 1,
+       {palette::kSwallow_Top, palette::kSwallow_Belly, palette::kSwallow_Accent},
+       {.span = 1.15f, .sweep = 0.45f, .chord = 0.95f},
+       36, 52, 40, 72, 200, 24, 0.4f,
+       Gun_Layout::Wing_Roots, false, 0.3f, 0.025f, 0.8f, 6, 280, 3.0f, 60},
+      {"Kestrel", "ケストレル", 400, 3, 3, 2, 2,
+       {palette::kKestrel_Top, palette::kKestrel_Belly, palette::kKestrel_Accent},
+       {.span = 1.0f, .sweep = 0.8f, .chord = 1.0f},
+       42, 62, 50, 62, 180, 20, 0.4f,
+       Gun_Layout::Wing_Roots, false, 0.25f, 0.022f, 0.6f, 8, 320, 3.0f, 90},
+      {"Lancer", "ランサー", 1200, 4, 2, 4, 5,
+       {palette::kLancer_Top, palette::kLancer_Belly, palette::kLancer_Accent},
+       {.span = 1.25f, .sweep = 0.65f, .chord = 1.15f},
+       48, 74, 45, 50, 150, 17, 0.35f,
+       Gun_Layout::Four_In_The_Wings, false, 0.35f, 0.03f, 0.7f, 9, 340, 2.8f, 150},
+      {"Falcon", "ファルコン", 2500, 4, 4, 4, 3,
+       {palette::kFighter_Top, palette::kFighter_Belly, palette::kFighter_Accent},
+       {.span = 0.95f, .sweep = 1.2f, .chord = 1.0f, .twinFins = true},
+       45, 70, 55, 66, 210, 21, 0.38f,
+       Gun_Layout::Wing_Roots_And_Nose, false, 0.2f, 0.02f, 0.5f, 9, 360, 2.6f, 120},
+      {"Tempest", "テンペスト", 4800, 5, 5, 5, 3,
+       {palette::kTempest_Top, palette::kTempest_Belly, palette::kTempest_Accent},
+       {.span = 0.85f, .sweep = 1.5f, .chord = 1.25f, .twinFins = true},
+       50, 80, 60, 70, 230, 23, 0.35f,
+       Gun_Layout::Wing_Roots_And_Nose, true, 0.25f, 0.022f, 0.5f, 10, 330, 3.0f, 110},
+  };
+  return specs;
+}
+
+const Aircraft_Meshes& Meshes_Of(size_t index) {
+  static std::vector<Aircraft_Meshes> meshes;
+  if (meshes.empty())
+    for (const Aircraft_Spec& spec : Specs()) meshes.push_back(Build_Fighter_Meshes(spec.livery, spec.shape));
+  return meshes[index];
+}
+
+Template Bullet_Of(const Aircraft_Spec& spec) {
+  return [homing = spec.homing, attack = spec.attackPoint, speed = spec.bulletSpeed,
+          life = spec.bulletLife](Game_Object& root) {
+    if (homing)
+      Build_Player_Homing_Bullet(root);
+    else
+      Build_Player_Bullet(root);
+    auto* bullet = root.Get_Component<Player_Bullet_Control_Base_CS>();
+    bullet->attackPoint = attack;
+    bullet->initialSpeed = speed;
+    bullet->lifeTime = life;
+  };
+}
+
+void Add_Fire_Point(Player_Fire_Control_CS& guns, Game_Object& root, const char* name, Vec3 at) {
+  Game_Object& point = root.scene().Create_Object(name, &root.transform);
+  point.transform.Set_Local_Position(at);
+  guns.firePointTranforms.push_back(point.transform);
+}
+
+void Arm(Game_Object& root, const Aircraft_Spec& spec, Player_Flying_Control_CS& flight) {
+  Player_Fire_Control_CS& guns = Add_Guns(root, spec.homing);
+  guns.bulletPrefab = Bullet_Of(spec);
+  guns.reloadingTime = spec.reloadingTime;
+  guns.heatUpRate = spec.heatUpRate;
+  guns.blurAngle = spec.blurAngle;
+  // The wing-root guns sit where this wing meets the fuselage.
+  const float rootX = 1.5f + 0.2f * spec.shape.span;
+  for (size_t i = 0; i < guns.firePointTranforms.size(); ++i) {
+    Transform& point = *guns.firePointTranforms[i];
+    const Vec3 at = point.Local_Position();
+    point.Set_Local_Position(Vec3(at.x < 0 ? -rootX : rootX, at.y, at.z));
+  }
+  if (spec.guns == Gun_Layout::Wing_Roots_And_Nose) Add_Fire_Point(guns, root, kFire_Point_Nose, Vec3(0, -0.35f, 5.4f));
+  if (spec.guns == Gun_Layout::Four_In_The_Wings) {
+    const float outerX = 3.2f * spec.shape.span;
+    Add_Fire_Point(guns, root, kFire_Point_Outer_Left, Vec3(-outerX, 0, 0.4f));
+    Add_Fire_Point(guns, root, kFire_Point_Outer_Right, Vec3(outerX, 0, 0.4f));
+  }
+  flight.bulletSpeed = spec.bulletSpeed;  // the aim assist leads with the real bullets
+}
+
+Particle_System& Add_Smoke(Game_Object& root, const char* name, Vec3 at, Vec4 colour, bool emitting) {
+  Game_Object& smoke =
+      root.scene().Instantiate(Build_Smoke_Effect, root.transform.Position(), root.transform.Rotation(), &root.transform, name);
+  smoke.transform.Set_Local_Position(at);
+  smoke.transform.Set_Local_Rotation(Angle_Axis(180, Vec3(0, 1, 0)));
+  auto& ps = *smoke.Get_Component<Particle_System>();
+  ps.main.startColor = colour;
+  ps.emission.enabled = emitting;
+  return ps;
+}
+
+// The parts that come apart, each with the hull of its mesh switched off
+// until the aircraft breaks up; a faint trail from the nozzle that darkens
+// when damaged, and a fire that lights when dying.
+void Add_Damage_Parts(Game_Object& root, const Aircraft_Meshes& meshes, float hitPoint) {
+  Player_Damage_Parts parts;
+  parts.hitPoint = hitPoint;
+  parts.explosionPrefab = Build_Explosion_Effect;
+  parts.waterSplashPrefab = Build_Water_Splash_Effect;
+  const std::pair<const char*, const Mesh_Handle*> pieces[] = {
+      {"Fuselage", &meshes.fuselage}, {"Wing_R", &meshes.wingRight}, {"Wing_L", &meshes.wingLeft}, {"Tail", &meshes.tail}};
+  for (const auto& [name, mesh] : pieces) {
+    Transform& piece = *root.transform.Find(name);
+    Add_Hull_Collider(piece.gameObject(), *mesh, false);
+    if (piece.gameObject().name == "Fuselage")
+      parts.mainPart = piece;
+    else
+      parts.subParts.push_back(piece);
+  }
+  Particle_System& trail =
+      Add_Smoke(root, "Smoke", Vec3(0, 0.2f, kFighter_Nozzle_Z - 0.4f), Vec4(0.9f, 0.9f, 0.9f, 0.12f), true);
+  trail.emission.rateOverTime = 20;
+  parts.smokeParticleSystems.push_back(trail);
+  Particle_System& fire =
+      Add_Smoke(root, "Dying_Fire", Vec3(0.8f, 0.2f, -1.0f), Vec4(1.0f, 0.45f, 0.12f, 0.8f), false);
+  fire.render.blend = Particle_Blend::Additive;
+  parts.dyingParticleSystems.push_back(fire);
+  Wire_Player_Damage(root, parts);
+}
+
+void Build_Listed_Aircraft(Game_Object& root, size_t index) {
+  const Aircraft_Spec& spec = Specs()[index];
+  const Aircraft_Meshes& meshes = Meshes_Of(index);
+  Player_Flying_Control_CS& flight = Build_Airframe(root, meshes);
+  flight.standardSpeed = spec.standardSpeed;
+  flight.boostSpeed = spec.boostSpeed;
+  flight.accelerationRate = spec.accelerationRate;
+  flight.pitchSpeed = spec.pitchSpeed;
+  flight.rollSpeed = spec.rollSpeed;
+  flight.yawSpeed = spec.yawSpeed;
+  flight.boostCostRate = spec.boostCostRate;
+  Arm(root, spec, flight);
+  Add_Damage_Parts(root, meshes, spec.hitPoint);
+}
+
+}  // namespace
+
+const std::shared_ptr<const Player_Data_Base>& Aircraft_List() {
+  static const std::shared_ptr<const Player_Data_Base> list = [] {
+    auto base = std::make_shared<Player_Data_Base>();
+    for (size_t i = 0; i < Specs().size(); ++i) {
+      const Aircraft_Spec& spec = Specs()[i];
+      Player_Data data;
+      data.Name = spec.name;
+      data.Name_JPN = spec.nameJPN;
+      data.Prefab = [i](Game_Object& root) { Build_Listed_Aircraft(root, i); };
+      data.Cost = spec.cost;
+      data.Speed = spec.speedStars;
+      data.Turn = spec.turnStars;
+      data.Fire = spec.fireStars;
+      data.Armor = spec.armorStars;
+      base->playerData.push_back(std::move(data));
+    }
+    return std::shared_ptr<const Player_Data_Base>(base);
+  }();
+  return list;
+}
+
+}  // namespace sortie::content

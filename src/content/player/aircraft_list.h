@@ -1,0 +1,19 @@
+#pragma once
+// The aircraft a player can choose, in the order of the aircraft selector.
+// Each entry's template is its own airframe (shape, colours, guns) with its
+// own flight and gun tuning. A mission opened without the menu flies the
+// entry at index 3.
+#include <memory>
+
+#include "game/core/player_data.h"
+
+namespace sortie::content {
+
+const std::shared_ptr<const Player_Data_Base>& Aircraft_List();
+
+// Names of the extra fire points some aircraft carry beside the wing-root guns.
+inline constexpr const char* kFire_Point_Nose = "Fire_Point_Nose";
+inline constexpr const char* kFire_Point_Outer_Left = "Fire_Point_Outer_L";
+inline constexpr const char* kFire_Point_Outer_Right = "Fire_Point_Outer_R";
+
+}  // namespace sortie::content

@@ -1,0 +1,40 @@
+#pragma once
+// Building blocks of the mission scenes: islands that can be flown into,
+// units set down on their ground, air patrols and a ship on its course.
+#include <vector>
+
+#include "platform/math/types.h"
+#include "platform/object/ref.h"
+#include "platform/scene/scene.h"
+
+namespace sortie {
+class Spline_Path;
+}
+
+namespace sortie::content {
+
+// An island with a collider of its own shape.
+Game_Object& Add_Island(Scene& scene, const char* name, Vec3 at, float heading, int variant);
+// The island's ground under a point given in its own x and z (0 off the island).
+float Ground_Height(const Game_Object& island, Vec2 localXZ);
+// A unit standing on the island's ground, turned to `heading` (degrees).
+Game_Object& Place_On_Island(const Game_Object& island, const Template& unit, Vec2 localXZ, float heading);
+
+// A closed path round `centre`: an ellipse of radii (rx, rz) whose height
+// rises and falls by `dip` twice per lap.
+Ref<Spline_Path> Add_Loop_Path(Scene& scene, const char* name, Vec3 centre, float rx, float rz, float dip = 0);
+
+struct Air_Patrol {
+  Template unit;
+  Ref<Spline_Path> path;
+  float speed = 40;
+  float startPosition = 0;  // along the path
+  bool allowRespawn = true;
+  float respawnInterval = 20;
+};
+Game_Object& Add_Air_Patrol(Scene& scene, const char* name, const Air_Patrol& patrol);
+
+// The patrol ship sailing its path; returns the ship.
+Game_Object& Add_Ship_Patrol(Scene& scene, Ref<Spline_Path> path, float speed, float startPosition);
+
+}  // namespace sortie::content

@@ -1,0 +1,86 @@
+// The two missions as authored: each loads without an error line, registers
+// the enemies placed in it, and flies the default aircraft when opened
+// without the menu.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "content/player/aircraft_list.h"
+#include "content/scenes/mission_01.h"
+#include "content/scenes/mission_02.h"
+#include "content/scenes/mission_list.h"
+#include "game/hud/radar_control.h"
+#include "game/mission/score_manager.h"
+#include "game/player/flying_control.h"
+#include "game/player/player_spawner.h"
+#include "support/test_world.h"
+
+namespace sortie {
+namespace {
+
+struct Mission_Case {
+  const char* name;
+  void (*build)(Scene&);
+  std::map<Unit_Type, int> enemies;
+  bool useTimeLimit;
+};
+
+class Mission_Test : public testing::TestWithParam<Mission_Case> {
+ protected:
+  test::Test_World world;
+};
+
+TEST_P(Mission_Test, Loads_And_Registers_Its_Enemies_By_Kind) {
+  const Mission_Case& c = GetParam();
+  world.Load(c.build, c.name);
+  world.Step(2);
+  std::map<Unit_Type, int> registered;
+  Radar_Control_CS::Instance->Radar_Prop_Dic.For_Each(
+      [&](const Ref<Transform>&, const Radar_Prop& prop) { ++registered[prop.Type]; });
+  EXPECT_EQ(registered, c.enemies);
+
+  const Score_Manager_CS& score = *Score_Manager_CS::Instance;
+  EXPECT_EQ(score.useTimeLimit, c.useTimeLimit);
+  int total = 0;
+  for (const auto& [type, count] : c.enemies) total += count;
+  EXPECT_EQ(score.Enemy_Count(), c.useTimeLimit ? 0 : total) << "a countdown mission counts no enemies";
+
+  // No aircraft was chosen: the list's fourth flies, tuned as listed.
+  ASSERT_TRUE(Player_Spawner_CS::Player_Transform);
+  const auto& flight = *Player_Spawner_CS::Player_Transform->gameObject().Get_Component<Player_Flying_Control_CS>();
+  Game_Object& reference = world.scene().Instantiate(content::Aircraft_List()->playerData[3].Prefab);
+  EXPECT_EQ(flight.standardSpeed, reference.Get_Component<Player_Flying_Control_CS>()->standardSpeed);
+  EXPECT_EQ(flight.rollSpeed, reference.Get_Component<Player_Flying_Control_CS>()->rollSpeed);
+  world.scene().Destroy(reference);
+
+  world.Advance_Seconds(3);
+  EXPECT_TRUE(world.Error_Lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missions, Mission_Test,
+    testing::Values(
+        Mission_Case{"Mission_01", content::Build_Mission_01,
+                     {{Unit_Type::Air, 3}, {Unit_Type::Ground, 7}, {Unit_Type::Sea, 1}}, false},
+        Mission_Case{"Mission_02", content::Build_Mission_02,
+                     {{Unit_Type::Air, 6}, {Unit_Type::Ground, 12}, {Unit_Type::Sea, 2}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Mission_List, Names_Its_Scenes_And_Unlocks_In_Order) {
+  const auto& missions = content::Mission_List();
+  ASSERT_EQ(missions.size(), 2u);
+  EXPECT_EQ(missions[0].Scene_Name, "Mission_01");
+  EXPECT_EQ(missions[0].Trigger_Scene_Name, "");
+  EXPECT_EQ(missions[1].Scene_Name, "Mission_02");
+  EXPECT_EQ(missions[1].Trigger_Scene_Name, "Mission_01");
+  for (const Scene_Data& m : missions) {
+    SCOPED_TRACE(m.Scene_Name);
+    for (const std::string* text : {&m.Scene_Title, &m.Scene_Title_JPN, &m.Description, &m.Description_JPN})
+      EXPECT_FALSE(text->empty());
+    EXPECT_GE(m.Difficulty, 1);
+  }
+  EXPECT_LT(missions[0].Difficulty, missions[1].Difficulty);
+}
+
+}  // namespace
+}  // namespace sortie
