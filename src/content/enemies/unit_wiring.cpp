@@ -1,7 +1,11 @@
 #include "content/enemies/unit_wiring.h"
 
+#include "game/enemy/damage_control_air.h"
 #include "game/enemy/damage_control_base.h"
+#include "game/enemy/damage_control_props.h"
+#include "game/enemy/damage_control_ship.h"
 #include "game/enemy/damage_control_ship_turret.h"
+#include "game/enemy/npc_spawner.h"
 #include "platform/spline/spline_follower.h"
 #include "platform/spline/spline_path.h"
 
@@ -16,11 +20,13 @@ NPC_Damage_Control_Base_CS& Durability(NPC_Damage_Control_Base_CS& control, floa
 
 }  // namespace
 
-// The break-apart fields (mainPart, subParts, smokeParticleSystems,
-// damagedSmokeColor) belong to the aircraft kind of damage control; until
-// it is here the unit takes hits with the common one.
 NPC_Damage_Control_Base_CS& Wire_Air_Unit(Game_Object& root, const Air_Unit_Parts& parts) {
-  return Durability(root.Add_Component<NPC_Damage_Control_Base_CS>(), parts.hitPoint, parts.explosionPrefab);
+  auto& control = root.Add_Component<NPC_Damage_Control_Air_CS>();
+  control.mainPart = parts.mainPart;
+  control.subParts = parts.subParts;
+  control.smokeParticleSystems = parts.smokeParticleSystems;
+  control.damagedSmokeColor = parts.damagedSmokeColor;
+  return Durability(control, parts.hitPoint, parts.explosionPrefab);
 }
 
 NPC_Damage_Control_Base_CS& Wire_Ground_Unit(Game_Object& root, const Ground_Unit_Parts& parts) {
@@ -30,30 +36,33 @@ NPC_Damage_Control_Base_CS& Wire_Ground_Unit(Game_Object& root, const Ground_Uni
 }
 
 NPC_Damage_Control_Base_CS& Wire_Ship(Game_Object& root, const Ship_Parts& parts) {
-  return Durability(root.Add_Component<NPC_Damage_Control_Base_CS>(), parts.hitPoint, parts.explosionPrefab);
+  return Durability(root.Add_Component<NPC_Damage_Control_Ship_CS>(), parts.hitPoint, parts.explosionPrefab);
 }
 
 NPC_Damage_Control_Base_CS& Wire_Turret(Game_Object& turret, const Turret_Parts& parts) {
   return Durability(turret.Add_Component<NPC_Damage_Control_Ship_Turret_CS>(), parts.hitPoint, parts.explosionPrefab);
 }
 
-// Props score nothing and carry no identity; their own damage control kind
-// comes with the props' destruction.
+// Props score nothing and carry no identity.
 NPC_Damage_Control_Base_CS& Wire_Prop(Game_Object& root, const Ground_Unit_Parts& parts) {
-  return Wire_Ground_Unit(root, parts);
+  auto& control = Durability(root.Add_Component<NPC_Damage_Control_Props_CS>(), parts.hitPoint, parts.explosionPrefab);
+  control.blowUpParts = parts.blowUpParts;
+  return control;
 }
 
-// Creates the unit the way the enemy spawner does at its start: at the
-// spawner's place, as its child, so it flies the spawner's path.
+// The spawner flies the path and makes its unit before the first frame, as
+// its child, so the unit flies along.
 void Wire_Spawner(Game_Object& spawner, const Spawner_Parts& parts) {
   auto& follower = spawner.Add_Component<Spline_Follower>();
   follower.path = parts.path;
   follower.speed = parts.speed;
   follower.position = parts.startPosition;
   if (parts.path) follower.Snap_To_Path();
-  if (parts.unit)
-    spawner.scene().Instantiate(parts.unit, spawner.transform.Position(), spawner.transform.Rotation(),
-                                &spawner.transform);
+  auto& npcSpawner = spawner.Add_Component<NPC_Spawner_CS>();
+  npcSpawner.unitPrefab = parts.unit;
+  npcSpawner.allowRespawn = parts.allowRespawn;
+  npcSpawner.respawnInterval = parts.respawnInterval;
+  npcSpawner.respawnSpline = parts.respawnSpline;
 }
 
 // The player's damage control is not in the game yet; the aircraft carries
