@@ -9,7 +9,10 @@
 #include "content/meshes/ship_meshes.h"
 #include "content/player/player_aircraft.h"
 #include "content/scenes/mission_stage.h"
+#include "content/effects/effects.h"
+#include "game/enemy/damage_control_air.h"
 #include "game/enemy/damage_control_base.h"
+#include "game/enemy/damage_control_ship.h"
 #include "game/enemy/damage_control_ship_turret.h"
 #include "game/enemy/npc_id.h"
 #include "platform/math/rotation.h"
@@ -42,7 +45,9 @@ void Add_Drone(Scene& scene, Vec3 at, float heading) {
   Add_Fighter_Model(drone, Enemy_Fighter_Meshes());
   Add_Box(drone, Vec3(10.5f, 1.6f, 3.5f), Vec3(0, 0, -0.4f));  // the wings
   Add_Box(drone, Vec3(1.8f, 1.8f, 11.5f), Vec3(0, 0, 0.5f));   // the fuselage
-  drone.Add_Component<NPC_Damage_Control_Base_CS>().hitPoint = 60;
+  auto& droneDamage = drone.Add_Component<NPC_Damage_Control_Air_CS>();
+  droneDamage.hitPoint = 60;
+  droneDamage.explosionPrefab = Build_Explosion_Effect;
   Identify(drone, Unit_Type::Air, "Target Drone", 100);
 }
 
@@ -81,7 +86,9 @@ void Add_Warship(Scene& scene, Vec3 at, float heading) {
   ship.transform.Set_Position_And_Rotation(at, Euler(0, heading, 0));
   Add_Warship_Model(ship);
   Add_Box(ship, Vec3(9, 9, 66), Vec3(0, 1.5f, -1));
-  ship.Add_Component<NPC_Damage_Control_Base_CS>().hitPoint = 600;
+  auto& shipDamage = ship.Add_Component<NPC_Damage_Control_Ship_CS>();
+  shipDamage.hitPoint = 600;
+  shipDamage.explosionPrefab = Build_Explosion_Effect;
   Identify(ship, Unit_Type::Sea, "Warship", 500);
   for (const char* name : {"Turret_Front", "Turret_Rear"}) {
     Game_Object& turret = ship.transform.Find(name)->gameObject();
