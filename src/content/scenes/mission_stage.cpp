@@ -2,17 +2,24 @@
 
 #include <memory>
 
+#include "content/hud/continue_window.h"
 #include "content/hud/mission_hud.h"
+#include "content/sounds/sound_effects.h"
 #include "content/player/camera_rig.h"
 #include "game/core/game_controller.h"
 #include "game/core/layers.h"
 #include "game/core/player_data.h"
 #include "game/mission/score_manager.h"
 #include "game/player/player_spawner.h"
+#include "platform/audio/audio_source.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/environment.h"
 #include "platform/render/sea_surface.h"
+#include "platform/animation/animation.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace sortie::content {
 namespace {
@@ -36,8 +43,21 @@ void Add_Sky_And_Sea(Scene& scene) {
   slab.center = Vec3(0, -10, 0);
 }
 
-// The aircraft flies from the spawner's place as the spawner's child, and
-// the spawner's slot names it as the player.
+// The score manager shows its messages on the mission HUD.
+void Add_Score_Manager(Game_Object& owner, const Mission_HUD& hud) {
+  auto& score = owner.Add_Component<Score_Manager_CS>();
+  score.timeText = *hud.timeText;
+  score.messageText = *hud.messageText;
+  score.messageDistText = *hud.messageDistText;
+  score.messageImage = *hud.messageImage;
+  score.messageAnimation = *hud.messageAnimation;
+  score.finishedText = *hud.finishedText;
+  score.scoredSound = Scored_Sound();
+  owner.Add_Component<Audio_Source>().playOnAwake = false;
+}
+
+// The spawner brings the aircraft to its place, as its child, once the scene
+// starts.
 void Add_Player(Scene& scene, const Mission_Stage_Settings& settings) {
   Game_Object& spawnerObject = scene.Create_Object("Player_Spawner");
   const Quat start = Euler(0, settings.startHeading, 0);
@@ -50,10 +70,7 @@ void Add_Player(Scene& scene, const Mission_Stage_Settings& settings) {
   trainer.Prefab = settings.aircraft;
   aircraftList->playerData.push_back(trainer);
   spawner.playerDataBase = aircraftList;
-
-  Game_Object& aircraft =
-      scene.Instantiate(settings.aircraft, settings.startPosition, start, &spawnerObject.transform, "Player_Aircraft");
-  Player_Spawner_CS::Player_Transform = aircraft.transform;
+  spawner.defaultPlayerIndex = 0;  // this list holds one aircraft
 }
 
 }  // namespace
@@ -65,7 +82,8 @@ void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings) {
   auto& controller = controllerObject.Add_Component<Game_Controller_CS>();
   controller.Joystick = *hud.joystick;
   controller.Sea_Level = 0;  // the sea's surface
-  controllerObject.Add_Component<Score_Manager_CS>();
+  Add_Score_Manager(controllerObject, hud);
+  Build_Continue_Window(scene, {hud.canvas->Get_Component<Canvas>()});
   Build_Camera_Rig(scene, hud.viewIndicator);
   Add_Player(scene, settings);
 }
