@@ -122,7 +122,10 @@ void Score_Manager_CS::Set_Score(const NPC_ID_Prop& idProp, float bulletFlyingDi
   // A unit that goes down while the continue window is open is gone all the
   // same: it leaves the count, though it earns no message and no points.
   if (!useTimeLimit) --enemyCount;
-  if (Is_Finished) return;
+  if (Is_Finished) {
+    if (!useTimeLimit && enemyCount <= 0) lastKillWhileFinished = true;
+    return;
+  }
 
   Vec4 tint{0, 0, 0, 0};
   switch (idProp.Type) {
@@ -164,8 +167,8 @@ void Score_Manager_CS::Respawn() {
   } else {
     Log::Error("Score_Manager_CS: the scene has no Player_Spawner_CS; no aircraft follows the continue.");
   }
-  // The last units may have gone down while the window was open.
-  if (!useTimeLimit && enemyCount <= 0) Mission_Finished(true);
+  // The last units went down while the window was open.
+  if (lastKillWhileFinished && enemyCount <= 0) Mission_Finished(true);
 }
 
 void Score_Manager_CS::Give_Up() {

@@ -96,6 +96,7 @@ class Score_Manager_CS : public Behaviour {
   bool isPaused = false;
   bool isEnded = false;
   bool isCompleted = false;
+  bool lastKillWhileFinished = false;  // the sortie is won once it goes on
 };
 
 }  // namespace sortie
