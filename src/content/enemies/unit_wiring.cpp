@@ -6,6 +6,7 @@
 #include "game/enemy/damage_control_ship.h"
 #include "game/enemy/damage_control_ship_turret.h"
 #include "game/enemy/npc_spawner.h"
+#include "game/player/damage_control.h"
 #include "platform/spline/spline_follower.h"
 #include "platform/spline/spline_path.h"
 
@@ -65,11 +66,16 @@ void Wire_Spawner(Game_Object& spawner, const Spawner_Parts& parts) {
   npcSpawner.respawnSpline = parts.respawnSpline;
 }
 
-// The player's damage control is not in the game yet; the aircraft carries
-// the parts it will use (disabled mesh colliders, smoke, dying fires).
 void Wire_Player_Damage(Game_Object& aircraft, const Player_Damage_Parts& parts) {
-  (void)aircraft;
-  (void)parts;
+  auto& control = aircraft.Add_Component<Player_Damage_Control_CS>();
+  control.hitPoint = parts.hitPoint;
+  control.explosionPrefab = parts.explosionPrefab;
+  control.waterSplashPrefab = parts.waterSplashPrefab;
+  control.mainPart = parts.mainPart;
+  control.subParts = parts.subParts;
+  control.smokeParticleSystems = parts.smokeParticleSystems;
+  control.dyingParticleSystems = parts.dyingParticleSystems;
+  control.damagedSmokeColor = parts.damagedSmokeColor;
 }
 
 }  // namespace sortie::content

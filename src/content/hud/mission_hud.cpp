@@ -9,6 +9,7 @@
 #include "game/hud/locked_marker_control.h"
 #include "game/hud/radar_control.h"
 #include "game/input/touch_event_listener.h"
+#include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/on_screen_joystick.h"
@@ -131,6 +132,55 @@ void Add_Radar(Scene& scene, Transform& canvas) {
   Set_Radar_Marks(control);
 }
 
+// Under the radar's height, centred: the countdown of a time-limited mission.
+void Add_Countdown(Scene& scene, Transform& canvas, Mission_HUD& out) {
+  Game_Object& time = Rect_Object(scene, "Time_Text", canvas, Vec2(0.5f, 1), Vec2(300, 44), Vec2(0, -20));
+  out.timeText = &Add_Label(time, "", "", 34, Text_Anchor::Middle_Center);
+}
+
+// Pops in a little large, settles, and fades after a moment, so each kill
+// catches the eye without hiding the next target for long. The plate stays
+// faint under its texts, which carry the same tint.
+Clip_Ref Message_Pop_Clip() {
+  constexpr float kShown = 1.6f, kGone = 2.0f;
+  auto clip = std::make_shared<Animation_Clip>();
+  clip->name = "Kill_Message_Pop";
+  clip->duration = kGone;
+  clip->Add_Curve("", Animated_Property::Local_Scale, Key_Interpolation::Smooth)
+      .Key(0, Vec3(1.35f))
+      .Key(0.18f, Vec3(1))
+      .Key(kGone, Vec3(1));
+  clip->Add_Curve("", Animated_Property::Alpha).Key(0, 0.3f).Key(kShown, 0.3f).Key(kGone, 0);
+  for (const char* line : {"Message_Text", "Message_Dist_Text"})
+    clip->Add_Curve(line, Animated_Property::Alpha).Key(0, 1).Key(kShown, 1).Key(kGone, 0);
+  return clip;
+}
+
+// Upper middle, clear of the reticle: the name and count, the shot's
+// distance below, on a plate tinted by the kind of unit.
+void Add_Kill_Message(Scene& scene, Transform& canvas, Mission_HUD& out) {
+  Game_Object& message = Rect_Object(scene, "Kill_Message", canvas, Vec2(0.5f, 0.78f), Vec2(420, 78), Vec2(0));
+  message.transform.Rect()->pivot = Vec2(0.5f);
+  Image& plate = Add_Image(message, Image_Shape::Rounded_Rectangle, Vec4(1, 1, 1, 0));
+  plate.cornerRadius = 10;
+  out.messageImage = &plate;
+  Game_Object& line1 = Rect_Object(scene, "Message_Text", message.transform, Vec2(0.5f, 1), Vec2(400, 40), Vec2(0, -4));
+  out.messageText = &Add_Label(line1, "", "", 30, Text_Anchor::Middle_Center);
+  Game_Object& line2 =
+      Rect_Object(scene, "Message_Dist_Text", message.transform, Vec2(0.5f, 0), Vec2(400, 30), Vec2(0, 4));
+  out.messageDistText = &Add_Label(line2, "", "", 22, Text_Anchor::Middle_Center);
+  auto& pop = message.Add_Component<Animation>();
+  pop.clip = Message_Pop_Clip();
+  out.messageAnimation = &pop;
+}
+
+void Add_Finished_Notice(Scene& scene, Transform& canvas, Mission_HUD& out) {
+  Game_Object& notice = Rect_Object(scene, "Finished_Text", canvas, Vec2(0.5f, 0.55f), Vec2(800, 80), Vec2(0));
+  notice.transform.Rect()->pivot = Vec2(0.5f);
+  out.finishedText = &Add_Label(notice, "", "", 56, Text_Anchor::Middle_Center);
+  notice.Set_Active(false);
+}
+
 }  // namespace
 
 Mission_HUD Build_Mission_HUD(Scene& scene) {
@@ -148,6 +198,9 @@ Mission_HUD Build_Mission_HUD(Scene& scene) {
   Add_Boost_Gauge(scene, root);
   Add_Barrel_Gauge(scene, root);
   Add_Frame_Counter(scene, root);
+  Add_Countdown(scene, root, out);
+  Add_Kill_Message(scene, root, out);
+  Add_Finished_Notice(scene, root, out);
   return out;
 }
 

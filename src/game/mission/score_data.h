@@ -1,6 +1,7 @@
 #pragma once
 // The statistics of one sortie, filled by the score manager and read by the
 // mission result. Fields in the order the result screen reads them.
+#include <algorithm>
 #include <string>
 
 #include "game/core/ordered_map.h"
@@ -11,7 +12,7 @@ struct Score_Data {
   int continueCount = 0;
   float boostTime = 0;       // seconds of scaled time spent boosting
   int shotCount = 0;         // salvos, however many bullets each spawned
-  int hitCount = 0;          // hits counted by the salvo rule of Bullet_Hit
+  int hitCount = 0;          // salvos with at least one hit
   float shotDist = 0;        // longest flight, in metres, of a killing bullet
   int reticleUsageCount = 0;  // 0 or 1
   int radarUsageCount = 0;    // 0 or 1
@@ -20,11 +21,11 @@ struct Score_Data {
   Ordered_Map<std::string, int> Points_Dic;
   Ordered_Map<std::string, int> Kills_Dic;
 
-  // Hits per salvo as a percentage; 0 before the first salvo. Not capped at
-  // 100: a salvo of four bullets can count two hits.
+  // Salvos that hit, as a percentage of those fired; 0 before the first.
+  // Kept within 0..100 even if a hit was booked for a salvo not counted.
   float hitRate() const {
-    if (shotCount == 0) return 0;
-    return float(hitCount) / float(shotCount) * 100.0f;
+    if (shotCount <= 0) return 0;
+    return std::clamp(float(hitCount) / float(shotCount) * 100.0f, 0.0f, 100.0f);
   }
 };
 

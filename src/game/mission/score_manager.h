@@ -1,28 +1,49 @@
 #pragma once
-// The referee of one sortie: counts the enemies still to be destroyed, keeps
-// the sortie's statistics and says when the sortie is over. While
+// The referee of one sortie: counts the enemies still to be destroyed, runs
+// the countdown of a time-limited mission, keeps the sortie's statistics,
+// shows the kill message and says when the sortie is over. While
 // Is_Finished is set, bullets deal no damage and nothing more is counted.
+#include <string>
 #include <vector>
 
 #include "game/core/instance_slot.h"
 #include "game/mission/score_data.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/math/types.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
 
 namespace sortie {
 
 struct NPC_ID_Prop;
+class Animation;
+class Audio_Source;
+class Image;
+class Text;
 
 class Score_Manager_CS : public Behaviour {
  public:
   // A time-limited mission runs a countdown and kills never end it.
   bool useTimeLimit = false;
   float limitTime = 180;
+  // The HUD's widgets; a scene may leave any of them out (nothing is shown).
+  Ref<Text> timeText;         // the countdown, hidden without a time limit
+  Ref<Text> messageText;      // kill message, first line: "Name  x N"
+  Ref<Text> messageDistText;  // second line: the shot's distance
+  Ref<Image> messageImage;    // the message's plate, tinted with it
+  Ref<Animation> messageAnimation;
+  Vec4 airColor{0.55f, 0.85f, 1.0f, 1.0f};
+  Vec4 groundColor{0.75f, 1.0f, 0.45f, 1.0f};
+  Vec4 seaColor{0.35f, 0.6f, 1.0f, 1.0f};
+  Audio_Clip_Ref scoredSound;
+  // Until the result screen exists the end of a sortie shows a plain notice.
+  Ref<Text> finishedText;
 
   // The sortie is over, or the continue window is open.
   bool Is_Finished = false;
   // The sortie has ended, completed or failed, and will not go on.
   bool Is_Ended() const { return isEnded; }
+  bool Is_Completed() const { return isEnded && isCompleted; }
 
   // The score manager of the current scene; empty once its scene is gone.
   static inline Instance_Slot<Score_Manager_CS> Instance;
@@ -39,27 +60,43 @@ class Score_Manager_CS : public Behaviour {
   void Bullet_Destroyed(int bornFrame);
   // An enemy was destroyed by a bullet that flew `bulletFlyingDist` metres.
   void Set_Score(const NPC_ID_Prop& idProp, float bulletFlyingDist);
+  // The player's aircraft is destroyed: the continue window opens.
+  void Player_Dead();
+  // Continue chosen: the sortie goes on and a new aircraft follows.
+  void Respawn();
+  // Giving up confirmed: the sortie ends as failed.
+  void Give_Up();
   void Pause(bool isPaused);
 
   const Score_Data& Current_Score_Data() const { return tempScoreData; }
   int Enemy_Count() const { return enemyCount; }
   const std::vector<int>& Hit_Bullet_List() const { return hitBulletList; }
-
+  // Seconds left on the countdown (the limit until it starts).
+  double Time_Left() const { return currentTime; }
 
  protected:
   void Awake() override;
   void On_Enable() override;
   void On_Disable() override;
+  void Start() override;
+  void Update() override;
 
  private:
+  // The one hand-off point at the end of a sortie (the result screen's).
   void Mission_Finished(bool isCompleted);
+  void Show_Message(Vec4 tint, const std::string& line1, const std::string& line2);
+  void Show_Time(double seconds);
 
+  Ref<Audio_Source> thisAudioSource;
   Score_Data tempScoreData;
   int enemyCount = 0;
-  // Birth frames of salvos with a counted hit whose next hit only clears it.
+  double currentTime = 180;  // double, so 180 s at 1/60 s ends on frame 10,800
+  // Birth frames of salvos that have counted their hit.
   std::vector<int> hitBulletList;
   bool isPaused = false;
   bool isEnded = false;
+  bool isCompleted = false;
+  bool lastKillWhileFinished = false;  // the sortie is won once it goes on
 };
 
 }  // namespace sortie

@@ -1,7 +1,8 @@
 #pragma once
 // The one object of a mission scene that creates the player's aircraft at its
-// own position and rotation, charges the sortie's cost and gives it back when
-// the mission is restarted or left for the menu.
+// own position and rotation, as its child. It charges the sortie's cost when
+// the scene starts, brings a new aircraft after a continue, and gives the
+// charge back when the mission is restarted or left for the menu.
 #include <memory>
 
 #include "game/core/instance_slot.h"
@@ -9,6 +10,7 @@
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
+#include "platform/routine/routine.h"
 
 namespace sortie {
 
@@ -16,6 +18,11 @@ class Player_Spawner_CS : public Behaviour {
  public:
   // The same aircraft list as the menu's aircraft selector.
   std::shared_ptr<const Player_Data_Base> playerDataBase;
+  // The aircraft flown when the scene was opened without the menu's choice.
+  int defaultPlayerIndex = 3;
+  double respawnDelay = 0.5;  // seconds of game time before a continue's aircraft
+
+  static constexpr int kMax_Points = 9999999;
 
   // Root of the aircraft created last. The player counts as present only
   // while it exists and is not tagged "Finish".
@@ -23,17 +30,34 @@ class Player_Spawner_CS : public Behaviour {
   // The spawner of the current scene; empty once its scene is gone.
   static inline Instance_Slot<Player_Spawner_CS> Instance;
 
-  // Gives back the cost of the chosen aircraft. A scene refunds at most once,
-  // however many controls ask for it before it is left.
+  // Replaces the wreck of the last aircraft with a new one. A live aircraft
+  // is left alone: there is never a second one.
+  void Spawn();
+  // A new aircraft `respawnDelay` seconds from now; a call while one is on
+  // its way is ignored.
+  void Respawn_Timer();
+  // Gives back what this scene charged, once, and never after the sortie
+  // has ended (the result settles the points then).
   void Return_Cost();
 
-  // Empties the static slots (tests).
+  int Charged_Points() const { return chargedPoints; }
+  bool Is_Respawn_Pending() const { return respawnPending; }
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
+  Routine Wait_And_Spawn();
+  // The chosen aircraft's entry, or null (with its error line) when the list
+  // cannot give one.
+  const Player_Data* Selected_Aircraft() const;
+  void Choose_Default_Aircraft();
+
+  int chargedPoints = 0;
+  bool charged = false;
   bool costReturned = false;
+  bool respawnPending = false;
 };
 
 }  // namespace sortie

@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Guns, Flight_Training_Test, testing::Values(false, true
 TEST(Flight_Training_Trainer, Keeps_The_Default_Of_Every_Flight_And_Camera_Setting) {
   test::Test_World world;
   world.Load(content::Build_Flight_Training, "Flight_Training");
+  world.Step();  // the spawner brings the aircraft
   // Fresh components beside the scene's, for their defaults; gone before they start.
   Game_Object& scratch = world.scene().Create_Object("Defaults");
   const auto& defaults = scratch.Add_Component<Player_Flying_Control_CS>();

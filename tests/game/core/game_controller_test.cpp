@@ -48,9 +48,12 @@ class Game_Controller_Test : public testing::Test {
         auto aircraft = std::make_shared<Player_Data_Base>();
         for (int aircraftCost : {100, cost}) {
           Player_Data data;
+          data.Name = "Aircraft_" + std::to_string(aircraftCost);
+          data.Prefab = [](Game_Object&) {};
           data.Cost = aircraftCost;
           aircraft->playerData.push_back(data);
         }
+        General_Settings_CS::Selected_Player_Name = "Chosen in the menu";
         s.Create_Object("Player_Spawner").Add_Component<Player_Spawner_CS>().playerDataBase = aircraft;
       }
     }, "Mission_01");
@@ -194,8 +197,9 @@ TEST_F(Game_Controller_Test, Reload_With_A_Spawner_Gives_The_Chosen_Aircrafts_Co
   General_Settings_CS::Selected_Player_Index = 1;
   Points() = 1000;
   world.Step();
+  EXPECT_EQ(Points(), 700);
   Controller::Instance->Reload_Scene();
-  EXPECT_EQ(Points(), 1300);
+  EXPECT_EQ(Points(), 1000);
   world.Step();
   EXPECT_EQ(builds, 2);
 }
@@ -218,10 +222,11 @@ TEST_F(Game_Controller_Test, Reload_While_Paused_Restarts_With_Time_Running) {
 TEST_F(Game_Controller_Test, Two_Reloads_In_One_Frame_Refund_Once) {
   Load_Mission(true, 300);
   General_Settings_CS::Selected_Player_Index = 1;
+  Points() = 1000;
   world.Step();
   Controller::Instance->Reload_Scene();
   Controller::Instance->Reload_Scene();
-  EXPECT_EQ(Points(), 300);
+  EXPECT_EQ(Points(), 1000);
   world.Step();
   EXPECT_EQ(builds, 2);
 }

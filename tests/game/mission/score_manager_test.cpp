@@ -7,6 +7,10 @@
 
 #include "game/core/general_settings.h"
 #include "game/enemy/npc_id.h"
+#include "game/mission/number_text.h"
+#include "platform/object/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/case_name.h"
 #include "support/test_world.h"
 
@@ -15,12 +19,20 @@ namespace {
 
 class Score_Manager_Test : public ::testing::Test {
  protected:
-  void Load(bool useTimeLimit = false) {
-    world.Load([&](Scene& scene) {
-      auto& made = scene.Create_Object("Score_Manager").Add_Component<Score_Manager_CS>();
-      made.useTimeLimit = useTimeLimit;
-      score = made;
-    });
+  void Load(bool useTimeLimit = false, float limitTime = 180, std::string sceneName = "Test_Scene") {
+    world.Load(
+        [&](Scene& scene) {
+          auto& made = scene.Create_Object("Score_Manager").Add_Component<Score_Manager_CS>();
+          made.useTimeLimit = useTimeLimit;
+          made.limitTime = limitTime;
+          made.timeText = scene.Create_Object("Time_Text").Add_Component<Text>();
+          made.messageText = scene.Create_Object("Message_Text").Add_Component<Text>();
+          made.messageDistText = scene.Create_Object("Message_Dist_Text").Add_Component<Text>();
+          made.messageImage = scene.Create_Object("Message_Image").Add_Component<Image>();
+          made.finishedText = scene.Create_Object("Finished_Text").Add_Component<Text>();
+          score = made;
+        },
+        sceneName);
   }
   const Score_Data& Data() { return score->Current_Score_Data(); }
 
@@ -52,7 +64,7 @@ struct Hit_Rule_Case {
 
 class Hit_Rule_Test : public Score_Manager_Test, public ::testing::WithParamInterface<Hit_Rule_Case> {};
 
-TEST_P(Hit_Rule_Test, Hits_Of_One_Salvo_Count_Alternately) {
+TEST_P(Hit_Rule_Test, A_Salvo_Counts_One_Hit_However_Many_Bullets_Strike) {
   const Hit_Rule_Case& c = GetParam();
   Load();
   for (const Event& e : c.events) {
@@ -66,14 +78,20 @@ TEST_P(Hit_Rule_Test, Hits_Of_One_Salvo_Count_Alternately) {
 INSTANTIATE_TEST_SUITE_P(
     Score_Manager, Hit_Rule_Test,
     ::testing::Values(Hit_Rule_Case{"one hit", {{'H', 7}}, 1, {7}},
-                      Hit_Rule_Case{"two guns, both hit", {{'H', 7}, {'H', 7}}, 1, {}},
-                      Hit_Rule_Case{"four guns, all hit", {{'H', 7}, {'H', 7}, {'H', 7}, {'H', 7}}, 2, {}},
-                      Hit_Rule_Case{"three hits", {{'H', 7}, {'H', 7}, {'H', 7}}, 2, {7}},
+                      Hit_Rule_Case{"two guns, both hit", {{'H', 7}, {'H', 7}}, 1, {7}},
+                      Hit_Rule_Case{"four guns, all hit", {{'H', 7}, {'H', 7}, {'H', 7}, {'H', 7}}, 1, {7}},
                       Hit_Rule_Case{"two salvos", {{'H', 7}, {'H', 9}}, 2, {7, 9}},
-                      Hit_Rule_Case{"a bullet ends between two hits", {{'H', 7}, {'D', 7}, {'H', 7}}, 2, {7}},
+                      Hit_Rule_Case{"a salvo's bullets end", {{'H', 7}, {'H', 7}, {'D', 7}, {'D', 7}}, 1, {}},
                       Hit_Rule_Case{"ends of unhit salvos change nothing", {{'D', 3}, {'H', 7}, {'D', 3}}, 1, {7}},
-                      Hit_Rule_Case{"only one entry goes per end", {{'H', 7}, {'H', 9}, {'D', 7}}, 2, {9}}),
+                      Hit_Rule_Case{"only that salvo's entry goes", {{'H', 7}, {'H', 9}, {'D', 7}}, 2, {9}}),
     test::Case_Named_By<&Hit_Rule_Case::what>{});
+
+TEST_F(Score_Manager_Test, The_Hit_Rate_Stays_Within_0_And_100) {
+  Load();
+  score->Bullet_Shot();
+  for (int frame : {1, 1, 1, 2, 3}) score->Bullet_Hit(frame);  // hits of salvos fired before the count began
+  EXPECT_EQ(Data().hitRate(), 100.0f);
+}
 
 TEST_F(Score_Manager_Test, A_Hit_Marks_Reticle_And_Radar_Use_Once_And_For_Good) {
   Load();
@@ -98,6 +116,7 @@ TEST_F(Score_Manager_Test, A_Hit_Marks_Reticle_And_Radar_Use_Once_And_For_Good) 
 
 TEST_F(Score_Manager_Test, Kills_Are_Grouped_By_Name_With_The_Points_Of_The_First) {
   Load();
+  for (int i = 0; i < 5; ++i) score->Set_Enemy();
   score->Set_Score({Unit_Type::Air, "Fighter", 100}, 120.5f);
   score->Set_Score({Unit_Type::Ground, "Artillery", 300}, 80);
   score->Set_Score({Unit_Type::Air, "Fighter", 999}, 240);
@@ -152,7 +171,7 @@ TEST_F(Score_Manager_Test, Once_The_Sortie_Is_Over_Nothing_Is_Counted_But_Ends_O
   EXPECT_EQ(data.hitCount, 1);
   EXPECT_EQ(data.boostTime, 0.0f);
   EXPECT_TRUE(data.Kills_Dic.empty());
-  EXPECT_EQ(score->Enemy_Count(), 1);
+  EXPECT_EQ(score->Enemy_Count(), 0) << "the unit is gone all the same";
   EXPECT_TRUE(score->Hit_Bullet_List().empty());
 }
 
@@ -172,6 +191,142 @@ TEST_F(Score_Manager_Test, Enemies_Register_Before_Their_First_Frame) {
   });
   world.Step(1);
   EXPECT_EQ(score->Enemy_Count(), 3);
+}
+
+struct Message_Case {
+  const char* what;
+  int type;
+  float distance;
+  Vec4 Score_Manager_CS::*tint;  // null: invisible
+  const char* distText;
+};
+
+class Kill_Message_Test : public Score_Manager_Test, public ::testing::WithParamInterface<Message_Case> {};
+
+TEST_P(Kill_Message_Test, Names_The_Kill_And_Its_Distance_In_The_Tint_Of_Its_Kind) {
+  const Message_Case& c = GetParam();
+  Load();
+  score->Set_Enemy();
+  score->Set_Enemy();
+  score->Set_Score({static_cast<Unit_Type>(c.type), "Bomber", 300}, 5);
+  score->Set_Score({static_cast<Unit_Type>(c.type), "Bomber", 300}, c.distance);
+  EXPECT_EQ(score->messageText->text, "Bomber  x 2");
+  EXPECT_EQ(score->messageDistText->text, c.distText);
+  const Vec4 tint = c.tint ? score.Get()->*c.tint : Vec4(0, 0, 0, 0);
+  for (const Vec4& shown : {score->messageText->color, score->messageDistText->color, score->messageImage->color})
+    EXPECT_EQ(shown, tint);
+  EXPECT_EQ(Data().Kills_Dic.find("Bomber")->second, 2) << "counted whatever its kind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Score_Manager, Kill_Message_Test,
+    ::testing::Values(Message_Case{"air", 0, 12.5f, &Score_Manager_CS::airColor, "12.5 m"},
+                      Message_Case{"ground", 1, 0.05f, &Score_Manager_CS::groundColor, "0.1 m"},
+                      Message_Case{"sea", 2, 12.45f, &Score_Manager_CS::seaColor, "12.5 m"},
+                      Message_Case{"ace", 3, 399.96f, &Score_Manager_CS::airColor, "400.0 m"},
+                      Message_Case{"unknown kind", 7, 80, nullptr, "80.0 m"}),
+    test::Case_Named_By<&Message_Case::what>{});
+
+struct Number_Case {
+  double value;
+  int decimals;
+  const char* shown;
+};
+
+TEST(Fixed_Text, Rounds_Half_Away_From_Zero) {
+  const Number_Case cases[] = {{0.125, 2, "0.13"}, {0.125f, 2, "0.13"}, {2.5, 0, "3"},     {-2.5, 0, "-3"},
+                               {12.45f, 1, "12.5"}, {12.44f, 1, "12.4"}, {-0.04, 1, "0.0"}, {180, 2, "180.00"},
+                               {0.005, 2, "0.01"}, {1e-9, 2, "0.00"},    {59.999, 2, "60.00"}};
+  for (const Number_Case& c : cases) EXPECT_EQ(Fixed_Text(c.value, c.decimals), c.shown) << c.value;
+}
+
+TEST_F(Score_Manager_Test, The_Sortie_Ends_Completed_On_The_Last_Counted_Kill_And_Only_Once) {
+  Load();
+  world.Step();
+  for (int i = 0; i < 3; ++i) score->Set_Enemy();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(score->Is_Ended());
+    score->Set_Score({Unit_Type::Ground, "Gun", 50}, 100);
+  }
+  EXPECT_TRUE(score->Is_Completed());
+  EXPECT_EQ(score->finishedText->text, "Mission Completed");
+  EXPECT_TRUE(score->finishedText->gameObject().Active_Self());
+  score->Set_Score({Unit_Type::Ground, "Gun", 50}, 100);
+  score->Give_Up();
+  score->Respawn();
+  EXPECT_EQ(Data().Kills_Dic.find("Gun")->second, 3);
+  EXPECT_TRUE(score->Is_Completed());
+  int notices = 0;
+  for (const std::string& line : world.Log_Lines()) notices += line == "Test_Scene: Mission Completed.";
+  EXPECT_EQ(notices, 1);
+}
+
+// 1 s at 1/60 s is 60 frames, and 180 s ends on frame 10,800.
+struct Countdown_Case {
+  float limit;
+  double dt;
+  int frames;
+  const char* limitShown;
+};
+
+TEST_F(Score_Manager_Test, The_Countdown_Ends_The_Sortie_Completed_On_The_Frame_Its_Time_Runs_Out) {
+  for (const Countdown_Case& c : {Countdown_Case{1, 1.0 / 60, 60, "1.00 sec"}, Countdown_Case{180, 1.0 / 60, 10800, "180.00 sec"},
+                                  Countdown_Case{1.5f, 1.0 / 64, 96, "1.50 sec"}}) {
+    Load(true, c.limit);
+    world.Step(1, c.dt);  // the first frame's time counts too
+    world.Step(c.frames - 2, c.dt);
+    ASSERT_FALSE(score->Is_Ended()) << c.limit;
+    EXPECT_NE(score->timeText->text, "0.00 sec");
+    world.Step(1, c.dt);
+    EXPECT_TRUE(score->Is_Completed()) << c.limit;
+    EXPECT_EQ(score->timeText->text, "0.00 sec");
+    EXPECT_EQ(score->messageText->text, "Time is up!");
+    EXPECT_EQ(score->messageDistText->text, c.limitShown);
+    EXPECT_EQ(score->messageText->color, Vec4(1, 235.0f / 255, 4.0f / 255, 1));
+  }
+}
+
+TEST_F(Score_Manager_Test, The_Countdown_Stands_Still_While_Paused_And_While_The_Sortie_Is_Finished) {
+  Load(true, 10);
+  world.Step();
+  EXPECT_TRUE(score->timeText->gameObject().Active_Self());
+  world.Step(59);
+  const double left = score->Time_Left();
+  EXPECT_EQ(score->timeText->text, Fixed_Text(left, 2) + " sec");
+  score->Pause(true);
+  world.Step(120);
+  score->Pause(false);
+  score->Is_Finished = true;  // the continue window is open
+  world.Step(120);
+  EXPECT_EQ(score->Time_Left(), left);
+  score->Is_Finished = false;
+  world.Step();
+  EXPECT_LT(score->Time_Left(), left);
+}
+
+TEST_F(Score_Manager_Test, Without_A_Time_Limit_The_Countdown_Is_Hidden) {
+  Load();
+  world.Step();
+  EXPECT_FALSE(score->timeText->gameObject().Active_Self());
+}
+
+// Opened from the menu or straight away, a mission scene is the mission
+// whose record the sortie's result goes to.
+TEST_F(Score_Manager_Test, The_Mission_Scene_Becomes_The_Selected_Mission_And_Gets_Its_Record) {
+  for (bool recordExists : {false, true}) {
+    General_Settings_CS::Scene_Record_Dic.clear();
+    if (recordExists) General_Settings_CS::Scene_Record_Dic["Mission_02"].Is_Locked = false;
+    General_Settings_CS::Selected_Scene_Name = "Mission_01";
+    Load(false, 180, "Mission_02");
+    world.Step();
+    EXPECT_EQ(General_Settings_CS::Selected_Scene_Name, "Mission_02");
+    ASSERT_TRUE(General_Settings_CS::Scene_Record_Dic.contains("Mission_02"));
+    EXPECT_EQ(General_Settings_CS::Scene_Record_Dic.find("Mission_02")->second.Is_Locked, !recordExists)
+        << "an existing record is kept as it is";
+  }
+  int added = 0;
+  for (const std::string& line : world.Log_Lines()) added += line == "Mission_02 is added into 'Scene_Record_Dic'.";
+  EXPECT_EQ(added, 1) << "only when there was none";
 }
 
 }  // namespace

@@ -3,108 +3,158 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <memory>
 
-#include "game/core/general_settings.h"
-#include "game/core/player_data.h"
-#include "platform/scene/scene.h"
+#include "game/mission/sortie_fixture.h"
 #include "platform/scene/scene_manager.h"
 #include "support/case_name.h"
-#include "support/test_world.h"
 
-namespace sortie {
+namespace sortie::test {
 namespace {
 
-class Player_Spawner_Test : public testing::Test {
+class Player_Spawner_Test : public Sortie_Test {
  protected:
-  Player_Spawner_CS& Load_Spawner(bool withAircraft = true) {
-    world.Load([withAircraft](Scene& s) {
-      auto& spawner = s.Create_Object("Player_Spawner").Add_Component<Player_Spawner_CS>();
-      if (!withAircraft) return;
-      auto aircraft = std::make_shared<Player_Data_Base>();
-      for (int cost : {0, 150, 400, 250}) {
-        Player_Data data;
-        data.Cost = cost;
-        aircraft->playerData.push_back(data);
-      }
-      spawner.playerDataBase = aircraft;
-    });
-    return *world.scene().Find_Object_Of_Type<Player_Spawner_CS>();
+  void Load_With(std::vector<int> costs) {
+    Sortie_Options options;
+    options.costs = std::move(costs);
+    Load(options);
   }
-  static int& Points() { return General_Settings_CS::Current_Score_Record.Total_Points; }
-
-  test::Test_World world;
 };
 
 TEST_F(Player_Spawner_Test, Takes_The_Instance_Slot_On_Creation_And_Loses_It_With_Its_Scene) {
-  auto& spawner = Load_Spawner();
-  EXPECT_EQ(Player_Spawner_CS::Instance.Get(), &spawner);
-  EXPECT_FALSE(Player_Spawner_CS::Player_Transform);
+  Load();
+  EXPECT_EQ(Player_Spawner_CS::Instance.Get(), spawner.Get());
+  EXPECT_FALSE(Player_Spawner_CS::Player_Transform) << "no aircraft before the first frame";
+  world.Step();
+  EXPECT_TRUE(Player_Spawner_CS::Player_Transform);
   world.Add_Scene("Menu", [](Scene&) {});
   Scene_Manager::Load_Scene("Menu");
   world.Step();
   EXPECT_FALSE(Player_Spawner_CS::Instance);
+  EXPECT_FALSE(Player_Spawner_CS::Player_Transform);
 }
 
-struct Refund_Case {
-  int selected;
-  int pointsBefore;
-  int pointsAfter;
-};
-
-class Return_Cost_Test : public Player_Spawner_Test, public testing::WithParamInterface<Refund_Case> {};
-
-TEST_P(Return_Cost_Test, Adds_The_Cost_Of_The_Selected_Aircraft_Without_An_Upper_Clamp) {
-  auto& spawner = Load_Spawner();
-  General_Settings_CS::Selected_Player_Index = GetParam().selected;
-  Points() = GetParam().pointsBefore;
-  spawner.Return_Cost();
-  EXPECT_EQ(Points(), GetParam().pointsAfter);
+TEST_F(Player_Spawner_Test, A_Mission_Opened_Directly_Flies_The_Aircraft_At_Index_3_And_Charges_It) {
+  Points() = 1000;
+  Load();
+  world.Step();
+  EXPECT_EQ(General_Settings_CS::Selected_Player_Index, 3);
+  EXPECT_EQ(General_Settings_CS::Selected_Player_Name, "Aircraft_3");
+  EXPECT_TRUE(General_Settings_CS::Player_Record_Dic.contains("Aircraft_3"));
+  EXPECT_TRUE(world.Log_Contains("Aircraft_3 is added into 'Player_Record_Dic'."));
+  EXPECT_EQ(Points(), 750);
+  EXPECT_EQ(Aircraft()->Parent(), &spawner->transform());
+  EXPECT_EQ(Aircraft()->Position(), Vec3(0, 100, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Return_Cost_Test,
-                         testing::Values(Refund_Case{0, 500, 500}, Refund_Case{1, 0, 150}, Refund_Case{2, 100, 500},
-                                         Refund_Case{3, 9999900, 10000150},
-                                         Refund_Case{2, std::numeric_limits<int>::max() - 10,
-                                                     std::numeric_limits<int>::max()}),
-                         [](const auto& info) {
-                           return "aircraft_" + std::to_string(info.param.selected) + "_from_" +
-                                  std::to_string(info.param.pointsBefore);
-                         });
-
-TEST_F(Player_Spawner_Test, A_Scene_Gives_The_Cost_Back_Only_Once) {
-  auto& spawner = Load_Spawner();
-  General_Settings_CS::Selected_Player_Index = 2;
-  spawner.Return_Cost();
-  spawner.Return_Cost();
-  EXPECT_EQ(Points(), 400);
+TEST_F(Player_Spawner_Test, The_Menus_Choice_Is_Flown_As_It_Is) {
+  General_Settings_CS::Selected_Player_Index = 1;
+  General_Settings_CS::Selected_Player_Name = "Aircraft_1";
+  Points() = 1000;
+  Load();
+  world.Step();
+  EXPECT_EQ(General_Settings_CS::Selected_Player_Index, 1);
+  EXPECT_EQ(Points(), 850);
+  EXPECT_TRUE(General_Settings_CS::Player_Record_Dic.empty());
 }
 
-struct Broken_Case {
-  bool withAircraft;
-  int selected;
-};
-
-class Return_Cost_Misconfigured_Test : public Player_Spawner_Test, public testing::WithParamInterface<Broken_Case> {};
-
-TEST_P(Return_Cost_Misconfigured_Test, Without_That_Aircraft_Nothing_Is_Returned_And_It_Is_Reported) {
+TEST_F(Player_Spawner_Test, A_List_Shorter_Than_Four_Flies_Its_Last_Aircraft_And_Says_So) {
   world.Expect_Errors();
-  auto& spawner = Load_Spawner(GetParam().withAircraft);
-  General_Settings_CS::Selected_Player_Index = GetParam().selected;
-  Points() = 700;
-  spawner.Return_Cost();
-  EXPECT_EQ(Points(), 700);
+  Load_With({10, 20});
+  world.Step();
+  EXPECT_EQ(General_Settings_CS::Selected_Player_Index, 1);
+  EXPECT_EQ(General_Settings_CS::Selected_Player_Name, "Aircraft_1");
+  EXPECT_TRUE(Aircraft());
   ASSERT_EQ(world.Error_Lines().size(), 1u);
-  EXPECT_NE(world.Error_Lines()[0].find("playerDataBase"), std::string::npos);
+  EXPECT_NE(world.Error_Lines()[0].find("defaultPlayerIndex"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Return_Cost_Misconfigured_Test,
-                         testing::Values(Broken_Case{false, 0}, Broken_Case{true, 4}, Broken_Case{true, -1}),
-                         [](const auto& info) {
-                           if (!info.param.withAircraft) return std::string("no_aircraft_data");
-                           const int i = info.param.selected;
-                           return i < 0 ? "index_minus_" + std::to_string(-i) : "index_" + std::to_string(i);
-                         });
+TEST_F(Player_Spawner_Test, An_Empty_List_Is_One_Error_And_No_Aircraft) {
+  world.Expect_Errors();
+  Points() = 500;
+  Load_With({});
+  world.Step(30);
+  EXPECT_FALSE(Aircraft());
+  EXPECT_EQ(Points(), 500);
+  EXPECT_EQ(world.Error_Lines().size(), 1u);
+}
+
+// The charge is what was really taken, and the refund gives exactly that back.
+struct Charge_Case {
+  const char* what;
+  int pointsBefore;
+  int cost;
+  int afterCharge;
+};
+
+class Charge_Test : public Player_Spawner_Test, public ::testing::WithParamInterface<Charge_Case> {};
+
+TEST_P(Charge_Test, A_Restart_Costs_One_Sortie_And_Makes_No_Points) {
+  const Charge_Case& c = GetParam();
+  Points() = c.pointsBefore;
+  Load_With({0, 0, 0, c.cost});
+  world.Step();
+  EXPECT_EQ(Points(), c.afterCharge);
+  spawner->Return_Cost();
+  spawner->Return_Cost();
+  EXPECT_EQ(Points(), std::clamp(c.pointsBefore, 0, Player_Spawner_CS::kMax_Points)) << "refunded once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Player_Spawner, Charge_Test,
+    ::testing::Values(Charge_Case{"covered", 1000, 250, 750}, Charge_Case{"free", 40, 0, 40},
+                      Charge_Case{"more than the balance", 100, 250, 0},
+                      Charge_Case{"a balance past the limit", std::numeric_limits<int>::max(), 250, 9999749},
+                      Charge_Case{"a negative balance", -50, 250, 0}),
+    Case_Named_By<&Charge_Case::what>{});
+
+TEST_F(Player_Spawner_Test, No_Refund_Once_The_Sortie_Has_Ended) {
+  Points() = 1000;
+  Load();
+  world.Step();
+  Shoot_Down();
+  world.Step(60);
+  Click("Give_Up_Button");
+  Click("Give_Up_Confirm_Button");
+  world.Step(30);
+  ASSERT_TRUE(score->Is_Ended());
+  spawner->Return_Cost();
+  EXPECT_EQ(Points(), 750);
+}
+
+TEST_F(Player_Spawner_Test, Spawn_Replaces_Only_A_Wreck) {
+  Load();
+  world.Step(2);
+  Transform* flying = Aircraft();
+  spawner->Spawn();
+  world.Step();
+  EXPECT_EQ(Aircraft(), flying) << "a live aircraft stays the only one";
+  Shoot_Down();
+  spawner->Spawn();
+  EXPECT_NE(Aircraft(), flying);
+  world.Step();
+  EXPECT_EQ(spawner->transform().Children().size(), 1u) << "the wreck is gone";
+}
+
+TEST_F(Player_Spawner_Test, Respawn_Timer_Waits_Half_A_Second_Of_Game_Time_And_Ignores_A_Second_Call) {
+  Load();
+  world.Step(2);
+  Transform* first = Aircraft();
+  Shoot_Down();
+  spawner->Respawn_Timer();
+  world.Step(10);
+  spawner->Respawn_Timer();
+  Time::Set_Time_Scale(0);
+  world.Step(100);
+  EXPECT_EQ(Aircraft(), first) << "the wait stands still while paused";
+  Time::Set_Time_Scale(1);
+  world.Step(19);
+  EXPECT_EQ(Aircraft(), first);
+  world.Step();
+  Transform* second = Aircraft();
+  EXPECT_NE(second, first);
+  world.Step(60);
+  EXPECT_EQ(Aircraft(), second) << "the second call brought no other aircraft";
+}
 
 }  // namespace
-}  // namespace sortie
+}  // namespace sortie::test

@@ -13,7 +13,6 @@ namespace {
 
 struct Salvo_Hits_Case {
   int firePoints;
-  int expectedHits;  // the first hit of a salvo counts, the second clears it, ...
 };
 
 class Salvo_Hits_Test : public ::testing::TestWithParam<Salvo_Hits_Case> {
@@ -21,7 +20,8 @@ class Salvo_Hits_Test : public ::testing::TestWithParam<Salvo_Hits_Case> {
   Test_World world;
 };
 
-TEST_P(Salvo_Hits_Test, A_Salvo_Whose_Bullets_All_Strike_Counts_Every_Other_Hit) {
+// However many guns, a salvo counts one hit, so the hit rate never passes 100.
+TEST_P(Salvo_Hits_Test, A_Salvo_Whose_Bullets_All_Strike_Counts_One_Hit) {
   world.Load([](Scene& scene) {
     Add_Mission_Objects(scene);
     Add_Aircraft(scene, GetParam().firePoints, Test_Bullet());
@@ -33,13 +33,13 @@ TEST_P(Salvo_Hits_Test, A_Salvo_Whose_Bullets_All_Strike_Counts_Every_Other_Hit)
   world.Step(30);
   const Score_Data& data = Score_Manager_CS::Instance->Current_Score_Data();
   EXPECT_EQ(data.shotCount, 1);
-  EXPECT_EQ(data.hitCount, GetParam().expectedHits);
-  EXPECT_FLOAT_EQ(data.hitRate(), 100.0f * GetParam().expectedHits);
+  EXPECT_EQ(data.hitCount, 1);
+  EXPECT_FLOAT_EQ(data.hitRate(), 100.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bullets, Salvo_Hits_Test,
-                         ::testing::Values(Salvo_Hits_Case{1, 1}, Salvo_Hits_Case{2, 1}, Salvo_Hits_Case{3, 2},
-                                           Salvo_Hits_Case{4, 2}),
+                         ::testing::Values(Salvo_Hits_Case{1}, Salvo_Hits_Case{2}, Salvo_Hits_Case{3},
+                                           Salvo_Hits_Case{4}),
                          [](const auto& info) { return std::to_string(info.param.firePoints) + "_fire_points"; });
 
 TEST(Salvo_Hits, Each_Salvo_Counts_On_Its_Own) {

@@ -1,0 +1,119 @@
+#include "content/hud/continue_window.h"
+
+#include <memory>
+
+#include "content/hud/hud_widgets.h"
+#include "content/sounds/sound_effects.h"
+#include "game/mission/continue_manager.h"
+#include "platform/animation/animation.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+
+namespace sortie::content {
+namespace {
+
+using namespace hud;
+
+const Vec4 kPanel_Colour{0.06f, 0.09f, 0.14f, 0.88f};
+const Vec4 kWarning_Panel_Colour{0.22f, 0.06f, 0.05f, 0.9f};
+const Vec4 kButton_Colour{0.20f, 0.42f, 0.70f, 1.0f};
+const Vec4 kGive_Up_Colour{0.55f, 0.20f, 0.16f, 1.0f};
+const Vec4 kQuiet_Colour{0.32f, 0.35f, 0.40f, 1.0f};
+
+// A window grows from slightly small while it fades in; it shrinks away a
+// little faster, so the choice feels taken.
+Clip_Ref Window_Clip(const char* name, bool opening) {
+  auto clip = std::make_shared<Animation_Clip>();
+  clip->name = name;
+  clip->duration = opening ? 0.25f : 0.2f;
+  const float d = clip->duration;
+  clip->Add_Curve("", Animated_Property::Local_Scale, Key_Interpolation::Smooth)
+      .Key(0, Vec3(opening ? 0.85f : 1.0f))
+      .Key(d, Vec3(opening ? 1.0f : 0.85f));
+  clip->Add_Curve("", Animated_Property::Alpha)
+      .Key(0, opening ? 0.0f : 0.92f)
+      .Key(d, opening ? 0.92f : 0.0f);
+  return clip;
+}
+
+Game_Object& Add_Panel(Scene& scene, Transform& canvas, const char* name, Vec2 size, Vec4 colour) {
+  Game_Object& panel = Rect_Object(scene, name, canvas, Vec2(0.5f), size, Vec2(0));
+  Image& plate = Add_Image(panel, Image_Shape::Rounded_Rectangle, colour);
+  plate.cornerRadius = 18;
+  plate.raycastTarget = true;  // touches on the window do not reach the controls under it
+  panel.Add_Component<Animation>();
+  return panel;
+}
+
+void Add_Text(Scene& scene, Transform& panel, const char* name, const char* english, const char* japanese,
+              int size, float height) {
+  Game_Object& o = Rect_Object(scene, name, panel, Vec2(0.5f, 1), Vec2(560, float(size) * 1.5f), Vec2(0, -height));
+  Add_Label(o, english, japanese, size, Text_Anchor::Middle_Center);
+}
+
+Game_Object& Add_Button(Scene& scene, Transform& panel, const char* name, const char* english,
+                        const char* japanese, Vec2 offset, Vec4 colour, void (Continue_Manager_CS::*press)(),
+                        Continue_Manager_CS& window) {
+  Game_Object& o = Rect_Object(scene, name, panel, Vec2(0.5f, 0), Vec2(230, 72), offset);
+  o.transform.Rect()->pivot = Vec2(0.5f, 0);
+  Image& face = Add_Image(o, Image_Shape::Rounded_Rectangle, colour);
+  face.cornerRadius = 12;
+  face.raycastTarget = true;
+  Add_Label(Rect_Object(scene, "Label", o.transform, Vec2(0.5f), Vec2(230, 40), Vec2(0)), english, japanese, 28,
+            Text_Anchor::Middle_Center);
+  auto& button = o.Add_Component<Button>();
+  const Ref<Continue_Manager_CS> target(window);
+  button.onClick = [target, press] {
+    if (target) (target.Get()->*press)();
+  };
+  return o;
+}
+
+}  // namespace
+
+Continue_Manager_CS& Build_Continue_Window(Scene& scene, const std::vector<Canvas*>& hudCanvases) {
+  Game_Object& root = scene.Create_Object("Continue_Canvas");
+  Canvas& canvas = root.Add_Component<Canvas>();
+  canvas.sortOrder = 10;  // over the HUD
+  canvas.matchWidthOrHeight = 1;
+  Audio_Source& sounds = root.Add_Component<Audio_Source>();
+  sounds.playOnAwake = false;
+  auto& window = root.Add_Component<Continue_Manager_CS>();
+  for (Canvas* hud : hudCanvases)
+    if (hud) window.disabledCanvases.emplace_back(*hud);
+  window.windowOpenAnimClip = Window_Clip("Window_Open", true);
+  window.windowCloseAnimClip = Window_Clip("Window_Close", false);
+  window.windowOpenSound = Window_Open_Sound();
+  window.respawnSound = UI_Confirm_Sound();
+  window.giveUpSound = UI_Click_Sound();
+  window.warningSound = Warning_Sound();
+  window.closeSound = UI_Back_Sound();
+
+  Game_Object& continuePanel = Add_Panel(scene, root.transform, "Continue_Window", Vec2(620, 300), kPanel_Colour);
+  Add_Text(scene, continuePanel.transform, "Continue_Title_Text", "Aircraft lost", "機体を失いました", 40, 34);
+  Add_Text(scene, continuePanel.transform, "Continue_Message_Text", "Continue the mission?", "ミッションを続けますか？",
+           26, 110);
+  window.continueButton = Add_Button(scene, continuePanel.transform, "Continue_Button", "Continue", "コンティニュー",
+                                     Vec2(-130, 30), kButton_Colour, &Continue_Manager_CS::Respawn_Button_Pressed,
+                                     window);
+  window.giveUpButton = Add_Button(scene, continuePanel.transform, "Give_Up_Button", "Give Up", "あきらめる",
+                                   Vec2(130, 30), kGive_Up_Colour, &Continue_Manager_CS::Give_Up_1st_Button_Pressed,
+                                   window);
+  window.continueObject = continuePanel;
+
+  Game_Object& warningPanel =
+      Add_Panel(scene, root.transform, "Warning_Window", Vec2(620, 300), kWarning_Panel_Colour);
+  Add_Text(scene, warningPanel.transform, "Warning_Title_Text", "Give up?", "あきらめますか？", 40, 34);
+  Add_Text(scene, warningPanel.transform, "Warning_Message_Text", "The mission will end as failed.",
+           "ミッションは失敗となります。", 26, 110);
+  Add_Button(scene, warningPanel.transform, "Give_Up_Confirm_Button", "Give Up", "あきらめる", Vec2(-130, 30),
+             kGive_Up_Colour, &Continue_Manager_CS::Give_Up_2nd_Button_Pressed, window);
+  Add_Button(scene, warningPanel.transform, "Close_Button", "Back", "戻る", Vec2(130, 30), kQuiet_Colour,
+             &Continue_Manager_CS::Close_Button_Pressed, window);
+  window.warningObject = warningPanel;
+  warningPanel.Set_Active(false);
+  return window;
+}
+
+}  // namespace sortie::content

@@ -1,0 +1,66 @@
+#pragma once
+// The player's aircraft's hit points and its end. Damage turns the smoke dark
+// below half and lights the fires below a quarter; the aircraft is lost when
+// the hit points run out, when it flies into anything solid, or when it sinks
+// below the sea. It then breaks into falling parts that keep its momentum,
+// turns the camera onto the wreck, silences the aircraft, tags it "Finish"
+// and tells the score manager.
+#include <vector>
+
+#include "platform/math/types.h"
+#include "platform/object/component.h"
+#include "platform/object/ref.h"
+#include "platform/object/transform.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/scene.h"
+
+namespace sortie {
+
+class Particle_System;
+
+class Player_Damage_Control_CS : public Behaviour, public Collision_Receiver {
+ public:
+  float hitPoint = 100;
+  Template explosionPrefab;
+  Template waterSplashPrefab;
+  Ref<Transform> mainPart;  // the fuselage: the camera watches it fall
+  std::vector<Ref<Transform>> subParts;
+  std::vector<Ref<Particle_System>> smokeParticleSystems;
+  Vec4 damagedSmokeColor{0, 0, 0, 0.1f};
+  std::vector<Ref<Particle_System>> dyingParticleSystems;
+
+  // Enemy shells: takes `damageValue` off the hit points.
+  void Set_Damage(float damageValue);
+  void On_Collision_Enter(const Collision& collision) override;
+  void Pause(bool isPaused);
+
+  bool Is_Dead() const { return isDead; }
+  bool Is_Damaged() const { return isDamaged; }
+  bool Is_Dying() const { return isDying; }
+  Vec3 Current_Velocity() const { return currentVelocity; }
+
+ protected:
+  void On_Enable() override;
+  void On_Disable() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  bool Is_Own_Or_Harmless(const Collision& collision) const;
+  void Damaged();
+  void Dying();
+  void Destroyed();
+  void Break_Away(Transform& part, bool pushedOut);
+
+  Ref<Transform> thisTransform;
+  bool isDead = false;
+  bool isDamaged = false;
+  bool isDying = false;
+  float initialHitPoint = 100;
+  Vec3 currentVelocity{0};
+  Vec3 prevousPos{0};
+  bool isPaused = false;
+  bool seaLevelMissingReported = false;
+};
+
+}  // namespace sortie
