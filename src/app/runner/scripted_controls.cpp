@@ -1,8 +1,11 @@
 #include "app/runner/scripted_controls.h"
 
+#include "app/runner/runner_options.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/on_screen_joystick.h"
 #include "platform/ui/pointer_trigger.h"
 
 namespace sortie::runner {
@@ -58,13 +61,21 @@ void Set_Stick(float horizontal, float vertical) { Move_Stick(true, horizontal, 
 void Release_Stick() { Move_Stick(false, 0, 0); }
 
 void Click(const std::string& objectName) {
-  Game_Object* object = Scene_Manager::Active().Find(objectName);
-  Button* button = object ? object->Get_Component<Button>() : nullptr;
-  if (!button) {
-    Log::Error("Scripted input: no button named '" + objectName + "' in this scene.");
+  // Names are not unique (every menu has its "Back"): the first button of
+  // that name that takes a click now, as a finger would find it.
+  bool named = false;
+  for (Button* button : Scene_Manager::Active().Find_Objects_Of_Type<Button>()) {
+    if (button->gameObject().name != objectName) continue;
+    named = true;
+    if (!button->Is_Interactable()) continue;
+    button->Click();
     return;
   }
-  button->Click();
+  // A script runs across screens it cannot see: a click that finds nothing
+  // is noted and the run goes on.
+  Log::Warning("Scripted input: " +
+               std::string(named ? "the button '" + Shorten(objectName) + "' is not interactable now."
+                                 : "no active button named '" + Shorten(objectName) + "' in this scene."));
 }
 
 }  // namespace sortie::runner
