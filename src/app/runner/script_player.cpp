@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -54,7 +56,7 @@ bool Load_Input_Script(const std::string& fileName, std::vector<Input_Event>& ev
   // A file or a pipe (a bot feeding a replay); a folder or a device is a mistake.
   struct stat info {};
   if (::stat(fileName.c_str(), &info) != 0) {
-    error = "cannot read input script " + shown + ": no such file.";
+    error = "cannot read input script " + shown + ": " + std::strerror(errno) + ".";
     return false;
   }
   if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) {

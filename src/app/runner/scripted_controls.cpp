@@ -1,6 +1,7 @@
 #include "app/runner/scripted_controls.h"
 
 #include "app/runner/runner_options.h"
+#include "app/runner/ui_trace_fields.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
@@ -61,21 +62,16 @@ void Set_Stick(float horizontal, float vertical) { Move_Stick(true, horizontal, 
 void Release_Stick() { Move_Stick(false, 0, 0); }
 
 void Click(const std::string& objectName) {
-  // Names are not unique (every menu has its "Back"): the first button of
-  // that name that takes a click now, as a finger would find it.
-  bool named = false;
-  for (Button* button : Scene_Manager::Active().Find_Objects_Of_Type<Button>()) {
+  // What a finger could press: a button shown now that takes a click. Names
+  // are not unique (every window has its "Back"): the first one drawn.
+  for (Button* button : Read_Shown_Interface().buttons) {
     if (button->gameObject().name != objectName) continue;
-    named = true;
-    if (!button->Is_Interactable()) continue;
     button->Click();
     return;
   }
   // A script runs across screens it cannot see: a click that finds nothing
   // is noted and the run goes on.
-  Log::Warning("Scripted input: " +
-               std::string(named ? "the button '" + Shorten(objectName) + "' is not interactable now."
-                                 : "no active button named '" + Shorten(objectName) + "' in this scene."));
+  Log::Warning("Scripted input: no button named '" + Shorten(objectName) + "' can be clicked in this scene now.");
 }
 
 }  // namespace sortie::runner
