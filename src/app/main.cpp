@@ -1,10 +1,12 @@
 // Sortie: the program. With a display it opens the game in a window; without
 // one, or with --headless, it runs the headless runner.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/runner/command_usage.h"
 #include "app/runner/headless_runner.h"
 #include "content/scene_list.h"
 #include "platform/log/log.h"
@@ -24,7 +26,35 @@ namespace {
   return (x && *x) || (wayland && *wayland);
 }
 
+// The window's options given to the headless runner: those it shares pass
+// on as they are (so `./play --scene Flight_Test` on a server runs that
+// scene), the window's own are left out, and the runner checks the rest.
+int Run_Headless_Instead(const std::vector<std::string>& args, const char* why) {
+  std::vector<std::string> runnerArgs;
+  bool leftOut = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--fullscreen") {
+      leftOut = true;
+    } else if (args[i] == "--size") {
+      leftOut = true;
+      if (i + 1 < args.size() && !sortie::runner::Is_Option_Name(args[i + 1])) ++i;
+    } else {
+      runnerArgs.push_back(args[i]);
+    }
+  }
+  const bool timed = std::find(runnerArgs.begin(), runnerArgs.end(), "--frames") != runnerArgs.end() ||
+                     std::find(runnerArgs.begin(), runnerArgs.end(), "--seconds") != runnerArgs.end();
+  std::cout << why << ": running the headless runner" << (runnerArgs.empty() ? " on the default scene" : " with these options")
+            << (timed ? "" : " for ten seconds") << (leftOut ? " (--size and --fullscreen need a window)" : "") << ".\n"
+            << std::flush;
+  return sortie::runner::Run_Headless_Command(runnerArgs);
+}
+
 int Run(const std::vector<std::string>& args) {
+  if (std::find_if(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) != args.end()) {
+    std::cout << sortie::runner::Full_Usage();
+    return 0;
+  }
   if (!args.empty() && args[0] == "--headless") {
     return sortie::runner::Run_Headless_Command({args.begin() + 1, args.end()});
   }
@@ -33,21 +63,19 @@ int Run(const std::vector<std::string>& args) {
   if (Has_Display()) {
     sortie::Log::Set_Echo(true);
     const int code = sortie::app::Run_Window_Command(args);
-    // A display that is named but not there is no display: plain `sortie`
-    // (and so ./play) still runs, headless.
-    if (code != sortie::app::kNo_Window_Exit_Code || !args.empty()) return code;
+    // A display that is named but not there is no display: the game (and so
+    // ./play) still runs, headless.
+    if (code != sortie::app::kNo_Window_Exit_Code) return code;
     sortie::Log::Set_Echo(false);
-    std::cout << "No window could be opened: running the headless runner on the default scene for ten seconds.\n";
-    return sortie::runner::Run_Headless_Command({});
+    return Run_Headless_Instead(args, "No window could be opened");
   }
-#endif
-  if (!args.empty()) {
-    std::cerr << "sortie: unknown option '" << args[0] << "'.\n"
-              << "usage: sortie [--headless ...] [--screenshot FILE.png ...]\n";
+#else
+  if (!args.empty() && args[0] == "--screenshot") {
+    std::cerr << "sortie: this build has no window, so no screenshots.\n";
     return 2;
   }
-  std::cout << "No display found: running the headless runner on the default scene for ten seconds.\n";
-  return sortie::runner::Run_Headless_Command({});
+#endif
+  return Run_Headless_Instead(args, "No display found");
 }
 }  // namespace
 

@@ -3,9 +3,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
+#include "app/runner/command_usage.h"
+#include "app/runner/runner_options.h"
 #include "app/runner/script_player.h"
 #include "game/core/general_settings.h"
 #include "platform/backend/gl/gl_read_pixels.h"
@@ -78,14 +82,6 @@ bool Parse_Size(const std::string& text, int& width, int& height) {
   return true;
 }
 
-bool Parse_Number(const std::string& text, double& out) {
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0' || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
-
 }  // namespace
 
 int Run_Window(const Window_Options& options) {
@@ -149,7 +145,13 @@ Picture Capture_Scene(const Screenshot_Options& options, const std::function<voi
   settings.height = options.height;
   settings.visible = false;
   auto window = glfw::Glfw_Window::Open(settings);
-  if (!window) return {};
+  if (!window) {
+    const char* display = std::getenv("DISPLAY");
+    std::cerr << "sortie: the screenshot needs a display with OpenGL ES 3.0, and none could be opened (DISPLAY="
+              << (display && *display ? runner::Shorten(display) : std::string("not set"))
+              << "; xvfb-run gives a virtual one).\n";
+    return {};
+  }
   Picture picture;
   {
     gl::Gl_Renderer renderer;
@@ -157,10 +159,10 @@ Picture Capture_Scene(const Screenshot_Options& options, const std::function<voi
     Render_Settings::Set_Render_Scale(options.renderScale);
     if (afterLoad) afterLoad();
     const double step = 1.0 / 60.0;
-    const int frames = std::max(1, int(std::ceil(options.seconds / step - 1e-9)));
+    const int64_t frames = std::max<int64_t>(1, runner::Seconds_To_Frames(options.seconds, step).value_or(1));
     Render_Frame frame;
     runner::Script_Player script(std::move(events));
-    for (int i = 0; i < frames; ++i) {
+    for (int64_t i = 0; i < frames; ++i) {
       window->Poll_Events();
       // A scripted quit ends the run here: the picture is of that frame.
       if (!script.Start_Frame(i + 1, Time::Unscaled_Time() + step)) {
@@ -193,7 +195,15 @@ int Run_Screenshot(const Screenshot_Options& options) {
   }
   const Picture picture = Capture_Scene(options);
   if (picture.rgba.empty()) return 1;
-  if (!Write_Png(picture, options.file)) return 1;
+  if (!Write_Png(picture, options.file)) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(options.file, error).parent_path();
+    std::cerr << "sortie: cannot write the picture to '" << runner::Shorten(options.file) << "'"
+              << (std::filesystem::is_directory(folder, error) ? " (is the disk full, or the file not writable?)"
+                                                               : ": its folder does not exist")
+              << ".\n";
+    return 1;
+  }
   std::cout << "sortie: wrote " << options.file << " (" << picture.width << "x" << picture.height << ", scene '"
             << Scene_To_Open(options.scene) << "', " << options.seconds << " s).\n";
   return 0;
@@ -206,7 +216,7 @@ bool Parse_Common(const std::vector<std::string>& args, size_t& i, std::string& 
                   std::string& language, std::string& dataDir, std::string& error) {
   const std::string& a = args[i];
   auto value = [&]() -> const std::string* {
-    if (i + 1 >= args.size()) {
+    if (i + 1 >= args.size() || runner::Is_Option_Name(args[i + 1])) {
       error = a + " needs a value";
       return nullptr;
     }
@@ -220,14 +230,14 @@ bool Parse_Common(const std::vector<std::string>& args, size_t& i, std::string& 
     const std::string* v = value();
     if (!v) return false;
     if (!Parse_Size(*v, width, height)) {
-      error = "--size takes WIDTHxHEIGHT (16..8192), not '" + *v + "'";
+      error = "--size takes WIDTHxHEIGHT (16..8192), not '" + runner::Shorten(*v) + "'";
       return false;
     }
   } else if (a == "--lang") {
     const std::string* v = value();
     if (!v) return false;
     if (*v != "en" && *v != "ja") {
-      error = "--lang takes en or ja, not '" + *v + "'";
+      error = "--lang takes en or ja, not '" + runner::Shorten(*v) + "'";
       return false;
     }
     language = *v;
@@ -236,7 +246,7 @@ bool Parse_Common(const std::vector<std::string>& args, size_t& i, std::string& 
     if (!v) return false;
     dataDir = *v;
   } else {
-    error = "unknown option '" + a + "'";
+    error = "unknown option '" + runner::Shorten(a) + "'";
     return false;
   }
   return true;
@@ -259,8 +269,7 @@ int Run_Window_Command(const std::vector<std::string>& args) {
     Parse_Common(args, i, o.scene, o.width, o.height, o.language, o.dataDir, error);
   }
   if (!error.empty()) {
-    std::cerr << "sortie: " << error << ".\n"
-              << "usage: sortie [--scene NAME] [--size WxH] [--fullscreen] [--novice] [--lang en|ja] [--data-dir DIR]\n";
+    std::cerr << "sortie: " << error << ".\n" << runner::Window_Usage();
     return 2;
   }
   return Run_Window(o);
@@ -276,13 +285,17 @@ int Run_Screenshot_Command(const std::vector<std::string>& args) {
     double number = 0;
     if (args[i] == "--seconds" || args[i] == "--render-scale") {
       const std::string& name = args[i];
-      if (i + 1 >= args.size() || !Parse_Number(args[i + 1], number) || number < 0) {
+      if (i + 1 >= args.size() || !runner::Parse_Decimal(args[i + 1], number) || number < 0) {
         error = name + " takes a number of 0 or more";
         break;
       }
       ++i;
+      if (name == "--seconds" && !runner::Seconds_To_Frames(number, 1.0 / 60.0)) {
+        error = "--seconds takes at most " + std::to_string(runner::kMax_Frames) + " frames of 1/60 s";
+        break;
+      }
       if (name == "--seconds") o.seconds = number;
-      else o.renderScale = float(number);
+      else o.renderScale = float(std::min(number, 1e6));  // clamped later; kept inside a float
       continue;
     }
     if (args[i] == "--novice") {
@@ -290,7 +303,7 @@ int Run_Screenshot_Command(const std::vector<std::string>& args) {
       continue;
     }
     if (args[i] == "--input") {
-      if (i + 1 >= args.size()) {
+      if (i + 1 >= args.size() || runner::Is_Option_Name(args[i + 1])) {
         error = "--input needs a value";
         break;
       }
@@ -301,9 +314,7 @@ int Run_Screenshot_Command(const std::vector<std::string>& args) {
   }
   if (error.empty() && o.file.empty()) error = "--screenshot needs the name of the PNG file to write";
   if (!error.empty()) {
-    std::cerr << "sortie: " << error << ".\n"
-              << "usage: sortie --screenshot FILE.png [--scene NAME] [--seconds S] [--size WxH] [--render-scale F]\n"
-                 "                            [--input FILE] [--novice] [--lang en|ja] [--data-dir DIR]\n";
+    std::cerr << "sortie: " << error << ".\n" << runner::Screenshot_Usage();
     return 2;
   }
   return Run_Screenshot(o);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +20,7 @@
 #include "platform/math/random.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/device.h"
+#include "platform/time/time.h"
 #include "platform/ui/pointer_trigger.h"
 #include "support/hook_recorder.h"
 #include "support/test_world.h"
@@ -36,6 +40,9 @@ TEST(Runner_Options, GoodCommandLines) {
   EXPECT_EQ(r.options.traceFile, "-");
   EXPECT_EQ(runner::Frames_To_Run(Parse_Runner_Options({"--seconds", "1"}).options), 60);
   EXPECT_EQ(runner::Frames_To_Run(Parse_Runner_Options({"--frames", "3"}).options), 3);
+  EXPECT_EQ(runner::Frames_To_Run(Parse_Runner_Options({"--seconds", ".5"}).options), 30);
+  EXPECT_EQ(runner::Frames_To_Run(Parse_Runner_Options({"--seconds", "1e1", "--dt", "0.5"}).options), 20);
+  EXPECT_EQ(runner::Frames_To_Run(Parse_Runner_Options({"--frames", "2147483647"}).options), 2147483647);
 }
 
 TEST(Runner_Options, BadCommandLinesSayWhatIsWrong) {
@@ -71,7 +78,10 @@ TEST(Input_Script, ParsesEveryKindOfLineAndNamesTheBadLine) {
       {"{\"t\": 1, \"key\": \"hyper\"}", "in.jsonl:1: unknown key"},
       {"{\"t\": -1, \"press\": \"fire\"}", "in.jsonl:1: \"t\" must be"},
       {"{\"t\": 1, \"app\": \"sleep\"}", "in.jsonl:1: \"app\" must be"},
-      {"{\"t\": 1, \"stick\": [1]}", "in.jsonl:1: \"stick\" must be"}};
+      {"{\"t\": 1, \"stick\": [1]}", "in.jsonl:1: \"stick\" must be"},
+      {"{\"t\": 1, \"press\": \"Fire\"}", "in.jsonl:1: unknown control \"Fire\" (stick, fire, boost, zoom or view)"},
+      {"{\"t\": 1, \"release\": \"trigger\"}", "in.jsonl:1: unknown control \"trigger\""},
+      {"{\"t\": 1, \"key\": \"" + std::string(500, 'k') + "\"}", "in.jsonl:1: unknown key \"" + std::string(80, 'k') + "...\""}};
   for (const auto& [text, error] : bad) {
     auto r = runner::Parse_Input_Script(text, "in.jsonl");
     EXPECT_EQ(r.error.rfind(error, 0), 0u) << r.error;
@@ -238,6 +248,165 @@ TEST(Headless_Runner, RefusesAnUnknownSceneOrABadScriptWithExitCodeTwo) {
   EXPECT_EQ(runner::Run_Headless(options), 2) << "a trace that cannot be written";
   EXPECT_EQ(Scene_Manager::Active_Scene_Name(), "") << "nothing ran";
   EXPECT_EQ(runner::Run_Headless_Command({"--frames", "x"}), 2);
+}
+
+}  // namespace
+}  // namespace sortie::test
+
+namespace sortie::test {
+namespace {
+
+struct Command_Run {
+  int code;
+  std::string out, err;
+};
+
+Command_Run Run_Command(const std::vector<std::string>& args) {
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const int code = runner::Run_Headless_Command(args);
+  std::string out = ::testing::internal::GetCapturedStdout();
+  return {code, std::move(out), ::testing::internal::GetCapturedStderr()};
+}
+
+// Every way a command line or its files can be wrong: refused before a frame
+// runs, with the exit code and a message that says what to change.
+TEST(Headless_Runner, RefusesBadCommandLinesAndFilesWithAReason) {
+  Test_World world;
+  world.Add_Scene("Known", [](Scene&) {});
+  const std::string dir = Temp_File("folder");
+  ::mkdir(dir.c_str(), 0700);
+  const std::string big = Temp_File("big.jsonl");
+  std::ofstream(big).close();
+  ASSERT_EQ(::truncate(big.c_str(), off_t(65) << 20), 0);
+  const std::string misspelt = Temp_File("misspelt.jsonl");
+  std::ofstream(misspelt) << "{\"t\": 1, \"press\": \"fire\"}\n{\"t\": 2, \"release\": \"fier\"}\n";
+  const std::string longLine = Temp_File("long.jsonl");
+  std::ofstream(longLine) << "{\"t\": 1, \"click\": \"" << std::string(5000, 'x') << "\"}\n";
+  const std::string script = Temp_File("script.jsonl");
+  std::ofstream(script) << "{\"t\": 1, \"press\": \"fire\"}\n";
+  const std::string longName(300, 'q');
+
+  const struct {
+    std::vector<std::string> args;
+    int code;
+    std::string message;
+  } cases[] = {
+      {{"--frames", " 3"}, 2, "--frames needs a whole number"},
+      {{"--frames", "+3"}, 2, "--frames needs a whole number"},
+      {{"--frames", "0x10"}, 2, "--frames needs a whole number"},
+      {{"--frames", "2147483648"}, 2, "--frames needs a whole number of frames from 0 to 2147483647"},
+      {{"--frames", "99999999999999999999"}, 2, "--frames needs a whole number"},
+      {{"--seconds", "1e10"}, 2, "--seconds gives more than 2147483647 frames"},
+      {{"--seconds", "1e300"}, 2, "--seconds gives more than"},
+      {{"--seconds", " 1"}, 2, "--seconds needs a number"},
+      {{"--seconds", "+1"}, 2, "--seconds needs a number"},
+      {{"--seconds", "0x1p3"}, 2, "--seconds needs a number"},
+      {{"--seconds", "inf"}, 2, "--seconds needs a number"},
+      {{"--seconds", "1e"}, 2, "--seconds needs a number"},
+      {{"--dt", " 0.02"}, 2, "--dt needs a frame step"},
+      {{"--dt", "1e400"}, 2, "--dt needs a frame step"},
+      {{"--seed", "+1"}, 2, "--seed needs a whole number"},
+      {{"--trace", "--frames", "3"}, 2, "--trace needs a file"},
+      {{"--input", "--novice"}, 2, "--input needs a file"},
+      {{"--scene", "--frames", "3"}, 2, "--scene needs a scene name"},
+      {{"--" + longName}, 2, "unknown option '--qqqq"},
+      {{"--scene", "Known", "--input", dir}, 2, "is not a file but a folder"},
+      {{"--scene", "Known", "--input", "/dev/zero"}, 2, "input script '/dev/zero' is not a file"},
+      {{"--scene", "Known", "--input", big}, 2, "is larger than 64 MiB"},
+      {{"--scene", "Known", "--input", misspelt}, 2, "misspelt.jsonl:2: unknown control \"fier\""},
+      {{"--scene", "Known", "--input", longLine}, 2, "long.jsonl:1: a line longer than 4096 bytes"},
+      {{"--scene", "Known", "--input", script, "--trace", script}, 2, "--trace names the input script"},
+      {{"--scene", "Known", "--frames", "60", "--trace", "/dev/full"}, 1, "writing the trace to '/dev/full' failed"},
+  };
+  for (const auto& c : cases) {
+    const Command_Run run = Run_Command(c.args);
+    EXPECT_EQ(run.code, c.code) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_LT(run.err.size(), 600u) << "names in messages are cut: " << run.err;
+  }
+  std::stringstream kept;
+  kept << std::ifstream(script).rdbuf();
+  EXPECT_EQ(kept.str(), "{\"t\": 1, \"press\": \"fire\"}\n") << "the script named as its own trace is left as it was";
+  for (const auto& f : {big, misspelt, longLine, script}) std::remove(f.c_str());
+  ::rmdir(dir.c_str());
+}
+
+TEST(Headless_Runner, HelpShowsEveryModeAndRunsNothing) {
+  Test_World world;
+  world.Add_Scene("Known", [](Scene&) { Log::Info("loaded"); });
+  for (const char* help : {"--help", "-h"}) {
+    const Command_Run run = Run_Command({"--scene", "Known", help});
+    EXPECT_EQ(run.code, 0);
+    for (const char* part : {"sortie --headless", "--novice", "sortie --screenshot", "usage: sortie [--scene NAME]"})
+      EXPECT_NE(run.out.find(part), std::string::npos) << part << " in\n" << run.out;
+  }
+  EXPECT_FALSE(world.Log_Contains("loaded"));
+}
+
+// A bot may pipe its script in: a FIFO is read to its end like a file.
+TEST(Headless_Runner, ReadsItsScriptFromAPipe) {
+  Test_World world;
+  Add_Fire_Scene(world);
+  const std::string fifo = Temp_File("script.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::thread writer([&] { std::ofstream(fifo) << "{\"frame\": 2, \"press\": \"fire\"}\n"; });
+  runner::Runner_Options options;
+  options.scene = "Scripted";
+  options.frames = 3;
+  options.inputFile = fifo;
+  options.traceFile = Temp_File("trace.jsonl");
+  EXPECT_EQ(runner::Run_Headless(options), 0);
+  writer.join();
+  EXPECT_EQ(Frames_Logging(Read_Trace(options.traceFile), "down"), (std::vector<int64_t>{2}));
+  std::remove(options.traceFile.c_str());
+  std::remove(fifo.c_str());
+}
+
+// A frame that writes more than the log keeps loses its oldest lines: the
+// trace and the summary say how many, and every error still counts.
+TEST(Headless_Runner, ATraceSaysHowManyLogLinesAFrameLost) {
+  Test_World world;
+  world.Add_Scene("Chatty", [](Scene& s) {
+    struct Chatty : Behaviour {
+      void Update() override {
+        if (Time::Frame_Count() != 2) return;
+        Log::Error("first of many");
+        for (int i = 0; i < 20000; ++i) Log::Info("line " + std::to_string(i));
+      }
+    };
+    s.Create_Object("Chatty").Add_Component<Chatty>();
+  });
+  world.Expect_Errors();
+  runner::Runner_Options options;
+  options.scene = "Chatty";
+  options.frames = 3;
+  ::testing::internal::CaptureStdout();
+  const auto trace = Run_Script("", options);
+  const std::string summary = ::testing::internal::GetCapturedStdout();
+  ASSERT_EQ(trace.size(), 3u);
+  EXPECT_FALSE(trace[0].contains("logDropped"));
+  ASSERT_TRUE(trace[1].contains("logDropped"));
+  const auto dropped = trace[1]["logDropped"].get<size_t>();
+  EXPECT_GT(dropped, 0u);
+  EXPECT_EQ(trace[1]["log"].size() + trace[1].value("errors", nlohmann::json::array()).size() + dropped, 20001u);
+  EXPECT_EQ(trace[1]["log"].back(), "line 19999") << "the newest lines are kept";
+  EXPECT_NE(summary.find(std::to_string(dropped) + " log lines dropped"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("1 error lines"), std::string::npos) << "the lost error still counts: " << summary;
+  EXPECT_FALSE(trace[2].contains("logDropped"));
+}
+
+// A log line that is not UTF-8 (a name read from a damaged file) is written
+// with replacement characters instead of stopping the run.
+TEST(Headless_Runner, ALogLineThatIsNotUtf8DoesNotStopTheTrace) {
+  Test_World world;
+  world.Add_Scene("Bytes", [](Scene&) { Log::Info(std::string("bad \xff\xfe name")); });
+  runner::Runner_Options options;
+  options.scene = "Bytes";
+  options.frames = 2;
+  const auto trace = Run_Script("", options);
+  ASSERT_EQ(trace.size(), 2u);
+  EXPECT_EQ(trace[0]["log"][0].get<std::string>().rfind("bad ", 0), 0u);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ struct Run_Result {
   std::string output;
 };
 
-Run_Result Run_Program(const std::string& environment) {
-  const std::string command = "env " + environment + " " + SORTIE_PROGRAM + " 2>/dev/null";
+Run_Result Run_Program(const std::string& environment, const std::string& arguments = "") {
+  const std::string command = "env " + environment + " " + SORTIE_PROGRAM + " " + arguments + " 2>/dev/null";
   Run_Result result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -39,6 +39,25 @@ TEST(Program_Without_Display, RunsTheHeadlessRunnerAndSaysSo) {
     EXPECT_NE(run.output.find("running the headless runner"), std::string::npos) << c.what << ": " << run.output;
     EXPECT_NE(run.output.find("sortie headless: scene"), std::string::npos) << c.what << ": " << run.output;
   }
+}
+
+// ./play passes its options on: on a server they reach the headless runner,
+// which checks them; the window's own are left out, and it says so.
+TEST(Program_Without_Display, PassesItsOptionsToTheHeadlessRunner) {
+  const char* noDisplay = "-u DISPLAY -u WAYLAND_DISPLAY";
+  const Run_Result run = Run_Program(noDisplay, "--scene Flight_Test --frames 3 --size 640x360 --fullscreen --novice");
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("running the headless runner with these options (--size and --fullscreen need a window)"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("sortie headless: scene 'Flight_Test', 3 frames"), std::string::npos) << run.output;
+
+  EXPECT_EQ(Run_Program(noDisplay, "--scene No_Such_Scene").code, 2);
+  EXPECT_EQ(Run_Program(noDisplay, "--frames x").code, 2);
+  const Run_Result help = Run_Program(noDisplay, "-h");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.output.find("sortie --screenshot"), std::string::npos) << help.output;
+  EXPECT_EQ(help.output.find("sortie headless: scene"), std::string::npos) << "help runs nothing";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #define STB_IMAGE_STATIC
@@ -12,6 +14,25 @@
 #include <stb/stb_image.h>
 
 namespace {
+
+struct Run_Result {
+  int code = -1;
+  std::string err;
+};
+
+// The exit code and what it wrote to the error stream.
+Run_Result Run_Sortie_Err(const std::string& arguments, const std::string& environment = "") {
+  const std::string errFile = std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_sortie_err.txt");
+  const std::string command =
+      "env " + environment + " " + SORTIE_PROGRAM + " " + arguments + " >/dev/null 2>" + errFile;
+  const int status = std::system(command.c_str());
+  Run_Result result;
+  result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(errFile);
+  result.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::filesystem::remove(errFile);
+  return result;
+}
 
 int Run_Sortie(const std::string& arguments) {
   const std::string command = std::string(SORTIE_PROGRAM) + " " + arguments + " >/dev/null 2>&1";
@@ -85,6 +106,14 @@ TEST(Screenshot_Command, RefusesBadOptionsWithoutWritingAnything) {
       {"--screenshot %s --lang fr", "an unknown language"},
       {"--screenshot %s --input /no/such/script.jsonl", "an input script that is not there"},
       {"--screenshot %s --input", "--input without a file"},
+      {"--screenshot %s --input --novice", "--input followed by the next option"},
+      {"--screenshot %s --scene --novice", "--scene followed by the next option"},
+      {"--screenshot %s --seconds ' 1'", "seconds with a leading space"},
+      {"--screenshot %s --seconds +1", "seconds with a plus"},
+      {"--screenshot %s --seconds 0x10", "seconds in hex"},
+      {"--screenshot %s --seconds 1e300", "more frames than a run takes"},
+      {"--screenshot %s --render-scale 0x1", "a render scale in hex"},
+      {"--screenshot %s --input /tmp", "an input script that is a folder"},
   };
   for (const auto& c : cases) {
     char arguments[512];
@@ -92,6 +121,23 @@ TEST(Screenshot_Command, RefusesBadOptionsWithoutWritingAnything) {
     EXPECT_EQ(Run_Sortie(arguments), 2) << c.what;
     EXPECT_FALSE(std::filesystem::exists(file)) << c.what;
   }
+}
+
+// A picture that cannot be taken says why, with exit 1, and leaves no file.
+TEST(Screenshot_Command, SaysWhyAPictureCouldNotBeTaken) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / Own_File_Name("sortie_nodisplay.png");
+  const Run_Result noDisplay =
+      Run_Sortie_Err("--screenshot " + file.string() + " --scene Flight_Test --seconds 0.1", "-u DISPLAY -u WAYLAND_DISPLAY");
+  EXPECT_EQ(noDisplay.code, 1);
+  EXPECT_NE(noDisplay.err.find("needs a display"), std::string::npos) << noDisplay.err;
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  const std::string nowhere = "/no/such/folder/picture.png";
+  const Run_Result unwritable = Run_Sortie_Err("--screenshot " + nowhere + " --scene Flight_Test --seconds 0.1 --size 64x64");
+  EXPECT_EQ(unwritable.code, 1);
+  EXPECT_NE(unwritable.err.find("cannot write the picture to '" + nowhere + "': its folder does not exist"),
+            std::string::npos)
+      << unwritable.err;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/runner/runner_options.h"
+
 namespace sortie::runner {
 
 std::optional<Key> Key_From_Name(const std::string& name) {
@@ -21,6 +23,12 @@ std::optional<Key> Key_From_Name(const std::string& name) {
   for (const auto& [n, k] : kNames)
     if (name == n) return k;
   return std::nullopt;
+}
+
+bool Is_Control_Name(const std::string& name) {
+  for (const char* control : {"stick", "fire", "boost", "zoom", "view"})
+    if (name == control) return true;
+  return false;
 }
 
 namespace {
@@ -55,6 +63,14 @@ bool Parse_Line(const nlohmann::json& j, Input_Event& e, std::string& error) {
     e.name = j[key].get<std::string>();
     return true;
   };
+  // A misspelt control would otherwise only show as a line in the log, long
+  // after the run began: refuse the script while it is read.
+  auto control = [&](const char* key) -> bool {
+    if (!text(key)) return false;
+    if (Is_Control_Name(e.name)) return true;
+    error = "unknown control \"" + Shorten(e.name) + "\" (stick, fire, boost, zoom or view)";
+    return false;
+  };
   int actions = 0;
   for (const char* key : {"stick", "press", "release", "click", "key", "app"}) actions += j.contains(key) ? 1 : 0;
   if (actions != 1) {
@@ -79,10 +95,10 @@ bool Parse_Line(const nlohmann::json& j, Input_Event& e, std::string& error) {
     }
   } else if (j.contains("press")) {
     e.kind = Input_Event::Kind::Press;
-    return text("press");
+    return control("press");
   } else if (j.contains("release")) {
     e.kind = Input_Event::Kind::Release;
-    return text("release");
+    return control("release");
   } else if (j.contains("click")) {
     e.kind = Input_Event::Kind::Click;
     return text("click");
@@ -93,7 +109,7 @@ bool Parse_Line(const nlohmann::json& j, Input_Event& e, std::string& error) {
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     auto key = Key_From_Name(lower);
     if (!key) {
-      error = "unknown key \"" + e.name + "\"";
+      error = "unknown key \"" + Shorten(e.name) + "\"";
       return false;
     }
     e.key = *key;
@@ -120,6 +136,12 @@ Script_Parse_Result Parse_Input_Script(const std::string& text, const std::strin
     Input_Event e;
     e.line = number;
     std::string error;
+    if (line.size() > kMax_Script_Line) {
+      result.error = Shorten(fileName) + ":" + std::to_string(number) + ": a line longer than " +
+                     std::to_string(kMax_Script_Line) + " bytes";
+      result.events.clear();
+      return result;
+    }
     const nlohmann::json j = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded()) {
       error = "not valid JSON";
@@ -127,7 +149,7 @@ Script_Parse_Result Parse_Input_Script(const std::string& text, const std::strin
       Parse_Line(j, e, error);
     }
     if (!error.empty()) {
-      result.error = fileName + ":" + std::to_string(number) + ": " + error;
+      result.error = Shorten(fileName) + ":" + std::to_string(number) + ": " + error;
       result.events.clear();
       return result;
     }

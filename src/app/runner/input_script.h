@@ -29,7 +29,14 @@ struct Script_Parse_Result {
   std::string error;                // "<file>:<line>: <problem>" when bad
 };
 
+// A script's limits: a replay of hours is a few MiB, and anything far past
+// these is not a script (`--input /dev/zero`) and must not eat the memory.
+inline constexpr size_t kMax_Script_Bytes = size_t(64) << 20;
+inline constexpr size_t kMax_Script_Line = 4096;
+
 Script_Parse_Result Parse_Input_Script(const std::string& text, const std::string& fileName);
+// The on-screen controls a script presses: stick, fire, boost, zoom, view.
+bool Is_Control_Name(const std::string& name);
 // Key names of the script ("escape", "space", "f11", "a", "left", ...).
 std::optional<Key> Key_From_Name(const std::string& name);
 

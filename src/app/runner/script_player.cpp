@@ -1,7 +1,13 @@
 #include "app/runner/script_player.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "app/runner/runner_options.h"
 
 #include "app/runner/scripted_controls.h"
 #include "platform/scene/engine.h"
@@ -46,14 +52,36 @@ bool Apply(const Input_Event& e, std::vector<Key>& keysToRelease) {
 }  // namespace
 
 bool Load_Input_Script(const std::string& fileName, std::vector<Input_Event>& events, std::string& error) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) {
-    error = "cannot read input script '" + fileName + "'.";
+  const std::string shown = "'" + Shorten(fileName) + "'";
+  // A file or a pipe (a bot feeding a replay); a folder or a device is a mistake.
+  struct stat info {};
+  if (::stat(fileName.c_str(), &info) != 0) {
+    error = "cannot read input script " + shown + ": " + std::strerror(errno) + ".";
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  Script_Parse_Result script = Parse_Input_Script(text.str(), fileName);
+  if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) {
+    error = "input script " + shown + " is not a file" + (S_ISDIR(info.st_mode) ? " but a folder." : ".");
+    return false;
+  }
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) {
+    error = "cannot read input script " + shown + ".";
+    return false;
+  }
+  std::string text;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    if (text.size() + size_t(in.gcount()) > kMax_Script_Bytes) {
+      error = "input script " + shown + " is larger than " + std::to_string(kMax_Script_Bytes >> 20) + " MiB.";
+      return false;
+    }
+    text.append(buffer, size_t(in.gcount()));
+  }
+  if (in.bad()) {
+    error = "cannot read input script " + shown + ".";
+    return false;
+  }
+  Script_Parse_Result script = Parse_Input_Script(text, fileName);
   if (!script.error.empty()) {
     error = script.error;
     return false;

@@ -1,8 +1,12 @@
 #include "app/runner/scripted_controls.h"
 
+#include "app/runner/runner_options.h"
+#include "app/runner/ui_trace_fields.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/on_screen_joystick.h"
 #include "platform/ui/pointer_trigger.h"
 
 namespace sortie::runner {
@@ -58,13 +62,16 @@ void Set_Stick(float horizontal, float vertical) { Move_Stick(true, horizontal, 
 void Release_Stick() { Move_Stick(false, 0, 0); }
 
 void Click(const std::string& objectName) {
-  Game_Object* object = Scene_Manager::Active().Find(objectName);
-  Button* button = object ? object->Get_Component<Button>() : nullptr;
-  if (!button) {
-    Log::Error("Scripted input: no button named '" + objectName + "' in this scene.");
+  // What a finger could press: a button shown now that takes a click. Names
+  // are not unique (every window has its "Back"): the first one drawn.
+  for (Button* button : Read_Shown_Interface().buttons) {
+    if (button->gameObject().name != objectName) continue;
+    button->Click();
     return;
   }
-  button->Click();
+  // A script runs across screens it cannot see: a click that finds nothing
+  // is noted and the run goes on.
+  Log::Warning("Scripted input: no button named '" + Shorten(objectName) + "' can be clicked in this scene now.");
 }
 
 }  // namespace sortie::runner

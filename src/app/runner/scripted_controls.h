@@ -10,7 +10,8 @@ void Press_Control(const std::string& controlName, bool down);
 // The scene's on-screen stick: a value (which also marks it touched), or let go.
 void Set_Stick(float horizontal, float vertical);
 void Release_Stick();
-// A full click on the button of the object with that name.
+// A full click on the first button of that name that is shown and
+// interactable; a warning line when there is none.
 void Click(const std::string& objectName);
 
 }  // namespace sortie::runner

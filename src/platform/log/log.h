@@ -9,7 +9,7 @@
 
 namespace sortie {
 
-enum class Log_Level { Info, Error };
+enum class Log_Level { Info, Warning, Error };
 
 struct Log_Line {
   Log_Level level;
@@ -21,14 +21,24 @@ class Log {
  public:
   static void Info(std::string_view text);
   static void Error(std::string_view text);
+  // Something a player or a script did that the game shrugged off (a click
+  // on a button that is not there): worth reading, not a fault of the game.
+  static void Warning(std::string_view text);
 
-  // The kept lines, oldest first. Only the newest few thousand are kept, so a
-  // long session does not grow without bound.
+  // The kept lines, oldest first. Only the newest few thousand are kept (at
+  // least kKept_Lines, at most twice that), so a long session does not grow
+  // without bound.
+  static constexpr size_t kKept_Lines = 8192;
   static const std::vector<Log_Line>& Lines();
   // Lines ever written; Lines_Since(mark) gives those written after a mark
   // taken earlier (the trace takes one per frame).
   static uint64_t Total_Written();
   static std::vector<Log_Line> Lines_Since(uint64_t mark);
+  // Lines written after the mark that are no longer kept: a frame that writes
+  // more than the buffer holds loses its oldest lines, and a trace says so.
+  static uint64_t Dropped_Since(uint64_t mark);
+  // Error lines ever written, kept or not.
+  static uint64_t Errors_Written();
   static void Clear();
 
   // Called for every line as it is written (the console printer, tests that

@@ -1,0 +1,29 @@
+#include "app/runner/command_usage.h"
+
+namespace sortie::runner {
+
+std::string Headless_Usage() {
+  return "usage: sortie --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS] [--seed N]\n"
+         "                        [--input FILE] [--trace FILE|-] [--lang en|ja] [--data-dir DIR] [--novice]\n";
+}
+
+std::string Window_Usage() {
+  return "usage: sortie [--scene NAME] [--size WxH] [--fullscreen] [--novice] [--lang en|ja] [--data-dir DIR]\n";
+}
+
+std::string Screenshot_Usage() {
+  return "usage: sortie --screenshot FILE.png [--scene NAME] [--seconds S] [--size WxH] [--render-scale F]\n"
+         "                            [--input FILE] [--novice] [--lang en|ja] [--data-dir DIR]\n";
+}
+
+std::string Full_Usage() {
+  return "Sortie, an arcade flight-combat game.\n\n"
+         "The game in a window (with no display: the headless runner, with the options it takes):\n" +
+         Window_Usage() +
+         "\nAny scene at a fixed frame step, scripted input in, a trace of every frame out:\n" + Headless_Usage() +
+         "\nA picture of a scene after some seconds of it:\n" + Screenshot_Usage() +
+         "\nThis text:\n"
+         "usage: sortie --help | -h\n";
+}
+
+}  // namespace sortie::runner

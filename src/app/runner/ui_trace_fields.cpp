@@ -1,0 +1,76 @@
+#include "app/runner/ui_trace_fields.h"
+
+#include <algorithm>
+
+#include "app/runner/trace_fields.h"
+#include "platform/object/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+
+namespace sortie::runner {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void Collect(const Game_Object& object, Shown_Interface& out) {
+  for (const Text* text : object.Get_Components<Text>())
+    if (text->Is_Active_And_Enabled() && text->Draw_Colour().w > 0 && !text->text.empty()) out.texts.push_back(text);
+  for (Button* button : object.Get_Components<Button>())
+    if (button->Is_Interactable()) out.buttons.push_back(button);
+}
+
+// The walk drawing makes, without laying anything out: reading the trace
+// must not move the interface. Parents before children, in sibling order.
+void Walk(const Transform& parent, Shown_Interface& out) {
+  for (Transform* child : parent.Children()) {
+    const Game_Object& object = child->gameObject();
+    if (!object.Active_In_Hierarchy() || object.Is_Pending_Destroy()) continue;
+    if (const Canvas* nested = object.Get_Component<Canvas>()) {
+      if (!nested->Is_Enabled()) continue;  // a switched-off nested canvas hides its part
+      out.canvases.push_back(nested);
+    }
+    Collect(object, out);
+    Walk(*child, out);
+  }
+}
+
+}  // namespace
+
+Shown_Interface Read_Shown_Interface() {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : Scene_Manager::Active().Find_Objects_Of_Type<Canvas>())
+    if (c->Is_Active_And_Enabled() && c->Is_Root()) roots.push_back(c);
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  Shown_Interface out;
+  for (const Canvas* canvas : roots) {
+    out.canvases.push_back(canvas);
+    Collect(canvas->gameObject(), out);
+    Walk(canvas->transform(), out);
+  }
+  return out;
+}
+
+Json UI_Fields() {
+  const Shown_Interface shown = Read_Shown_Interface();
+  if (shown.canvases.empty()) return nullptr;
+  Json canvases = Json::array(), texts = Json::array(), buttons = Json::array();
+  for (const Canvas* canvas : shown.canvases) canvases.push_back(canvas->gameObject().name);
+  for (const Text* text : shown.texts) texts.push_back(Json{{"name", text->gameObject().name}, {"text", text->text}});
+  for (const Button* button : shown.buttons) {
+    // The label: the first text on the button or under it.
+    const Text* label = button->gameObject().Get_Component_In_Children<Text>();
+    buttons.push_back(Json{{"name", button->gameObject().name}, {"label", label ? Json(label->text) : Json(nullptr)}});
+  }
+  Json ui;
+  ui["canvases"] = std::move(canvases);
+  ui["texts"] = std::move(texts);
+  ui["buttons"] = std::move(buttons);
+  return ui;
+}
+
+void Register_UI_Trace_Fields() { Trace_Fields::Add("ui", UI_Fields); }
+
+}  // namespace sortie::runner
