@@ -59,6 +59,5 @@ void Log::Clear() {
 void Log::Set_Sink(Sink sink) { State().sink = std::move(sink); }
 void Log::Set_Echo(bool echo) { State().echo = echo; }
 
-void Report_Error(std::string_view what) { Log::Error(what); }
 
 }  // namespace sortie

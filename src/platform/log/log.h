@@ -49,7 +49,4 @@ class Log {
   static void Set_Echo(bool echo);
 };
 
-// A checked error inside the engine: logs and carries on. Never throws.
-void Report_Error(std::string_view what);
-
 }  // namespace sortie

@@ -131,7 +131,7 @@ void Transform::Detach_From_Parent() {
 void Transform::Set_Parent(Transform* newParent, bool keepWorld) {
   if (newParent == parent) return;
   if (newParent == this || (newParent && newParent->Is_Child_Of(*this))) {
-    Report_Error("Set_Parent: an object cannot become a child of itself or of its own descendant.");
+    Log::Error("Set_Parent: an object cannot become a child of itself or of its own descendant.");
     return;
   }
   const Vec3 worldPosition = Position();
