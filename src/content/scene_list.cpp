@@ -3,12 +3,15 @@
 #include "content/scenes/demo.h"
 #include "content/scenes/flight_test.h"
 #include "content/scenes/flight_training.h"
+#include "content/scenes/loading.h"
 #include "platform/scene/scene_manager.h"
 
 namespace sortie::content {
 
 void Register_Scenes() {
-  // The training scenes lead the list for now, so the game opens on them.
+  // The game opens on the loading scene, which reads the save and opens the
+  // scene after it.
+  Scene_Manager::Register("Loading", Build_Loading);
   Scene_Manager::Register("Flight_Training", Build_Flight_Training);
   Scene_Manager::Register("Flight_Training_Homing", Build_Flight_Training_Homing);
   Scene_Manager::Register("Demo", Build_Demo);

@@ -4,6 +4,7 @@
 
 #include "content/hud/mission_hud.h"
 #include "content/player/camera_rig.h"
+#include "game/core/data_save_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/layers.h"
 #include "game/core/player_data.h"
@@ -66,6 +67,7 @@ void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings) {
   controller.Joystick = *hud.joystick;
   controller.Sea_Level = 0;  // the sea's surface
   controllerObject.Add_Component<Score_Manager_CS>();
+  controllerObject.Add_Component<Data_Save_Manager_CS>();
   Build_Camera_Rig(scene, hud.viewIndicator);
   Add_Player(scene, settings);
 }
