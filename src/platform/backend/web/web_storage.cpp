@@ -1,6 +1,7 @@
 #include "platform/backend/web/web_storage.h"
 
 #include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
 #include <cstdlib>
 
@@ -45,7 +46,7 @@ EM_JS(int, Local_Storage_Set, (const char* key, const char* value, size_t size),
 
 Read_Result Local_Storage_Store::Read(const std::string& key) {
   int status = 0;
-  char* text = Local_Storage_Get((kPrefix + key).c_str(), &status);
+  char* text = Local_Storage_Get((std::string(kPrefix) + key).c_str(), &status);
   if (status < 0) {
     if (!reportedRead) Log::Error("Saved data: this page may not use the browser's storage; the game runs on its defaults.");
     reportedRead = true;
@@ -60,8 +61,8 @@ Read_Result Local_Storage_Store::Read(const std::string& key) {
 bool Local_Storage_Store::Write_All(const std::map<std::string, std::string>& values) {
   if (reportedRead) return false;
   for (const auto& [key, value] : values) {
-    if (!Local_Storage_Set((kPrefix + key).c_str(), value.data(), value.size())) {
-      Log::Error("Saved data: the browser's storage refused '" + kPrefix + key + "' (full or switched off); the last save stays.");
+    if (!Local_Storage_Set((std::string(kPrefix) + key).c_str(), value.data(), value.size())) {
+      Log::Error("Saved data: the browser's storage refused '" + std::string(kPrefix) + key + "' (full or switched off); the last save stays.");
       return false;
     }
   }
