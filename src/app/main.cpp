@@ -11,6 +11,9 @@
 #include "content/scene_list.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
+#if SORTIE_HAS_SQLITE
+#include "platform/backend/sqlite/sqlite_store.h"
+#endif
 
 #if SORTIE_HAS_WINDOW && __has_include("app/window_app.h")
 #define SORTIE_WINDOW_FRONT_END 1
@@ -82,6 +85,9 @@ int Run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   sortie::content::Register_Scenes();
+#if SORTIE_HAS_SQLITE
+  sortie::Install_Sqlite_Store();
+#endif
   const int code = Run(args);
   // The scene goes while everything it may touch still exists.
   sortie::Engine::Reset();

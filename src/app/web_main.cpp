@@ -18,6 +18,7 @@
 #include "platform/backend/web/web_page.h"
 #include "platform/backend/web/web_page_api.h"
 #include "platform/backend/web/web_pointer_events.h"
+#include "platform/backend/web/web_storage.h"
 #include "platform/backend/web/web_system.h"
 #include "platform/backend/web/web_visibility.h"
 #include "platform/log/log.h"
@@ -123,6 +124,7 @@ int main() {
   web::Echo_Log_To_Console();
   content::Register_Scenes();
   web::Install_System_Services();
+  web::Install_Local_Storage();
   const std::string language = web::Page_Parameter("lang");
   if (language == "ja") Device::Override_Language(System_Language::Japanese);
   if (language == "en") Device::Override_Language(System_Language::English);

@@ -245,6 +245,7 @@ bool Parse_Common(const std::vector<std::string>& args, size_t& i, std::string& 
     const std::string* v = value();
     if (!v) return false;
     dataDir = *v;
+    if (error = Storage_Location::Check_Data_Directory(dataDir); !error.empty()) return false;
   } else {
     error = "unknown option '" + runner::Shorten(a) + "'";
     return false;

@@ -3,6 +3,7 @@
 #include "content/scenes/demo.h"
 #include "content/scenes/flight_test.h"
 #include "content/scenes/flight_training.h"
+#include "content/scenes/loading.h"
 #include "content/scenes/mission_01.h"
 #include "content/scenes/mission_02.h"
 #include "platform/scene/scene_manager.h"
@@ -10,10 +11,14 @@
 namespace sortie::content {
 
 void Register_Scenes() {
-  // The training scenes lead the list for now, so the game opens on them.
-  Scene_Manager::Register("Flight_Training", Build_Flight_Training);
+  // The game opens on the loading scene, which reads the save and opens the
+  // scene after it.
+  Scene_Manager::Register("Loading", Build_Loading);
+  // The missions, in menu order; their names are the keys of their records.
   Scene_Manager::Register("Mission_01", Build_Mission_01);
   Scene_Manager::Register("Mission_02", Build_Mission_02);
+  // Training and the showcase scenes that tests and benchmarks open by name.
+  Scene_Manager::Register("Flight_Training", Build_Flight_Training);
   Scene_Manager::Register("Flight_Training_Homing", Build_Flight_Training_Homing);
   Scene_Manager::Register("Demo", Build_Demo);
   Scene_Manager::Register("Flight_Test", Build_Flight_Test);

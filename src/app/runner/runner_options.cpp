@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/storage/storage_location.h"
+
 namespace sortie::runner {
 namespace {
 
@@ -100,6 +102,7 @@ Parse_Result Parse_Runner_Options(const std::vector<std::string>& args) {
       if (!value(o.language) || (o.language != "en" && o.language != "ja")) return fail("--lang needs en or ja");
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a directory");
+      if (std::string problem = Storage_Location::Check_Data_Directory(o.dataDir); !problem.empty()) return fail(problem);
     } else if (arg == "--novice") {
       o.novice = true;
     } else {

@@ -7,6 +7,7 @@
 #include "content/sounds/sound_effects.h"
 #include "content/player/camera_rig.h"
 #include "content/scenes/sky_and_sea.h"
+#include "game/core/data_save_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/general_settings.h"
 #include "game/core/layers.h"
@@ -75,6 +76,7 @@ void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings) {
   score.useTimeLimit = settings.useTimeLimit;
   score.limitTime = settings.limitTime;
   Build_Continue_Window(scene, {hud.canvas->Get_Component<Canvas>()});
+  controllerObject.Add_Component<Data_Save_Manager_CS>();
   Build_Camera_Rig(scene, hud.viewIndicator);
   Add_Player(scene, settings);
 }

@@ -42,6 +42,8 @@ void General_Settings_CS::Reset() {
   IsZoomButtonPressing = false;
   IsViewButtonPressing = false;
   IsJoystickTouching = false;
+  savedDataRead = false;
+  unreadableSavedData.reset();
 }
 
 }  // namespace sortie

@@ -6,6 +6,7 @@
 // The loading scene replaces the records and maps whole when a save is found,
 // so reach them through these fields each time and never keep a reference to
 // a record across a scene change.
+#include <optional>
 #include <string>
 
 #include "game/core/ordered_map.h"
@@ -34,6 +35,12 @@ class General_Settings_CS {
   static inline bool IsZoomButtonPressing = false;
   static inline bool IsViewButtonPressing = false;
   static inline bool IsJoystickTouching = false;
+
+  // Whether the saved data has been read in this run. Nothing is saved before,
+  // so a scene opened first never writes defaults over the player's progress.
+  static inline bool savedDataRead = false;
+  // A saved text that could not be read, kept aside by the next save.
+  static inline std::optional<std::string> unreadableSavedData;
 
   // Japanese texts are used when the switch is on and the device speaks
   // Japanese. Asked again for every text, since the device language may change

@@ -1,0 +1,62 @@
+#include "game/core/data_load_manager.h"
+
+#include "game/core/general_settings.h"
+#include "game/core/saved_data.h"
+#include "platform/log/log.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/storage_location.h"
+
+namespace sortie {
+namespace {
+
+template <class Record>
+Ordered_Map<std::string, Record> Map_Of(std::vector<std::string>& names, std::vector<Record>& records) {
+  Ordered_Map<std::string, Record> map;
+  for (size_t i = 0; i < names.size(); ++i) map.try_emplace(names[i], std::move(records[i]));
+  return map;
+}
+
+}  // namespace
+
+void Data_Load_Manager_CS::Start() {
+  Load();
+  Open_Next_Scene();
+}
+
+void Data_Load_Manager_CS::Load() {
+  if (General_Settings_CS::savedDataRead) return;
+  General_Settings_CS::savedDataRead = true;
+
+  Read_Result stored = Storage_Location::Store().Get(kSaved_Data_Key);
+  // A store that cannot be read has said so itself and refuses every write.
+  if (stored.status == Read_Status::Failed) return;
+  if (stored.status == Read_Status::Absent || stored.value.empty()) {
+    Log::Info("Saved data is not found.");
+    return;
+  }
+  Log::Info("Saved data was found in device.");
+  Saved_Data_Reading reading = Read_Saved_Data(stored.value);
+  if (!reading.ok) {
+    Log::Error("Data_Load_Manager_CS: the saved data cannot be read (" + reading.problem +
+               "); the game starts with the defaults and the next save keeps the text under '" +
+               kUnreadable_Saved_Data_Key + "'.");
+    General_Settings_CS::unreadableSavedData = std::move(stored.value);
+    return;
+  }
+  Saved_Data& d = reading.data;
+  General_Settings_CS::Current_Option_Data = d.Saved_Option_Data;
+  General_Settings_CS::Current_Score_Record = d.Saved_Score_Record;
+  General_Settings_CS::Scene_Record_Dic = Map_Of(d.Saved_Scene_Names, d.Saved_Scene_Records);
+  General_Settings_CS::Player_Record_Dic = Map_Of(d.Saved_Player_Names, d.Saved_Player_Records);
+}
+
+void Data_Load_Manager_CS::Open_Next_Scene() {
+  const int next = Scene_Manager::Active_Scene_Index() + 1;
+  if (next <= 0 || next >= static_cast<int>(Scene_Manager::Build_List().size())) {
+    Log::Error("Data_Load_Manager_CS: the build list has no scene after '" + Scene_Manager::Active_Scene_Name() + "'.");
+    return;
+  }
+  Scene_Manager::Load_Scene(next);
+}
+
+}  // namespace sortie

@@ -1,0 +1,20 @@
+#pragma once
+// The loading scene's component: before the first frame it reads the saved
+// data into the game-wide state and opens the next scene of the build list.
+#include "platform/object/component.h"
+
+namespace sortie {
+
+class Data_Load_Manager_CS : public Behaviour {
+ public:
+  void Start() override;
+
+  // Reads "Saved_Data" into General_Settings_CS, once a run: later calls keep
+  // the records in memory, which are newer than the device's. A text that
+  // does not read keeps the defaults and is kept aside by the next save.
+  static void Load();
+  // The scene after this one in the build list, whatever Load found.
+  void Open_Next_Scene();
+};
+
+}  // namespace sortie

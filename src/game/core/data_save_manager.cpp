@@ -1,0 +1,67 @@
+#include "game/core/data_save_manager.h"
+
+#include "game/core/data_load_manager.h"
+#include "game/core/general_settings.h"
+#include "game/core/saved_data.h"
+#include "platform/log/log.h"
+#include "platform/storage/storage_location.h"
+#include "platform/time/time.h"
+
+namespace sortie {
+namespace {
+
+struct Last_Save {
+  std::string text;
+  int64_t frame = -1;
+};
+Last_Save& Last() {
+  static Last_Save last;
+  return last;
+}
+
+template <class Record>
+void Split(const Ordered_Map<std::string, Record>& map, std::vector<std::string>& names, std::vector<Record>& records) {
+  names.reserve(map.size());
+  records.reserve(map.size());
+  for (const auto& [name, record] : map) {
+    names.push_back(name);
+    records.push_back(record);
+  }
+}
+
+}  // namespace
+
+void Data_Save_Manager_CS::Awake() { Data_Load_Manager_CS::Load(); }
+
+void Data_Save_Manager_CS::On_Application_Pause(bool paused) {
+  if (paused) Save();
+}
+
+void Data_Save_Manager_CS::On_Application_Quit() { Save(); }
+
+bool Data_Save_Manager_CS::Save() {
+  if (!General_Settings_CS::savedDataRead) {
+    Log::Error("Data_Save_Manager_CS: the saved data has not been read in this run, so nothing is saved over it.");
+    return false;
+  }
+  Saved_Data data;
+  data.Saved_Option_Data = General_Settings_CS::Current_Option_Data;
+  data.Saved_Score_Record = General_Settings_CS::Current_Score_Record;
+  Split(General_Settings_CS::Scene_Record_Dic, data.Saved_Scene_Names, data.Saved_Scene_Records);
+  Split(General_Settings_CS::Player_Record_Dic, data.Saved_Player_Names, data.Saved_Player_Records);
+  std::string text = Write_Saved_Data(data);
+
+  Key_Value_Store& store = Storage_Location::Store();
+  if (General_Settings_CS::unreadableSavedData) store.Set(kUnreadable_Saved_Data_Key, *General_Settings_CS::unreadableSavedData);
+  store.Set(kSaved_Data_Key, text);
+  if (!store.Commit()) return false;
+  General_Settings_CS::unreadableSavedData.reset();
+  Last().text = std::move(text);
+  Last().frame = Time::Frame_Count();
+  return true;
+}
+
+const std::string& Data_Save_Manager_CS::Last_Saved_Text() { return Last().text; }
+int64_t Data_Save_Manager_CS::Last_Saved_Frame() { return Last().frame; }
+
+}  // namespace sortie
