@@ -1,8 +1,10 @@
 #include "app/runner/game_trace_fields.h"
 
 #include "app/runner/game_trace_guns.h"
+#include "app/runner/game_trace_sortie.h"
 #include "app/runner/trace_fields.h"
 #include "game/player/camera_control.h"
+#include "game/player/damage_control.h"
 #include "game/player/flying_control.h"
 #include "game/player/player_spawner.h"
 #include "platform/object/game_object.h"
@@ -16,8 +18,18 @@ using Json = nlohmann::ordered_json;
 Json Vector(Vec2 v) { return Json::array({v.x, v.y}); }
 Json Vector(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
 
-// The aircraft flown now, or null between a loss and the next spawn.
-Transform* Player() { return Player_Spawner_CS::Player_Transform.Get(); }
+// The aircraft flown now, or null between a loss and the next spawn (the
+// wreck of a lost one carries "Finish").
+Transform* Player() {
+  Transform* aircraft = Player_Spawner_CS::Player_Transform.Get();
+  return aircraft && !aircraft->gameObject().Compare_Tag("Finish") ? aircraft : nullptr;
+}
+
+void Write_Damage(Json& player, const Player_Damage_Control_CS& damage) {
+  player["hitPoint"] = damage.hitPoint;
+  player["isDamaged"] = damage.Is_Damaged();
+  player["isDying"] = damage.Is_Dying();
+}
 
 void Write_Flight(Json& player, const Player_Flying_Control_CS& flight) {
   player["currentSpeed"] = flight.Current_Speed();
@@ -41,6 +53,7 @@ Json Player_Fields() {
   player["eulerAngles"] = Vector(aircraft->Euler_Angles());
   if (auto* flight = aircraft->gameObject().Get_Component<Player_Flying_Control_CS>()) Write_Flight(player, *flight);
   Write_Gun_Fields(player, aircraft->gameObject());
+  if (auto* damage = aircraft->gameObject().Get_Component<Player_Damage_Control_CS>()) Write_Damage(player, *damage);
   return player;
 }
 
@@ -61,6 +74,9 @@ void Register_Game_Trace_Fields() {
   Trace_Fields::Add("player", Player_Fields);
   Trace_Fields::Add("camera", Camera_Fields);
   Trace_Fields::Add("score", Score_Fields);
+  Trace_Fields::Add("enemies", Enemy_Fields);
+  Trace_Fields::Add("radar", Radar_Fields);
+  Trace_Fields::Add("continueWindow", Continue_Window_Field);
 }
 
 }  // namespace sortie::runner

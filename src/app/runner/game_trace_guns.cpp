@@ -1,6 +1,7 @@
 #include "app/runner/game_trace_guns.h"
 
 #include "game/mission/score_manager.h"
+#include "platform/ui/text.h"
 #include "game/player/fire_control.h"
 #include "platform/object/game_object.h"
 
@@ -42,6 +43,11 @@ Json Score_Fields() {
   out["Kills_Dic"] = Map_Of(data.Kills_Dic);
   out["Is_Finished"] = score->Is_Finished;
   out["enemyCount"] = score->Enemy_Count();
+  const auto shown = [](const Ref<Text>& text) { return text ? Json(text->text) : Json(nullptr); };
+  out["messageText"] = shown(score->messageText);
+  out["messageDistText"] = shown(score->messageDistText);
+  out["timeText"] = shown(score->timeText);
+  if (score->useTimeLimit) out["timeLeft"] = score->Time_Left();
   return out;
 }
 

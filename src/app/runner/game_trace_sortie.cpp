@@ -1,0 +1,92 @@
+#include "app/runner/game_trace_sortie.h"
+
+#include <vector>
+
+#include "game/enemy/damage_control_base.h"
+#include "game/enemy/damage_control_ship_turret.h"
+#include "game/enemy/npc_id.h"
+#include "game/hud/radar_control.h"
+#include "game/mission/continue_manager.h"
+#include "platform/object/game_object.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/image.h"
+
+namespace sortie::runner {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Vector(Vec2 v) { return Json::array({v.x, v.y}); }
+Json Vector(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
+
+// A unit's damage control leaves at its destruction, so the trace keeps
+// every unit and turret it has seen (handles of a scene left behind read
+// empty and drop out) to go on listing them as wrecks.
+std::vector<Ref<Game_Object>>& Known(bool turrets) {
+  static std::vector<Ref<Game_Object>> units, turretObjects;
+  return turrets ? turretObjects : units;
+}
+
+void Learn(std::vector<Ref<Game_Object>>& known, Game_Object& object) {
+  std::erase_if(known, [](const Ref<Game_Object>& o) { return !o; });
+  for (const Ref<Game_Object>& o : known)
+    if (o.Get() == &object) return;
+  known.emplace_back(object);
+}
+
+Json Enemy_Entry(const Game_Object& object, const NPC_ID_CS* id) {
+  Json entry;
+  entry["name"] = object.name;
+  entry["kind"] = id ? "unit" : "turret";
+  entry["type"] = id ? Json(static_cast<int>(id->idProp.Type)) : Json(nullptr);
+  entry["position"] = Vector(object.transform.Position());
+  const auto* damage = object.Get_Component<NPC_Damage_Control_Base_CS>();
+  const bool dead = !damage || damage->Is_Dead() || (id && id->Is_Destroyed());
+  entry["hitPoint"] = damage ? Json(damage->hitPoint) : Json(nullptr);
+  entry["isDead"] = dead;
+  return entry;
+}
+
+}  // namespace
+
+Json Enemy_Fields() {
+  Scene& scene = Scene_Manager::Active();
+  for (NPC_ID_CS* id : scene.Find_Objects_Of_Type<NPC_ID_CS>(true)) Learn(Known(false), id->gameObject());
+  for (auto* turret : scene.Find_Objects_Of_Type<NPC_Damage_Control_Ship_Turret_CS>(true))
+    Learn(Known(true), turret->gameObject());
+  Json out = Json::array();
+  for (bool turrets : {false, true})
+    for (const Ref<Game_Object>& o : Known(turrets))
+      if (o) out.push_back(Enemy_Entry(*o, turrets ? nullptr : o->Get_Component<NPC_ID_CS>()));
+  if (out.empty()) return nullptr;
+  return out;
+}
+
+Json Radar_Fields() {
+  const Radar_Control_CS* radar = Radar_Control_CS::Instance.Get();
+  if (!radar) return nullptr;
+  Json entries = Json::array();
+  radar->Radar_Prop_Dic.For_Each([&](const Ref<Transform>& enemy, const Radar_Prop& prop) {
+    Json entry;
+    entry["name"] = enemy ? Json(enemy->gameObject().name) : Json(nullptr);
+    entry["type"] = static_cast<int>(prop.Type);
+    const Rect_Transform* symbol = prop.symbolRectTransform ? prop.symbolRectTransform->Rect() : nullptr;
+    entry["symbolPosition"] = symbol ? Vector(symbol->anchoredPosition) : Json(nullptr);
+    const Image* marker = prop.markerImage.Get();
+    entry["markerEnabled"] = marker && marker->Is_Enabled();
+    entry["markerAlpha"] = marker ? Json(marker->color.w) : Json(nullptr);
+    entry["markerScale"] = prop.markerTransform ? Json(prop.markerTransform->Local_Scale().x) : Json(nullptr);
+    entries.push_back(entry);
+  });
+  Json out;
+  out["entries"] = entries;
+  return out;
+}
+
+Json Continue_Window_Field() {
+  const Continue_Manager_CS* window = Continue_Manager_CS::Instance.Get();
+  if (!window) return nullptr;
+  return window->State_Name();
+}
+
+}  // namespace sortie::runner

@@ -1,0 +1,73 @@
+// The sortie's fields in a trace line: enemies listed dead or alive, the
+// radar's entries, and the continue window's state.
+#include <gtest/gtest.h>
+
+#include "app/runner/game_trace_fields.h"
+#include "app/runner/trace_fields.h"
+#include "game/enemy/damage_control_air.h"
+#include "game/enemy/damage_control_base.h"
+#include "support/enemy_scene.h"
+#include "support/test_world.h"
+
+namespace sortie::test {
+namespace {
+
+class Game_Trace_Sortie : public testing::Test {
+ protected:
+  void SetUp() override {
+    runner::Trace_Fields::Clear();
+    runner::Register_Game_Trace_Fields();
+  }
+  void TearDown() override { runner::Trace_Fields::Clear(); }
+  nlohmann::ordered_json Line() {
+    nlohmann::ordered_json line;
+    runner::Trace_Fields::Write(line);
+    return line;
+  }
+  Test_World world;
+};
+
+TEST_F(Game_Trace_Sortie, Lists_Every_Unit_And_Turret_Dead_Or_Alive) {
+  Ref<NPC_Damage_Control_Base_CS> gun;
+  world.Load([&](Scene& s) {
+    Add_Referee(s);
+    gun = Add_Unit<NPC_Damage_Control_Base_CS>(s, "Gun", Unit_Type::Ground, 10, Vec3(0, 0, 100));
+    Add_Unit<NPC_Damage_Control_Air_CS>(s, "Fighter", Unit_Type::Air, 10, Vec3(50, 100, 300));
+    Ship_Settings ship;
+    ship.turrets = 2;
+    Add_Ship(s, ship);
+  });
+  world.Step(2);
+  auto enemies = Line()["enemies"];
+  ASSERT_EQ(enemies.size(), 5u) << enemies.dump();  // three units, then two turrets
+  EXPECT_EQ(enemies[0]["name"], "Gun");
+  EXPECT_EQ(enemies[0]["kind"], "unit");
+  EXPECT_EQ(enemies[0]["type"], 1);
+  EXPECT_EQ(enemies[0]["hitPoint"], 10.0);
+  EXPECT_EQ(enemies[0]["isDead"], false);
+  EXPECT_EQ(enemies[3]["kind"], "turret");
+  EXPECT_TRUE(enemies[3]["type"].is_null());
+  const size_t radarEntries = Line()["radar"]["entries"].size();
+  EXPECT_EQ(radarEntries, 3u);
+
+  gun->Set_Damage(120, 11);  // below 0: destroyed, its damage control leaves
+  world.Step();
+  enemies = Line()["enemies"];
+  ASSERT_EQ(enemies.size(), 5u) << "the wreck is still listed";
+  EXPECT_EQ(enemies[0]["name"], "Gun");
+  EXPECT_EQ(enemies[0]["isDead"], true);
+  EXPECT_TRUE(enemies[0]["hitPoint"].is_null());
+  const auto entries = Line()["radar"]["entries"];
+  ASSERT_EQ(entries.size(), 2u) << "the radar lets it go";
+  for (const auto& e : entries) EXPECT_NE(e["name"], "Gun");
+}
+
+TEST_F(Game_Trace_Sortie, Leaves_Out_What_The_Scene_Does_Not_Have) {
+  world.Load([](Scene& s) { s.Create_Object("Nothing"); });
+  world.Step();
+  const auto line = Line();
+  for (const char* field : {"enemies", "radar", "continueWindow", "score"}) EXPECT_FALSE(line.contains(field)) << field;
+}
+
+}  // namespace
+}  // namespace sortie::test
