@@ -77,8 +77,8 @@ TEST_F(Mission_HUD_Test, Every_Button_Shows_Its_Press) {
     Pointer_Input::Queue(0, Pointer_Phase::Down, at);
     world.Step();
     const Vec4 pressed = disc.Draw_Colour();
-    EXPECT_GT(pressed.x - normal.x, 0.2f) << button << " lights up";
-    EXPECT_GT(pressed.w - normal.w, 0.15f) << button << " grows solid";
+    EXPECT_GT(pressed.z - normal.z, 0.5f) << button << " lights up";
+    EXPECT_GT(pressed.w - normal.w, 0.3f) << button << " grows solid";
     Pointer_Input::Queue(0, Pointer_Phase::Up, at);
     world.Step();
     EXPECT_EQ(disc.Draw_Colour(), normal) << button;
