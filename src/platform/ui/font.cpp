@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "platform/log/log.h"
 #include "platform/ui/font_file.h"
@@ -17,6 +16,7 @@ struct Font::Info {
 };
 
 namespace {
+constexpr size_t kMax_Font_Bytes = size_t(64) << 20;
 constexpr float kMax_Raster_Size = 1024;
 constexpr int kMax_Bitmap_Width = 1024, kMax_Bitmap_Height = 2048;  // the glyph atlas at its largest
 
@@ -32,7 +32,16 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     Log::Error("Font '" + path + "' could not be opened; texts that use it are not drawn.");
     return nullptr;
   }
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Read in one piece, and only up to a size no real font reaches.
+  std::vector<unsigned char> data;
+  unsigned char chunk[1 << 16];
+  while (file.read(reinterpret_cast<char*>(chunk), sizeof chunk) || file.gcount() > 0) {
+    data.insert(data.end(), chunk, chunk + file.gcount());
+    if (data.size() > kMax_Font_Bytes) {
+      Log::Error("Font '" + path + "' is too large to be a font; texts that use it are drawn with another font.");
+      return nullptr;
+    }
+  }
   if (file.bad()) {
     Log::Error("Font '" + path + "' could not be read to the end; texts that use it are drawn with another font.");
     return nullptr;

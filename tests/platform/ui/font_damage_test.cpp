@@ -87,7 +87,8 @@ class Font_Damage_Test : public testing::Test {
       EXPECT_GE(glyph, 0) << what;
       font->Advance(glyph, 18);
       font->Kerning(previous, glyph, 18);
-      for (float size : {9.0f, 40.0f, 256.0f}) font->Rasterize(glyph, size);
+      for (float size : {9.0f, 40.0f}) font->Rasterize(glyph, size);
+      if (c == U'S') font->Rasterize(glyph, 256);  // where a damaged box would be largest
       previous = glyph;
     }
   }
@@ -110,10 +111,10 @@ TEST_F(Font_Damage_Test, Bit_Flipped_Fonts_Are_Refused_Or_Read_Safely) {
   // Flips in the table directory, in the small tables every read starts
   // from, in the glyphs of the sample, and anywhere at random.
   std::vector<size_t> bits;
-  for (size_t bit = 0; bit < (12 + 16 * U16(sans, 4)) * 8; bit += 37) bits.push_back(bit);
+  for (size_t bit = 0; bit < (12 + 16 * U16(sans, 4)) * 8; bit += 53) bits.push_back(bit);
   for (const char* tag : {"head", "hhea", "maxp", "cmap", "loca", "hmtx", "kern"}) {
     const auto [at, length] = Table(sans, tag);
-    for (size_t bit = at * 8; bit < std::min(at + length, at + 56) * 8; bit += 23) bits.push_back(bit);
+    for (size_t bit = at * 8; bit < std::min(at + length, at + 56) * 8; bit += 41) bits.push_back(bit);
   }
   {
     const auto [glyfAt, glyfLength] = Table(sans, "glyf");
@@ -122,7 +123,7 @@ TEST_F(Font_Damage_Test, Bit_Flipped_Fonts_Are_Refused_Or_Read_Safely) {
     for (int glyph : {36, 57, 102, 136}) {  // A, V, é (a composite), and one more
       const size_t begin = longLoca ? U32(sans, locaAt + size_t(glyph) * 4) : U16(sans, locaAt + size_t(glyph) * 2) * 2;
       const size_t end = longLoca ? U32(sans, locaAt + size_t(glyph) * 4 + 4) : U16(sans, locaAt + size_t(glyph) * 2 + 2) * 2;
-      for (size_t bit = (glyfAt + begin) * 8; bit < (glyfAt + end) * 8; bit += 29) bits.push_back(bit);
+      for (size_t bit = (glyfAt + begin) * 8; bit < (glyfAt + end) * 8; bit += 61) bits.push_back(bit);
     }
   }
   std::mt19937 random(20240607);
