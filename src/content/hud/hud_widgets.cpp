@@ -2,6 +2,8 @@
 
 #include "game/core/general_settings.h"
 #include "platform/ui/font.h"
+#include <algorithm>
+
 #include "platform/ui/slider.h"
 
 namespace sortie::content::hud {
@@ -32,6 +34,18 @@ Text& Add_Label(Game_Object& o, const std::string& english, const std::string& j
   t.color = colour;
   t.shadowOffset = Vec2(1.5f, -1.5f);
   return t;
+}
+
+void Light_When_Pressed(Selectable& control, Image& disc, Vec4 rest, Vec4 lit) {
+  // The selectable multiplies the disc's colour: the disc is authored lit and
+  // the resting tint darkens it to the resting colour.
+  disc.color = lit;
+  Vec4 restTint(1);
+  for (int i = 0; i < 4; ++i) restTint[i] = lit[i] > 1e-4f ? std::min(1.0f, rest[i] / lit[i]) : 0.0f;
+  control.targetGraphic = disc;
+  control.normalColor = restTint;
+  control.pressedColor = Vec4(1);
+  control.pressedContrast = 0;
 }
 
 Slider& Add_Gauge(Scene& scene, Game_Object& o, Vec4 fillColour) {

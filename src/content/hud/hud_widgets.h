@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 
 namespace sortie {
+class Selectable;
 class Slider;
 }
 
@@ -24,6 +25,11 @@ Image& Add_Image(Game_Object& o, Image_Shape shape, Vec4 colour);
 // A label in the sans face, or the Japanese face when the game speaks Japanese.
 Text& Add_Label(Game_Object& o, const std::string& english, const std::string& japanese, int size,
                 Text_Anchor alignment, Vec4 colour = Vec4(1, 1, 1, 0.95f));
+
+// A control's disc drawn `rest` while free and `lit` while held, however it
+// is held (finger, mouse, key, pad): the disc lights up rather than just
+// getting a little lighter, so a press shows over a bright sky too.
+void Light_When_Pressed(Selectable& control, Image& disc, Vec4 rest, Vec4 lit);
 
 // A horizontal gauge filling left to right, for display only.
 Slider& Add_Gauge(Scene& scene, Game_Object& o, Vec4 fillColour);

@@ -24,6 +24,7 @@ using Listener = Touch_Event_Listener_CS;
 
 const Vec4 kButton_Fill{0.10f, 0.14f, 0.20f, 0.45f};
 const Vec4 kButton_Ring{1, 1, 1, 0.7f};
+const Vec4 kButton_Lit{0.30f, 0.62f, 0.95f, 0.85f};
 const Vec4 kLabel_Colour{0.85f, 0.95f, 1.0f, 0.95f};
 const Vec4 kWarning_Colour{1.0f, 0.28f, 0.16f, 1.0f};
 
@@ -38,12 +39,14 @@ void Bind(Pointer_Trigger& trigger, Listener& listener) {
 Pointer_Trigger& Add_Button(Scene& scene, Transform& canvas, const char* control, const char* name,
                             const char* english, const char* japanese, Vec2 offset, float size) {
   Game_Object& button = Rect_Object(scene, name, canvas, Vec2(1, 0), Vec2(size), offset);
-  Add_Image(button, Image_Shape::Circle, kButton_Fill).raycastTarget = true;  // the touch area
+  Image& disc = Add_Image(button, Image_Shape::Circle, kButton_Fill);
+  disc.raycastTarget = true;  // the touch area
   Add_Image(Rect_Object(scene, "Ring", button.transform, Vec2(0.5f), Vec2(size), Vec2(0)), Image_Shape::Ring, kButton_Ring);
   Add_Label(Rect_Object(scene, "Label", button.transform, Vec2(0.5f), Vec2(size, 30), Vec2(0)), english, japanese,
             int(size * 0.2f), Text_Anchor::Middle_Center);
   auto& trigger = button.Add_Component<Pointer_Trigger>();
   trigger.controlName = control;
+  Light_When_Pressed(trigger, disc, kButton_Fill, kButton_Lit);
   return trigger;
 }
 

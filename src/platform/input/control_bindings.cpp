@@ -58,16 +58,20 @@ Held_State& Held() {
   return state;
 }
 
-bool Any_Key(const std::vector<Key>& keys) {
-  return std::any_of(keys.begin(), keys.end(), [](Key k) { return Input::Get_Key(k); });
-}
+// A key or button that went down and up again between two frames (a quick
+// tap on a slow frame) counts as held for this one frame, so the tap still
+// reaches the game.
+bool Key_Held(Key k) { return Input::Get_Key(k) || Input::Get_Key_Down(k); }
+bool Button_Held(Gamepad_Button b) { return Gamepad_Input::Button(b) || Gamepad_Input::Went_Down(b); }
+
+bool Any_Key(const std::vector<Key>& keys) { return std::any_of(keys.begin(), keys.end(), Key_Held); }
 bool Any_Button(const std::vector<Gamepad_Button>& buttons) {
-  return std::any_of(buttons.begin(), buttons.end(), [](Gamepad_Button b) { return Gamepad_Input::Button(b); });
+  return std::any_of(buttons.begin(), buttons.end(), Button_Held);
 }
 
 bool Is_Held(const Control_Binding& b) {
   if (Any_Key(b.keys) || Any_Button(b.buttons)) return true;
-  return b.axis < Gamepad_Axis::Count && Gamepad_Input::Axis(b.axis) > b.axisThreshold;
+  return b.axis < Gamepad_Axis::Count && Gamepad_Input::Axis_Peak(b.axis) > b.axisThreshold;
 }
 
 // A key press looks like a finger on the control: the trigger goes down and
@@ -80,6 +84,7 @@ void Work_Control(Pointer_Trigger& trigger, int source, bool down) {
     trigger.Release(source);
   }
   for (Selectable* s : trigger.gameObject().Get_Components<Selectable>()) {
+    if (s == &trigger) continue;
     if (down) {
       s->On_Pointer_Down(e);
     } else {
@@ -159,10 +164,11 @@ void Control_Bindings::Apply_Frame() {
   held.stick = stickNow;
 
   for (size_t i = 0; i < table.gamepadKeys.size(); ++i) {
-    const bool now = Gamepad_Input::Button(table.gamepadKeys[i].button);
+    const bool now = Button_Held(table.gamepadKeys[i].button);
     if (now != held.gamepadKeys[i]) Input::Queue_Key(table.gamepadKeys[i].key, now);
     held.gamepadKeys[i] = now;
   }
+  Gamepad_Input::Begin_Samples();
 }
 
 }  // namespace sortie

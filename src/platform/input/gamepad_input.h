@@ -25,6 +25,13 @@ class Gamepad_Input {
 
   static float Axis(Gamepad_Axis axis);    // 0 while no pad is connected
   static bool Button(Gamepad_Button button);
+  // A backend may sample the pad more than once a frame: a button seen down
+  // in any sample since the last input step went down, and an axis keeps
+  // its highest value, so a tap between two frames is not lost.
+  static bool Went_Down(Gamepad_Button button);
+  static float Axis_Peak(Gamepad_Axis axis);
+  // The input step has read the samples; the next ones start afresh.
+  static void Begin_Samples();
   static void Reset();
 };
 

@@ -19,7 +19,8 @@ struct Glyph_Bitmap {
 class Font {
  public:
   // Reads a font file; logs one error naming the file and gives null when it
-  // is missing or not a font it can read.
+  // is missing, damaged or not a font it can read. Every table and glyph
+  // is checked first, so a damaged file never crashes the game.
   static std::shared_ptr<Font> Load(const std::string& path);
   ~Font();
   Font(const Font&) = delete;
@@ -38,7 +39,8 @@ class Font {
 
  private:
   struct Info;
-  Font(std::string path, std::vector<unsigned char> data);
+  Font(std::string path, std::vector<unsigned char> data, std::string& problem);
+  bool Has_Glyph(int glyph) const;
   float Scale(float size) const;
 
   std::string path;

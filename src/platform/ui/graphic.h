@@ -30,7 +30,11 @@ class Graphic : public Behaviour, public Alpha_Target {
   // so game code that sets `color` and a pressed button do not fight.
   void Set_State_Tint(Vec4 tint) { stateTint = tint; }
   Vec4 State_Tint() const { return stateTint; }
-  Vec4 Draw_Colour() const { return color * stateTint; }
+  // A pressed control's push away from the tinted colour's own brightness
+  // (0 none .. 1 all the way to white or black, and to opaque).
+  void Set_State_Contrast(float amount);
+  float State_Contrast() const { return stateContrast; }
+  Vec4 Draw_Colour() const;
 
   virtual void Build_Mesh(UI_Mesh_Builder& out, const Graphic_Placement& placement) const = 0;
 
@@ -41,6 +45,7 @@ class Graphic : public Behaviour, public Alpha_Target {
 
  private:
   Vec4 stateTint{1, 1, 1, 1};
+  float stateContrast = 0;
 };
 
 }  // namespace sortie

@@ -37,7 +37,9 @@ Graphic* Selectable::Tinted() const {
 void Selectable::Refresh_Tint() {
   Graphic* g = Tinted();
   if (!g) return;
-  g->Set_State_Tint(!interactable ? disabledColor : Is_Pressed() ? pressedColor : normalColor);
+  const bool shownPressed = interactable && Is_Pressed();
+  g->Set_State_Tint(!interactable ? disabledColor : shownPressed ? pressedColor : normalColor);
+  g->Set_State_Contrast(shownPressed ? pressedContrast : 0.0f);
 }
 
 }  // namespace sortie

@@ -1,6 +1,7 @@
 #pragma once
-// What buttons, toggles and sliders share: they can be switched off
-// (interactable), and they tint a graphic to show they are pressed or off.
+// What buttons, toggles, sliders and the on-screen controls share: they can
+// be switched off (interactable), and they change the look of a graphic to
+// show they are pressed or off.
 #include <vector>
 
 #include "platform/math/types.h"
@@ -18,11 +19,16 @@ class Selectable : public Behaviour, public Pointer_Handler {
   // Tinted by the state; the graphic on the same object when not set.
   Ref<Graphic> targetGraphic;
   Vec4 normalColor{1, 1, 1, 1};
-  Vec4 pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Vec4 pressedColor{1, 1, 1, 1};
   Vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  // While pressed the graphic also moves this far (0..1) away from its own
+  // brightness, lighter when dark and darker when light, and toward opaque,
+  // so a press shows on any colour: a dark see-through HUD button as well
+  // as a light menu button.
+  float pressedContrast = 0.4f;
 
   bool Is_Interactable() const { return interactable && Is_Active_And_Enabled(); }
-  bool Is_Pressed() const { return !presses.empty(); }
+  virtual bool Is_Pressed() const { return !presses.empty(); }
 
   void On_Pointer_Down(const Pointer_Event& e) override;
   void On_Pointer_Up(const Pointer_Event& e) override;

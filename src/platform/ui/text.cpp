@@ -1,6 +1,8 @@
 #include "platform/ui/text.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "platform/object/game_object.h"
 #include "platform/ui/glyph_atlas.h"
@@ -10,10 +12,49 @@
 
 namespace sortie {
 
+// The font asked for, else whichever built-in face could be read: a font
+// file that is missing or damaged leaves the text in the other face.
 const Font* Text::Resolved_Font() const {
   if (font) return font.get();
-  return Fonts::Get(Font_Face::Sans).get();
+  if (const Font* sans = Fonts::Get(Font_Face::Sans).get()) return sans;
+  return Fonts::Get(Font_Face::Japanese_Gothic).get();
 }
+
+namespace {
+
+// With no font at all, each character is drawn as a box, so the player
+// still sees where texts are (and that something is wrong).
+void Draw_Boxes(UI_Mesh_Builder& out, const Graphic_Placement& placement, const std::u32string& text, float size,
+                Text_Anchor alignment, Vec4 colour) {
+  const float advance = 0.6f * size, width = 0.45f * size, height = 0.7f * size, pitch = 1.2f * size;
+  std::vector<std::u32string_view> lines;
+  std::u32string_view rest(text);
+  for (size_t cut; (cut = rest.find(U'\n')) != std::u32string_view::npos; rest.remove_prefix(cut + 1))
+    lines.push_back(rest.substr(0, cut));
+  lines.push_back(rest);
+  const Rect_Box& box = placement.box;
+  const int row = int(alignment) / 3, column = int(alignment) % 3;
+  const float block = pitch * float(lines.size());
+  float top = row == 0 ? box.max.y : row == 1 ? box.Center().y + block * 0.5f : box.min.y + block;
+  for (std::u32string_view line : lines) {
+    const float lineWidth = advance * float(line.size());
+    float x = column == 0 ? box.min.x : column == 1 ? box.Center().x - lineWidth * 0.5f : box.max.x - lineWidth;
+    const float bottom = top - pitch + (pitch - height) * 0.5f;
+    for (char32_t c : line) {
+      if (c != U' ' && c != U'\t') {
+        const Vec2 low(x + (advance - width) * 0.5f, bottom);
+        const Vec2 corners[4] = {placement.toScreen.Apply(low), placement.toScreen.Apply(low + Vec2(width, 0)),
+                                 placement.toScreen.Apply(low + Vec2(width, height)),
+                                 placement.toScreen.Apply(low + Vec2(0, height))};
+        out.Solid_Quad(corners, colour * Vec4(1, 1, 1, 0.5f));
+      }
+      x += advance;
+    }
+    top -= pitch;
+  }
+}
+
+}  // namespace
 
 const Text_Layout& Text::Layout() const { return Layout_In(UI_Layout::Local_Rect(transform())); }
 
@@ -47,6 +88,10 @@ const Text_Layout& Text::Layout_In(const Rect_Box& box) const {
 void Text::Build_Mesh(UI_Mesh_Builder& out, const Graphic_Placement& placement) const {
   const Vec4 colour = Draw_Colour();
   if (colour.w <= 0.0f || text.empty()) return;
+  if (!Resolved_Font()) {
+    Draw_Boxes(out, placement, Decode_Utf8(text), float(fontSize), alignment, colour);
+    return;
+  }
   const Text_Layout& layout = Layout_In(placement.box);
   if (layout.glyphs.empty()) return;
 

@@ -7,6 +7,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/system/screen.h"
 #include "platform/ui/glyph_atlas.h"
+#include "platform/ui/pointer_trigger.h"
 #include "platform/ui/ui_frame.h"
 #include "platform/ui/ui_mesh_builder.h"
 
@@ -16,11 +17,15 @@ namespace {
 class UI_Service final : public Frame_Service {
  public:
   void Poll_Input() override {
+    // Taps from the last frame let go first, so a new press this frame
+    // starts afresh.
+    Pointer_Trigger::Release_Held_Taps();
     Control_Bindings::Apply_Frame();
     Pointer_Input::Dispatch_Queued();
   }
   void Reset() override {
     Pointer_Input::Reset();
+    Pointer_Trigger::Reset();
     Gamepad_Input::Reset();
     Control_Bindings::Reset_State();
     Control_Bindings::Restore_Defaults();

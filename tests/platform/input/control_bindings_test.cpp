@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ class Keys_On_The_HUD : public ::testing::Test {
     Input::Queue_Key(k, down);
     world.Step();
   }
+  struct Pad_State {
+    std::array<float, 6> axes;
+    std::vector<Gamepad_Button> pressed;
+  };
   static void Pad(std::array<float, 6> axes, std::vector<Gamepad_Button> pressed = {}) {
     std::array<uint8_t, size_t(Gamepad_Button::Count)> buttons{};
     for (Gamepad_Button b : pressed) buttons[size_t(b)] = 1;
@@ -152,6 +157,49 @@ TEST_F(Keys_On_The_HUD, TheGamepadWorksTheSameControls) {
   EXPECT_FALSE(stick->Is_Touched());
   EXPECT_FALSE(triggers[0]->Is_Pressed());
   EXPECT_TRUE(triggers[1]->Is_Pressed());
+}
+
+// A quick tap (10-20 ms) often falls between two frames: down and up reach
+// the input step together. The control must still be down for that frame.
+TEST_F(Keys_On_The_HUD, ATapBetweenTwoFramesPressesTheControlForOneFrame) {
+  const Pad_State released{{0, 0, 0, 0, -1, -1}, {}};
+  const struct {
+    const char* what;
+    std::function<void()> tap;
+    size_t control;
+  } cases[] = {
+      {"Space", [] { Input::Queue_Key(Key::Space, true), Input::Queue_Key(Key::Space, false); }, 0},
+      {"V", [] { Input::Queue_Key(Key::V, true), Input::Queue_Key(Key::V, false); }, 3},
+      {"Shift, twice", [] {
+         for (int i = 0; i < 2; ++i) Input::Queue_Key(Key::Left_Shift, true), Input::Queue_Key(Key::Left_Shift, false);
+       }, 1},
+      {"pad B, seen down in one sample", [&] { Pad(released.axes, {Gamepad_Button::B}), Pad(released.axes); }, 2},
+      {"pad right trigger", [&] { Pad({0, 0, 0, 0, -1, 1}), Pad(released.axes); }, 0},
+  };
+  for (const auto& c : cases) {
+    Pad(released.axes);
+    world.Step();
+    events.clear();
+    c.tap();
+    world.Step();
+    const std::string name = triggers[c.control]->controlName;
+    EXPECT_TRUE(triggers[c.control]->Is_Pressed()) << c.what;
+    world.Step();
+    EXPECT_FALSE(triggers[c.control]->Is_Pressed()) << c.what;
+    EXPECT_EQ(events, (Lines{name + " down", name + " up"})) << c.what;
+  }
+}
+
+TEST_F(Keys_On_The_HUD, AKeyOrButtonHeldAcrossSamplesIsOnePress) {
+  Pad({0, 0, 0, 0, -1, -1}, {Gamepad_Button::A});
+  Pad({0, 0, 0, 0, -1, -1}, {Gamepad_Button::A});
+  world.Step();
+  Pad({0, 0, 0, 0, -1, -1}, {Gamepad_Button::A});
+  world.Step(3);
+  EXPECT_TRUE(triggers[0]->Is_Pressed());
+  Pad({0, 0, 0, 0, -1, -1});
+  world.Step();
+  EXPECT_EQ(events, (Lines{"fire down", "fire up"}));
 }
 
 TEST_F(Keys_On_The_HUD, TheGamepadStickStartsFromZeroAtTheDeadZonesEdge) {

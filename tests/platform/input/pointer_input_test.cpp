@@ -87,10 +87,44 @@ TEST_F(Pointers_On_The_HUD, AThumbOnTheStickAndAFingerOnFireWorkTogether) {
   EXPECT_EQ(events, (Lines{"stick down", "fire down", "fire up", "stick up"}));
 }
 
-TEST_F(Pointers_On_The_HUD, DownAndUpInOneFrameStillPressAndRelease) {
+// A touch or click shorter than a frame holds the control through this
+// frame's updates and lets go in the next frame's input step.
+TEST_F(Pointers_On_The_HUD, DownAndUpInOneFrameHoldTheControlForThatFrame) {
+  const struct {
+    const char* what;
+    std::vector<Pointer_Phase> phases;
+  } cases[] = {
+      {"a tap", {Pointer_Phase::Down, Pointer_Phase::Up}},
+      {"a tap cancelled", {Pointer_Phase::Down, Pointer_Phase::Cancel}},
+      {"two taps", {Pointer_Phase::Down, Pointer_Phase::Up, Pointer_Phase::Down, Pointer_Phase::Up}},
+  };
+  for (const auto& c : cases) {
+    events.clear();
+    for (Pointer_Phase p : c.phases) Pointer_Input::Queue(3, p, {1075, 175});
+    world.Step();
+    EXPECT_EQ(events, (Lines{"fire down"})) << c.what;
+    EXPECT_TRUE(fire->Is_Pressed()) << c.what;
+    world.Step();
+    EXPECT_EQ(events, (Lines{"fire down", "fire up"})) << c.what;
+    EXPECT_FALSE(fire->Is_Pressed()) << c.what;
+  }
+}
+
+TEST_F(Pointers_On_The_HUD, ATapHeldOverAndANewPressInTheNextFrameAreTwoPresses) {
   Pointer_Input::Queue(3, Pointer_Phase::Down, {1075, 175});
   Pointer_Input::Queue(3, Pointer_Phase::Up, {1075, 175});
   world.Step();
+  Pointer(4, Pointer_Phase::Down, {1075, 175});
+  EXPECT_EQ(events, (Lines{"fire down", "fire up", "fire down"}));
+  EXPECT_TRUE(fire->Is_Pressed());
+}
+
+TEST_F(Pointers_On_The_HUD, ATapOnAControlSwitchedOffBeforeTheNextFrameLetsGoOnce) {
+  Pointer_Input::Queue(3, Pointer_Phase::Down, {1075, 175});
+  Pointer_Input::Queue(3, Pointer_Phase::Up, {1075, 175});
+  world.Step();
+  world.scene().Find("Fire")->Set_Active(false);
+  world.Step(2);
   EXPECT_EQ(events, (Lines{"fire down", "fire up"}));
 }
 

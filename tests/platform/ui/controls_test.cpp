@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <glm/gtx/string_cast.hpp>
+
+#include "platform/input/gamepad_input.h"
+#include "platform/input/input.h"
+#include "platform/input/pointer_input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/pointer_trigger.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
@@ -131,7 +140,7 @@ TEST(Slider_Look, TheFillAndHandleFollowTheValueInEveryDirection) {
   }
 }
 
-TEST(Button_Look, APressedOrSwitchedOffButtonIsTintedWithoutTouchingItsColour) {
+TEST(Button_Look, APressedOrSwitchedOffButtonChangesItsLookWithoutTouchingItsColour) {
   Test_World world;
   Ref<Button> button;
   Ref<Image> image;
@@ -142,13 +151,90 @@ TEST(Button_Look, APressedOrSwitchedOffButtonIsTintedWithoutTouchingItsColour) {
     image = i;
   });
   button->On_Pointer_Down({});
-  EXPECT_EQ(image->Draw_Colour(), image->color * button->pressedColor);
+  EXPECT_NE(image->Draw_Colour(), image->color);
   button->On_Pointer_Up({});
   EXPECT_EQ(image->Draw_Colour(), image->color);
   button->interactable = false;
   world.Step();
   EXPECT_EQ(image->Draw_Colour(), image->color * button->disabledColor);
+  button->On_Pointer_Down({});
+  EXPECT_EQ(image->Draw_Colour(), image->color * button->disabledColor) << "a switched-off button takes no press";
   EXPECT_EQ(image->color, Vec4(0.2f, 0.4f, 1.0f, 1.0f));
+}
+
+// However it is coloured, a pressed control looks clearly different: dark
+// see-through HUD discs get lighter and more solid, light menu buttons
+// darker. The step is measured in perceived brightness.
+TEST(Button_Look, APressShowsOnEveryColour) {
+  const Vec4 colours[] = {
+      {0.10f, 0.14f, 0.20f, 0.45f},  // the HUD's buttons
+      {1, 1, 1, 1},          {0.5f, 0.5f, 0.5f, 1}, {0.71f, 0.71f, 0.71f, 1},
+      {0, 0, 0, 0.2f},       {1.0f, 0.6f, 0.1f, 1}, {0.2f, 0.4f, 1.0f, 0.8f},
+  };
+  auto Luminance = [](Vec4 c) { return 0.299f * c.x + 0.587f * c.y + 0.114f * c.z; };
+  for (Vec4 colour : colours) {
+    Test_World world;
+    Ref<Button> button;
+    Ref<Image> image;
+    world.Load([&](Scene& s) {
+      Image& i = Make_Image(s, "Play", Make_Canvas(s, "Menu").transform(), Vec2(0), Vec2(100, 40));
+      i.color = colour;
+      button = i.gameObject().Add_Component<Button>();
+      image = i;
+    });
+    button->On_Pointer_Down({});
+    const Vec4 pressed = image->Draw_Colour();
+    EXPECT_GT(std::abs(Luminance(pressed) - Luminance(colour)), 0.19f) << glm::to_string(colour);
+    EXPECT_GE(pressed.w, colour.w) << glm::to_string(colour);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_GE(pressed[i], 0.0f);
+      EXPECT_LE(pressed[i], 1.0f);
+    }
+  }
+}
+
+// The on-screen controls look pressed whatever holds them: a finger, a key,
+// the pad, or a script; and a tap shows for the frame it lasts.
+TEST(Button_Look, AnOnScreenControlLooksPressedWhateverHoldsIt) {
+  Test_World world;
+  Ref<Pointer_Trigger> fire;
+  Ref<Image> image;
+  world.Load([&](Scene& s) {
+    Image& i = Make_Image(s, "Fire", Make_Canvas(s, "HUD").transform(), Vec2(100, 100), Vec2(100, 100));
+    i.color = Vec4(0.10f, 0.14f, 0.20f, 0.45f);
+    fire = i.gameObject().Add_Component<Pointer_Trigger>();
+    fire->controlName = "fire";
+    image = i;
+  });
+  const Vec4 normal = image->color;
+  const std::array<uint8_t, size_t(Gamepad_Button::Count)> noButtons{};
+  std::array<uint8_t, size_t(Gamepad_Button::Count)> a{};
+  a[size_t(Gamepad_Button::A)] = 1;
+  const std::array<float, 6> axes{0, 0, 0, 0, -1, -1};
+  const struct {
+    const char* what;
+    std::function<void()> press, release;
+  } cases[] = {
+      {"finger", [] { Pointer_Input::Queue(1, Pointer_Phase::Down, {150, 150}); },
+       [] { Pointer_Input::Queue(1, Pointer_Phase::Up, {150, 150}); }},
+      {"key", [] { Input::Queue_Key(Key::Space, true); }, [] { Input::Queue_Key(Key::Space, false); }},
+      {"pad", [&] { Gamepad_Input::Set_State(axes, a); }, [&] { Gamepad_Input::Set_State(axes, noButtons); }},
+      {"script", [&] { world.Press("fire"); }, [&] { world.Release("fire"); }},
+      {"tap", [] {
+         Pointer_Input::Queue(1, Pointer_Phase::Down, {150, 150});
+         Pointer_Input::Queue(1, Pointer_Phase::Up, {150, 150});
+       }, [] {}},
+  };
+  for (const auto& c : cases) {
+    c.press();
+    world.Step();
+    EXPECT_TRUE(fire->Is_Pressed()) << c.what;
+    EXPECT_NE(image->Draw_Colour(), normal) << c.what;
+    c.release();
+    world.Step();
+    EXPECT_FALSE(fire->Is_Pressed()) << c.what;
+    EXPECT_EQ(image->Draw_Colour(), normal) << c.what;
+  }
 }
 
 }  // namespace
