@@ -154,7 +154,7 @@ int main() {
       [] { app::Stop("The game has ended."); },
   });
 
-  if (web::Page_Parameter("novice") == "1") General_Settings_CS::Current_Option_Data.Novice_Mode = true;
+  if (web::Page_Parameter("novice") == "1") General_Settings_CS::Force_Novice_Mode();
   const std::string scene = app::Scene_To_Open(web::Page_Parameter("scene"));
   if (scene.empty() || !Scene_Manager::Load_Scene_Now(scene)) {
     web::Tell_Page_Stopped("The game has no scene to open.");

@@ -88,7 +88,7 @@ int Run_Window(const Window_Options& options) {
   const std::string scene = Scene_To_Open(options.scene);
   if (!Check_Scene(scene)) return 2;
   Apply_Common(options.language, options.dataDir);
-  if (options.novice) General_Settings_CS::Current_Option_Data.Novice_Mode = true;
+  if (options.novice) General_Settings_CS::Force_Novice_Mode();
   glfw::Window_Settings settings;
   settings.width = options.width;
   settings.height = options.height;
@@ -139,7 +139,7 @@ Picture Capture_Scene(const Screenshot_Options& options, const std::function<voi
     return {};
   }
   Apply_Common(options.language, options.dataDir);
-  if (options.novice) General_Settings_CS::Current_Option_Data.Novice_Mode = true;
+  if (options.novice) General_Settings_CS::Force_Novice_Mode();
   glfw::Window_Settings settings;
   settings.width = options.width;
   settings.height = options.height;

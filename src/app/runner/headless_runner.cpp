@@ -91,7 +91,7 @@ int Run_Headless(const Runner_Options& options) {
   if (options.language == "ja") Device::Override_Language(System_Language::Japanese);
   if (options.language == "en") Device::Override_Language(System_Language::English);
   if (!options.dataDir.empty()) Storage_Location::Set_Data_Directory(options.dataDir);
-  if (options.novice) General_Settings_CS::Current_Option_Data.Novice_Mode = true;
+  if (options.novice) General_Settings_CS::Force_Novice_Mode();
 
   uint64_t logMark = Log::Total_Written();
   const uint64_t errorsBefore = Log::Errors_Written();

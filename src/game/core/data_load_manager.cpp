@@ -45,6 +45,7 @@ void Data_Load_Manager_CS::Load() {
   }
   Saved_Data& d = reading.data;
   General_Settings_CS::Current_Option_Data = d.Saved_Option_Data;
+  if (General_Settings_CS::noviceModeForced) General_Settings_CS::Current_Option_Data.Novice_Mode = true;
   General_Settings_CS::Current_Score_Record = d.Saved_Score_Record;
   General_Settings_CS::Scene_Record_Dic = Map_Of(d.Saved_Scene_Names, d.Saved_Scene_Records);
   General_Settings_CS::Player_Record_Dic = Map_Of(d.Saved_Player_Names, d.Saved_Player_Records);

@@ -43,6 +43,7 @@ void General_Settings_CS::Reset() {
   IsViewButtonPressing = false;
   IsJoystickTouching = false;
   savedDataRead = false;
+  noviceModeForced = false;
   unreadableSavedData.reset();
 }
 

@@ -39,6 +39,13 @@ class General_Settings_CS {
   // Whether the saved data has been read in this run. Nothing is saved before,
   // so a scene opened first never writes defaults over the player's progress.
   static inline bool savedDataRead = false;
+  // The novice mode asked for on the command line (or the page address):
+  // on from the first frame, whatever the saved options say.
+  static inline bool noviceModeForced = false;
+  static void Force_Novice_Mode() {
+    noviceModeForced = true;
+    Current_Option_Data.Novice_Mode = true;
+  }
   // A saved text that could not be read, kept aside by the next save.
   static inline std::optional<std::string> unreadableSavedData;
 

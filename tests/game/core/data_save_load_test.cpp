@@ -100,6 +100,19 @@ TEST_F(Data_Save_Load_Test, The_Next_Run_Finds_The_Records_In_Their_Order_And_Wr
   EXPECT_EQ(Stored("Saved_Data"), first);
 }
 
+TEST_F(Data_Save_Load_Test, Novice_Mode_Asked_For_At_Start_Stays_On_Whatever_The_Save_Says) {
+  Start_At_Loading();
+  S::Current_Option_Data.Novice_Mode = false;
+  ASSERT_TRUE(Data_Save_Manager_CS::Save());
+
+  Restart();
+  S::Force_Novice_Mode();  // --novice
+  Scene_Manager::Load_Scene_Now("Loading");
+  world.Step(2);
+  EXPECT_TRUE(world.Log_Contains("Saved data was found in device."));
+  EXPECT_TRUE(S::Current_Option_Data.Novice_Mode);
+}
+
 TEST_F(Data_Save_Load_Test, A_Scene_Opened_First_Reads_The_Save_Before_It_Can_Write_Over_It) {
   store->values["Saved_Data"] = R"({"Saved_Score_Record":{"Total_Points":5000}})";
   Add_Scenes();
