@@ -5,6 +5,7 @@
 
 #include "content/hud/mission_hud.h"
 #include "content/player/camera_rig.h"
+#include "content/presentation/presentation.h"
 #include "content/scenes/sky_and_sea.h"
 #include "game/core/game_controller.h"
 #include "game/core/general_settings.h"
@@ -76,6 +77,7 @@ void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings) {
   score.limitTime = settings.limitTime;
   Build_Camera_Rig(scene, hud.viewIndicator);
   Add_Player(scene, settings);
+  Add_Mission_Presentation(scene);
 }
 
 }  // namespace sortie::content
