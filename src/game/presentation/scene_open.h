@@ -7,6 +7,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/object/component.h"
+#include "platform/object/ref.h"
 #include "platform/routine/routine.h"
 
 namespace sortie {

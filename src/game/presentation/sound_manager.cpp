@@ -1,6 +1,7 @@
 #include "game/presentation/sound_manager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
