@@ -1,9 +1,10 @@
 #pragma once
 // Effect templates: object trees of particle systems, for Instantiate and for
 // the prefab settings of the game's components (explosionPrefab,
-// hitTargetPrefab, ...). One-shot effects remove themselves once their last
-// particle has gone; the looping ones (smoke, afterburner) live with whatever
-// they are attached to.
+// hitTargetPrefab, ...). The explosion, the splash and the impact sparks carry
+// a removal timer a little longer than their last particle (and their sound);
+// the muzzle flash goes with its particles; the looping ones (smoke,
+// afterburner) live with whatever they are attached to.
 #include "platform/scene/scene.h"
 
 namespace sortie {

@@ -1,4 +1,5 @@
 #include "content/effects/effects.h"
+#include "game/presentation/delete_timer_base.h"
 #include "platform/particles/particle_system.h"
 
 namespace sortie {
@@ -17,9 +18,10 @@ Particle_System& One_Shot(Game_Object& on, float duration) {
 }  // namespace
 
 void Build_Explosion_Effect(Game_Object& root) {
-  // The smoke outlives the rest, so it sits on the root and takes the tree with it.
+  // The smoke lingers longest (a burst at 0.1 s, up to 4 s of life); the
+  // timer takes the whole tree once it has gone.
+  root.Add_Component<Delete_Timer_Base_CS>().lifeTime = 5;
   Particle_System& smoke = One_Shot(root, 0.5f);
-  smoke.main.stopAction = Particle_Stop_Action::Destroy;
   smoke.main.maxParticles = 40;
   smoke.emission.bursts = {{0.1f, 18}};
   smoke.shape.kind = Particle_Shape_Kind::Sphere;

@@ -1,4 +1,5 @@
 #include "content/effects/effects.h"
+#include "game/presentation/delete_timer_base.h"
 #include "platform/particles/particle_system.h"
 
 namespace sortie {
@@ -6,12 +7,13 @@ namespace sortie {
 // Hits land at a few hundred metres, where a drone is a few pixels wide: the
 // flash and the sparks are sized to read there, not only up close.
 void Build_Impact_Sparks_Effect(Game_Object& root) {
-  // The sparks fly longest, so they are the root and remove the flash too.
+  // The sparks fly longest (up to 0.5 s); the timer also outlasts the hit
+  // sound an impact effect plays.
+  root.Add_Component<Delete_Timer_Base_CS>().lifeTime = 1;
   Particle_System& sparks = root.Add_Component<Particle_System>();
   sparks.main.looping = false;
   sparks.main.duration = 0.1f;
   sparks.main.simulationSpace = Particle_Space::World;
-  sparks.main.stopAction = Particle_Stop_Action::Destroy;
   sparks.main.maxParticles = 24;
   sparks.emission.rateOverTime = 0;
   sparks.emission.bursts = {{0.0f, 16}};

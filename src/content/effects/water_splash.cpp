@@ -1,16 +1,18 @@
 #include "content/effects/effects.h"
+#include "game/presentation/delete_timer_base.h"
 #include "platform/math/rotation.h"
 #include "platform/particles/particle_system.h"
 
 namespace sortie {
 
 void Build_Water_Splash_Effect(Game_Object& root) {
-  // The mist hangs on longest, so it is the root and removes the splash.
+  // The mist hangs on longest (up to 2.85 s); the timer removes the splash
+  // once it has gone.
+  root.Add_Component<Delete_Timer_Base_CS>().lifeTime = 3;
   Particle_System& mist = root.Add_Component<Particle_System>();
   mist.main.looping = false;
   mist.main.duration = 0.5f;
   mist.main.simulationSpace = Particle_Space::World;
-  mist.main.stopAction = Particle_Stop_Action::Destroy;
   mist.main.maxParticles = 20;
   mist.emission.rateOverTime = 0;
   mist.emission.bursts = {{0.05f, 14}};

@@ -6,6 +6,7 @@
 #include "content/hud/mission_hud.h"
 #include "content/sounds/sound_effects.h"
 #include "content/player/camera_rig.h"
+#include "content/presentation/presentation.h"
 #include "content/scenes/sky_and_sea.h"
 #include "game/core/data_save_manager.h"
 #include "game/core/game_controller.h"
@@ -79,6 +80,7 @@ void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings) {
   controllerObject.Add_Component<Data_Save_Manager_CS>();
   Build_Camera_Rig(scene, hud.viewIndicator);
   Add_Player(scene, settings);
+  Add_Mission_Presentation(scene);
 }
 
 }  // namespace sortie::content

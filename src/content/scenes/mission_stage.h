@@ -1,8 +1,8 @@
 #pragma once
 // What every mission scene over the sea has: sky, sun and sea (the sea's
 // surface is the water layer that bullets splash on), the scene controller,
-// the score manager, the camera rig, the mission HUD and the player spawner
-// with the aircraft at the start point.
+// the score manager, the camera rig, the mission HUD, the player spawner
+// with the aircraft at the start point, the fade and the mission music.
 #include <memory>
 
 #include "game/core/player_data.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The ears of the scene. The listener volume is global and outlives scenes:
-// the fader lowers it to near 0 when a scene closes and the next scene's fade
-// raises it again. The component sits on the camera; sounds with a spatial
+// The ears of the scene. The listener volume is global: the fader lowers it
+// as a scene closes, and every scene load puts it back to 1 before the new
+// scene wakes (whose fader, if it has one, starts it from 0 again). The component sits on the camera; sounds with a spatial
 // blend are placed and attenuated relative to the most recently enabled one.
 // Without a listener component every sound is heard centred and unattenuated.
 #include "platform/object/component.h"

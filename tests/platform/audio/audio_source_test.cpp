@@ -238,7 +238,7 @@ TEST(Audio_Listener, VolumeIsHeldInZeroToOne) {
   EXPECT_TRUE(world.Log_Contains("listener volume"));
 }
 
-TEST(Audio_Listener, VolumeOutlivesScenesButNotAnEngineReset) {
+TEST(Audio_Listener, EverySceneLoadAndAnEngineResetPutTheVolumeBackToFull) {
   {
     Test_World world;
     world.Add_Scene("Next", [](Scene&) {});
@@ -253,7 +253,7 @@ TEST(Audio_Listener, VolumeOutlivesScenesButNotAnEngineReset) {
     Scene_Manager::Load_Scene("Next");
     world.Step(1);
     EXPECT_TRUE(Null_Backend().Voices().empty()) << "the old scene's sounds end with it";
-    EXPECT_FLOAT_EQ(Audio_Listener::Volume(), 0.02f) << "the next scene's fade-in raises it";
+    EXPECT_FLOAT_EQ(Audio_Listener::Volume(), 1.0f) << "a scene without a fader must not stay near silent";
   }
   Test_World world;
   EXPECT_FLOAT_EQ(Audio_Listener::Volume(), 1.0f);

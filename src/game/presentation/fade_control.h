@@ -1,0 +1,60 @@
+#pragma once
+// The one full-screen fade image of a scene. The scene opens from the image's
+// colour and closes into it, and the listener volume follows the picture, so
+// sound fades with it. Fades run on real time (they go on while the game is
+// paused) and each frame adds at most kMaximum_Step, so a long loading frame
+// does not swallow the fade-in.
+#include "game/core/instance_slot.h"
+#include "platform/math/types.h"
+#include "platform/object/component.h"
+#include "platform/object/ref.h"
+#include "platform/routine/routine.h"
+
+namespace sortie {
+
+class Canvas;
+class Image;
+
+class UI_Fade_Control_CS : public Behaviour {
+ public:
+  // Seconds of real time for a full fade, in or out. Read by the scene opener too.
+  float Fade_Time = 1;
+
+  static constexpr double kMaximum_Step = 1.0 / 30.0;
+
+  // The fader of the current scene; empty once its scene is gone.
+  static inline Instance_Slot<UI_Fade_Control_CS> Instance;
+
+  // Each starts from the alpha shown now and stops the other: a fade-out
+  // asked for during the fade-in carries on from where the picture is.
+  void Fade_In();
+  void Fade_Out();
+
+  // The image's alpha as the fade last set it: 1 covers the scene.
+  float Alpha() const { return alpha; }
+  bool Is_Fading() const { return fading.Is_Running(); }
+  // Real seconds the last fade-out takes from its start, Fade_Time read now:
+  // less than Fade_Time when it began part-way through a fade-in.
+  double Fade_Out_Duration() const;
+  // What one frame adds to a fade: its real time, capped.
+  static double Fade_Step();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void Find_Parts();
+  void Begin(bool out);
+  Routine Fade(bool out, float from);
+  void Show(float shownAlpha);
+
+  Ref<Image> image;
+  Ref<Canvas> canvas;
+  bool partsFound = false;
+  float alpha = 1;
+  float fadeOutFrom = 0;
+  Routine_Handle fading;
+};
+
+}  // namespace sortie
