@@ -94,6 +94,7 @@ NPC_Fire_Control_CS& Arm_Gun(Game_Object& turret, Game_Object& barrel, const Gun
   fire.visibleDist = gun.visibleDist;
   fire.fireTime = gun.fireTime;
   fire.reloadTime = gun.reloadTime;
+  fire.shellSpeed = gun.leadTarget ? shells.speed : 0;
   int n = 0;
   for (Vec3 at : gun.muzzles) {
     const std::string name = "Muzzle_" + std::to_string(++n);

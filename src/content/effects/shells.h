@@ -42,6 +42,7 @@ struct Gun_Settings {
   float visibleDist = 550;
   float fireTime = 2;
   float reloadTime = 2;
+  bool leadTarget = true;      // aim ahead of the aircraft by the shells' flight
   std::vector<Vec3> muzzles;   // on the barrel object, along its forward axis
   float muzzleFireSize = 0.8f;
 };

@@ -34,7 +34,7 @@ void Build_Gun_Emplacement(Game_Object& root) {
            .fireTime = 2,
            .reloadTime = 2,
            .muzzles = {Vec3(-0.45f, 0, 4.9f), Vec3(0.45f, 0, 4.9f)}},
-          {.speed = 300, .range = kGun_Range + 100, .rate = 8, .spread = 1.5f, .burstRadius = 1.5f, .attackPoint = 4});
+          {.speed = 300, .range = kGun_Range + 100, .rate = 6, .spread = 3.5f, .burstRadius = 1.0f, .attackPoint = 2});
   Wire_Ground_Unit(root, {.hitPoint = 60, .explosionPrefab = Build_Explosion_Effect, .blowUpParts = {mount.transform}});
 }
 

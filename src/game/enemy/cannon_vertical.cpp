@@ -58,7 +58,8 @@ void NPC_Cannon_Vertical_CS::Update() {
   const Ref<Transform>& target = fireControlScript->Target_Transform;
   if (!target) return;
 
-  const Vec3 l = parentTransform ? parentTransform->Inverse_Transform_Point(target->Position()) : target->Position();
+  const Vec3 aim = fireControlScript->Aim_Point();
+  const Vec3 l = parentTransform ? parentTransform->Inverse_Transform_Point(aim) : aim;
   const Vec3 c = transform().Local_Position();
   const float distance = glm::length(c - l);
   if (!(distance > 0)) return;  // the target at the pivot gives no direction

@@ -56,6 +56,7 @@ void NPC_Fire_Control_CS::Update() {
     Target_Transform.Reset();
     return;
   }
+  Track_Target(Time::Delta_Time());
   if (finished) return;
   if (!Target_Transform) {
     const Ref<Transform>& player = Player_Spawner_CS::Player_Transform;
@@ -88,6 +89,29 @@ void NPC_Fire_Control_CS::Advance_Timers(double dt, bool finished) {
     isReloading = false;
     isLoaded = true;
   }
+}
+
+void NPC_Fire_Control_CS::Track_Target(float dt) {
+  if (!Target_Transform) {
+    trackedTarget.Reset();
+    return;
+  }
+  const Vec3 now = Target_Transform->Position();
+  if (trackedTarget != Target_Transform) {
+    trackedTarget = Target_Transform;
+    targetVelocity = Vec3(0);
+  } else if (dt > 0) {
+    targetVelocity = (now - trackedPosition) / dt;
+  }
+  trackedPosition = now;
+}
+
+Vec3 NPC_Fire_Control_CS::Aim_Point() const {
+  if (!Target_Transform) return transform().Position();
+  const Vec3 target = Target_Transform->Position();
+  if (!(shellSpeed > 0) || trackedTarget != Target_Transform) return target;
+  const float flight = glm::length(target - transform().Position()) / shellSpeed;
+  return target + targetVelocity * flight;
 }
 
 void NPC_Fire_Control_CS::Start_Burst() {

@@ -51,7 +51,8 @@ void NPC_Turret_Horizontal_CS::Update() {
   const Ref<Transform>& target = fireControlScript->Target_Transform;
   if (!target) return;
 
-  const Vec3 l = parentTransform ? parentTransform->Inverse_Transform_Point(target->Position()) : target->Position();
+  const Vec3 aim = fireControlScript->Aim_Point();
+  const Vec3 l = parentTransform ? parentTransform->Inverse_Transform_Point(aim) : aim;
   const float bearing = Sign(l.x) * Angle_Between(Vec2(l.x, l.z), Vec2(0, 1));
   const float step = rotationSpeed * Time::Delta_Time();
   if (limitFlag) {
