@@ -1,4 +1,5 @@
 #include "content/effects/effects.h"
+#include "content/effects/shells.h"
 #include "content/enemies/enemy_units.h"
 #include "content/enemies/unit_parts.h"
 #include "content/enemies/unit_wiring.h"
@@ -6,8 +7,13 @@
 #include "platform/math/rotation.h"
 
 namespace sortie::content {
+namespace {
+// Metres at which a gun opens fire; its shells burn out a little further on.
+constexpr float kGun_Range = 550;
+}  // namespace
 
 // The twin gun on its ring: the mount (with its barrels) is what blows off.
+// It turns freely and fires bursts of light flak at a low pass within range.
 void Build_Gun_Emplacement(Game_Object& root) {
   root.name = "Gun_Emplacement";
   Identify(root, Unit_Type::Ground, "AA Gun", 150);
@@ -19,6 +25,16 @@ void Build_Gun_Emplacement(Game_Object& root) {
   Game_Object& barrels = Mesh_Part(mount, "Barrels", m.barrels, kGun_Trunnion);
   barrels.transform.Set_Local_Rotation(Euler(-35, 0, 0));  // raised toward the sky
   Add_Box(barrels, Vec3(1.4f, 0.5f, 4.4f), Vec3(0, 0, 2.5f));
+  Arm_Gun(mount, barrels,
+          {.elevationLimits = {-5, 85},
+           .traverseSpeed = 60,
+           .elevationSpeed = 45,
+           .openFireAngle = 6,
+           .visibleDist = kGun_Range,
+           .fireTime = 2,
+           .reloadTime = 2,
+           .muzzles = {Vec3(-0.45f, 0, 4.9f), Vec3(0.45f, 0, 4.9f)}},
+          {.speed = 300, .range = kGun_Range + 100, .rate = 6, .spread = 3.5f, .burstRadius = 1.0f, .attackPoint = 2});
   Wire_Ground_Unit(root, {.hitPoint = 60, .explosionPrefab = Build_Explosion_Effect, .blowUpParts = {mount.transform}});
 }
 

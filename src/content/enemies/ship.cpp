@@ -1,10 +1,12 @@
 #include <memory>
 
 #include "content/effects/effects.h"
+#include "content/effects/shells.h"
 #include "content/enemies/enemy_units.h"
 #include "content/enemies/unit_parts.h"
 #include "content/enemies/unit_wiring.h"
 #include "content/meshes/models.h"
+#include "content/meshes/ship_meshes.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/sphere_collider.h"
@@ -54,6 +56,23 @@ void Build_Patrol_Ship(Game_Object& root) {
     hull.radius = 2.6f;
     hull.center = Vec3(0, 1, 0);
     Wire_Turret(turret, {.hitPoint = 80, .explosionPrefab = Build_Explosion_Effect});
+    // Each turret covers its own end of the ship: the arc is measured from
+    // the way it is mounted (the rear one faces aft), short of the bridge.
+    Game_Object& barrel = turret.transform.Find("Barrel")->gameObject();
+    Arm_Gun(turret, barrel,
+            {.limitFlag = true,
+             .traverseArc = {-140, 140},
+             .elevationLimits = {-5, 70},
+             .traverseSpeed = 40,
+             .elevationSpeed = 30,
+             .openFireAngle = 5,
+             .visibleDist = 750,
+             .fireTime = 2,
+             .reloadTime = 3,
+             .muzzles = {Vec3(0, 0, 7.0f)},
+             .muzzleFireSize = 1.4f},
+            {.speed = 320, .range = 850, .rate = 5, .spread = 1.0f, .burstRadius = 2.5f, .attackPoint = 8,
+             .size = 1.3f});
   }
   Wire_Ship(root, {.hitPoint = 600, .explosionPrefab = Build_Explosion_Effect});
 }

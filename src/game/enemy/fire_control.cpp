@@ -1,0 +1,136 @@
+#include "game/enemy/fire_control.h"
+
+#include <string>
+
+#include "game/core/game_controller.h"
+#include "game/enemy/cannon_vertical.h"
+#include "game/enemy/turret_horizontal.h"
+#include "game/mission/score_manager.h"
+#include "game/player/player_spawner.h"
+#include "platform/log/log.h"
+#include "platform/particles/particle_system.h"
+#include "platform/scene/scene.h"
+#include "platform/time/time.h"
+
+namespace sortie {
+namespace {
+using Pause_Handler = Game_Controller_CS::Bool_Event::Handler;
+// The engine's wait rule: float frame times must not cost a burst a frame.
+constexpr double kTime_Tolerance = 1e-6;
+}  // namespace
+
+void NPC_Fire_Control_CS::On_Enable() {
+  Game_Controller_CS::Pause_Event.Add(Pause_Handler::Bind<&NPC_Fire_Control_CS::Pause>(this));
+}
+
+void NPC_Fire_Control_CS::On_Disable() {
+  Game_Controller_CS::Pause_Event.Remove(Pause_Handler::Bind<&NPC_Fire_Control_CS::Pause>(this));
+}
+
+void NPC_Fire_Control_CS::Pause(bool paused) { isPaused = paused; }
+
+void NPC_Fire_Control_CS::Start() {
+  thisTransform = transform();
+  for (size_t i = 0; i < fireParticleSystems.size(); ++i)
+    if (!fireParticleSystems[i])
+      Log::Error("NPC_Fire_Control_CS on '" + gameObject().name + "': entry " + std::to_string(i) +
+                 " of 'fireParticleSystems' is not set.");
+  Set_Emission(false);
+}
+
+void NPC_Fire_Control_CS::Set_Emission(bool open) {
+  for (const Ref<Particle_System>& ps : fireParticleSystems)
+    if (ps) ps->emission.enabled = open;
+}
+
+void NPC_Fire_Control_CS::Update() {
+  if (isPaused) return;
+  // Without a referee (a unit on its own) the sortie never finishes.
+  Score_Manager_CS* score = Score_Manager_CS::Instance.Get();
+  const bool finished = score && score->Is_Finished;
+  Advance_Timers(Time::Delta_Time(), finished);
+
+  // A wreck is no target, whatever else holds this frame (the continue
+  // window included).
+  if (Target_Transform && Target_Transform->gameObject().tag == "Finish") {
+    Target_Transform.Reset();
+    return;
+  }
+  Track_Target(Time::Delta_Time());
+  if (finished) return;
+  if (!Target_Transform) {
+    const Ref<Transform>& player = Player_Spawner_CS::Player_Transform;
+    if (player && player->gameObject().tag != "Finish") Target_Transform = player;
+    return;
+  }
+  if (!isLoaded) return;
+  if (!turretScript || !cannonScript) {
+    Report_Missing("'turretScript' or 'cannonScript' is not set, so it never fires", aimMissingReported);
+    return;
+  }
+  const float distance = glm::length(Target_Transform->Position() - transform().Position());
+  if (distance < visibleDist && turretScript->Is_Ready && cannonScript->Is_Ready) Start_Burst();
+}
+
+void NPC_Fire_Control_CS::Advance_Timers(double dt, bool finished) {
+  if (isFiring) {
+    phaseElapsed += dt;
+    // The end of the sortie closes the guns at once: no burst under the result.
+    if (finished || phaseElapsed >= double(fireTime) - kTime_Tolerance) {
+      isFiring = false;
+      Set_Emission(false);
+      isReloading = true;
+      phaseElapsed = 0;
+    }
+  } else if (isReloading) {
+    phaseElapsed += dt;
+  }
+  if (isReloading && phaseElapsed >= double(reloadTime) - kTime_Tolerance) {
+    isReloading = false;
+    isLoaded = true;
+  }
+}
+
+void NPC_Fire_Control_CS::Track_Target(float dt) {
+  if (!Target_Transform) {
+    trackedTarget.Reset();
+    return;
+  }
+  const Vec3 now = Target_Transform->Position();
+  if (trackedTarget != Target_Transform) {
+    trackedTarget = Target_Transform;
+    targetVelocity = Vec3(0);
+  } else if (dt > 0) {
+    targetVelocity = (now - trackedPosition) / dt;
+  }
+  trackedPosition = now;
+}
+
+Vec3 NPC_Fire_Control_CS::Aim_Point() const {
+  if (!Target_Transform) return transform().Position();
+  const Vec3 target = Target_Transform->Position();
+  if (!(shellSpeed > 0) || trackedTarget != Target_Transform) return target;
+  const float flight = glm::length(target - transform().Position()) / shellSpeed;
+  return target + targetVelocity * flight;
+}
+
+void NPC_Fire_Control_CS::Start_Burst() {
+  isLoaded = false;
+  isFiring = true;
+  phaseElapsed = 0;
+  Set_Emission(true);
+}
+
+void NPC_Fire_Control_CS::Destroyed_Linkage() {
+  isFiring = false;
+  Set_Emission(false);
+  gameObject().scene().Destroy(*this);
+}
+
+void NPC_Fire_Control_CS::Report_Missing(const char* what, bool& reported) {
+  if (reported) return;
+  reported = true;
+  Log::Error("NPC_Fire_Control_CS on '" + gameObject().name + "': " + what + ".");
+}
+
+}  // namespace sortie
