@@ -7,6 +7,7 @@
 // and tells the score manager.
 #include <vector>
 
+#include "game/enemy/fire_collision.h"
 #include "platform/math/types.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
@@ -18,7 +19,7 @@ namespace sortie {
 
 class Particle_System;
 
-class Player_Damage_Control_CS : public Behaviour, public Collision_Receiver {
+class Player_Damage_Control_CS : public Behaviour, public Collision_Receiver, public Shell_Damage_Receiver {
  public:
   float hitPoint = 100;
   Template explosionPrefab;
@@ -30,7 +31,7 @@ class Player_Damage_Control_CS : public Behaviour, public Collision_Receiver {
   std::vector<Ref<Particle_System>> dyingParticleSystems;
 
   // Enemy shells: takes `damageValue` off the hit points.
-  void Set_Damage(float damageValue);
+  void Set_Damage(float damageValue) override;
   void On_Collision_Enter(const Collision& collision) override;
   void Pause(bool isPaused);
 

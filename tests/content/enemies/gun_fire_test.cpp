@@ -1,13 +1,11 @@
 // The guns of the first mission as authored: a player who circles low over
 // an island is shot down within a minute and a half (not within seconds), one
-// who flies the straight course past both islands comes through. Damage is read from the
-// shells counted on the aircraft, so no damage control is needed to tune it.
+// who flies the straight course past both islands comes through.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "content/scenes/mission_01.h"
-#include "game/enemy/fire_collision.h"
 #include "game/player/flying_control.h"
 #include "game/player/player_spawner.h"
 #include "platform/object/game_object.h"
@@ -15,12 +13,6 @@
 
 namespace sortie {
 namespace {
-
-// Stands in for the player's damage control: takes every shell.
-class Damage_Sink_CS : public Behaviour, public Shell_Damage_Receiver {
- public:
-  void Set_Damage(float) override {}
-};
 
 // Flies the aircraft round a circle at the trainer's speed, nose along the turn.
 class Circle_Course_CS : public Behaviour {
@@ -40,21 +32,14 @@ class Circle_Course_CS : public Behaviour {
   static float Time_Step() { return 1.0f / 60.0f; }
 };
 
-float Damage_Taken(const Scene& scene) {
-  float damage = 0;
-  for (const NPC_Fire_Collision_CS* shells : scene.Find_Objects_Of_Type<NPC_Fire_Collision_CS>())
-    damage += shells->attackPoint * float(shells->Shells_On_Target());
-  return damage;
-}
-
 class Mission_01_Guns_Test : public testing::Test {
  protected:
   void SetUp() override {
     world.Load(content::Build_Mission_01, "Mission_01");
     world.Step(1);
-    Aircraft().gameObject().Add_Component<Damage_Sink_CS>();
   }
   Transform& Aircraft() { return *Player_Spawner_CS::Player_Transform; }
+  bool Lost() { return Aircraft().gameObject().Compare_Tag("Finish"); }
   test::Test_World world;
 };
 
@@ -65,15 +50,15 @@ TEST_F(Mission_01_Guns_Test, A_Player_Circling_Low_Over_The_Guns_Is_Shot_Down) {
   float lostAt = -1;
   for (int second = 1; second <= 90 && lostAt < 0; ++second) {
     world.Advance_Seconds(1);
-    if (Damage_Taken(world.scene()) >= 100) lostAt = float(second);
+    if (Lost()) lostAt = float(second);
   }
-  EXPECT_GT(lostAt, 0) << "100 hit points outlast 90 s of circling over the guns";
+  EXPECT_GT(lostAt, 0) << "the aircraft outlasts 90 s of circling over the guns";
   EXPECT_GT(lostAt, 15) << "shot down before a player could see it coming";
 }
 
 TEST_F(Mission_01_Guns_Test, A_Player_Flying_Straight_Past_The_Islands_Comes_Through) {
   world.Advance_Seconds(90);
-  EXPECT_LT(Damage_Taken(world.scene()), 100);
+  EXPECT_FALSE(Lost());
 }
 
 }  // namespace
