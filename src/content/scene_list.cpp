@@ -5,6 +5,7 @@
 #include "content/scenes/flight_training.h"
 #include "content/scenes/mission_01.h"
 #include "content/scenes/mission_02.h"
+#include "content/scenes/mission_03.h"
 #include "platform/scene/scene_manager.h"
 
 namespace sortie::content {
@@ -14,6 +15,7 @@ void Register_Scenes() {
   Scene_Manager::Register("Flight_Training", Build_Flight_Training);
   Scene_Manager::Register("Mission_01", Build_Mission_01);
   Scene_Manager::Register("Mission_02", Build_Mission_02);
+  Scene_Manager::Register("Mission_03", Build_Mission_03);
   Scene_Manager::Register("Flight_Training_Homing", Build_Flight_Training_Homing);
   Scene_Manager::Register("Demo", Build_Demo);
   Scene_Manager::Register("Flight_Test", Build_Flight_Test);

@@ -78,8 +78,10 @@ TEST(Enemy_Air_Units, Come_Apart_Into_Parts_With_Hull_Colliders) {
   for (const Template& build : {Template(content::Build_Enemy_Fighter), Template(content::Build_Enemy_Bomber)}) {
     Game_Object& unit = scene.Instantiate(build);
     SCOPED_TRACE(unit.name);
+    Transform* model = unit.transform.Find(content::kAir_Unit_Model);
+    ASSERT_TRUE(model) << "the parts sit under the model a pilot banks";
     for (const char* part : {"Fuselage", "Wing_R", "Wing_L", "Tail"}) {
-      Transform* piece = unit.transform.Find(part);
+      Transform* piece = model->Find(part);
       ASSERT_TRUE(piece) << part;
       const auto* hull = piece->gameObject().Get_Component<Mesh_Collider>();
       ASSERT_TRUE(hull) << part;

@@ -8,6 +8,7 @@
 #include "content/player/aircraft_list.h"
 #include "content/scenes/mission_01.h"
 #include "content/scenes/mission_02.h"
+#include "content/scenes/mission_03.h"
 #include "content/scenes/mission_list.h"
 #include "game/hud/radar_control.h"
 #include "game/mission/score_manager.h"
@@ -63,16 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
         Mission_Case{"Mission_01", content::Build_Mission_01,
                      {{Unit_Type::Air, 3}, {Unit_Type::Ground, 7}, {Unit_Type::Sea, 1}}, false},
         Mission_Case{"Mission_02", content::Build_Mission_02,
-                     {{Unit_Type::Air, 6}, {Unit_Type::Ground, 12}, {Unit_Type::Sea, 2}}, true}),
+                     {{Unit_Type::Air, 6}, {Unit_Type::Ground, 12}, {Unit_Type::Sea, 2}}, true},
+        Mission_Case{"Mission_03", content::Build_Mission_03, {{Unit_Type::Air, 8}, {Unit_Type::Ace, 1}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Mission_List, Names_Its_Scenes_And_Unlocks_In_Order) {
   const auto& missions = content::Mission_List();
-  ASSERT_EQ(missions.size(), 2u);
+  ASSERT_EQ(missions.size(), 3u);
   EXPECT_EQ(missions[0].Scene_Name, "Mission_01");
   EXPECT_EQ(missions[0].Trigger_Scene_Name, "");
   EXPECT_EQ(missions[1].Scene_Name, "Mission_02");
   EXPECT_EQ(missions[1].Trigger_Scene_Name, "Mission_01");
+  EXPECT_EQ(missions[2].Scene_Name, "Mission_03");
+  EXPECT_EQ(missions[2].Trigger_Scene_Name, "Mission_02");
+  EXPECT_EQ(missions[2].Difficulty, 3);
   for (const Scene_Data& m : missions) {
     SCOPED_TRACE(m.Scene_Name);
     for (const std::string* text : {&m.Scene_Title, &m.Scene_Title_JPN, &m.Description, &m.Description_JPN})
@@ -80,6 +85,7 @@ TEST(Mission_List, Names_Its_Scenes_And_Unlocks_In_Order) {
     EXPECT_GE(m.Difficulty, 1);
   }
   EXPECT_LT(missions[0].Difficulty, missions[1].Difficulty);
+  EXPECT_LT(missions[1].Difficulty, missions[2].Difficulty);
 }
 
 }  // namespace
