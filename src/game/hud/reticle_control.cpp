@@ -1,5 +1,7 @@
 #include "game/hud/reticle_control.h"
 
+#include <cmath>
+
 #include "game/hud/radar_control.h"
 #include "game/player/player_spawner.h"
 #include "platform/log/log.h"
@@ -60,7 +62,11 @@ void Reticle_Control_CS::Late_Update() {
     return;
   }
   targetDist = Choose_Target_Dist(*aircraft);
-  currentDist = Move_Toward(currentDist, targetDist, kEase_Speed * Time::Delta_Time());
+  // Lands within a hair of a step, so 100 m at 200 m/s is 30 frames at 1/60 s
+  // and not one more for the rounding of 30 float steps.
+  const float step = kEase_Speed * Time::Delta_Time();
+  currentDist = std::fabs(targetDist - currentDist) <= step + 1e-4f ? targetDist
+                                                                     : Move_Toward(currentDist, targetDist, step);
   if (!mainCamera) mainCamera = Camera::Main();
   if (!mainCamera) return;
 
