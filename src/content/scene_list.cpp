@@ -6,6 +6,7 @@
 #include "content/scenes/loading.h"
 #include "content/scenes/mission_01.h"
 #include "content/scenes/mission_02.h"
+#include "content/scenes/mission_03.h"
 #include "platform/scene/scene_manager.h"
 
 namespace sortie::content {
@@ -17,6 +18,7 @@ void Register_Scenes() {
   // The missions, in menu order; their names are the keys of their records.
   Scene_Manager::Register("Mission_01", Build_Mission_01);
   Scene_Manager::Register("Mission_02", Build_Mission_02);
+  Scene_Manager::Register("Mission_03", Build_Mission_03);
   // Training and the showcase scenes that tests and benchmarks open by name.
   Scene_Manager::Register("Flight_Training", Build_Flight_Training);
   Scene_Manager::Register("Flight_Training_Homing", Build_Flight_Training_Homing);

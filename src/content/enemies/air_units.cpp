@@ -5,6 +5,7 @@
 #include "content/meshes/aircraft_meshes.h"
 #include "content/meshes/enemy_meshes.h"
 #include "content/meshes/models.h"
+#include "game/enemy/fighter_control.h"
 #include "platform/math/rotation.h"
 #include "platform/particles/particle_system.h"
 
@@ -18,6 +19,7 @@ struct Air_Unit_Kind {
   float scale;  // of the whole airframe
   const Aircraft_Meshes& meshes;
   int smokeTrails;  // one per engine
+  bool pilot;       // chases the player in free flight (else it keeps to its path)
 };
 
 // The airframe is one object per part, each with the hull of its own mesh:
@@ -26,7 +28,10 @@ struct Air_Unit_Kind {
 void Build_Air_Unit(Game_Object& root, const Air_Unit_Kind& kind) {
   Identify(root, Unit_Type::Air, kind.name, kind.points);
   root.transform.Set_Local_Scale(Vec3(kind.scale));
-  Add_Fighter_Model(root, kind.meshes);
+  // The parts sit under one model object, which the pilot banks into turns
+  // while the root flies level along its course.
+  Game_Object& model = root.scene().Create_Object(kAir_Unit_Model, &root.transform);
+  Add_Fighter_Model(model, kind.meshes);
 
   Air_Unit_Parts parts;
   parts.hitPoint = kind.hitPoint;
@@ -36,7 +41,7 @@ void Build_Air_Unit(Game_Object& root, const Air_Unit_Kind& kind) {
                                                                {"Wing_L", &kind.meshes.wingLeft},
                                                                {"Tail", &kind.meshes.tail}};
   for (const auto& [name, mesh] : pieces) {
-    Transform& piece = *root.transform.Find(name);
+    Transform& piece = *model.transform.Find(name);
     Add_Hull_Collider(piece.gameObject(), *mesh);
     if (piece.gameObject().name == "Fuselage")
       parts.mainPart = piece;
@@ -56,18 +61,24 @@ void Build_Air_Unit(Game_Object& root, const Air_Unit_Kind& kind) {
     parts.smokeParticleSystems.push_back(*smoke);
   }
   Wire_Air_Unit(root, parts);
+  if (kind.pilot) {
+    auto& pilot = root.Add_Component<NPC_Fighter_Control_CS>();
+    pilot.speedRange = Vec2(30, 56);
+    pilot.rotationSpeed = 0.45f;
+    pilot.rootTransform = model.transform;
+  }
 }
 
 }  // namespace
 
 void Build_Enemy_Fighter(Game_Object& root) {
   root.name = "Enemy_Fighter";
-  Build_Air_Unit(root, {"Fighter", 200, 40, 1.0f, Enemy_Fighter_Meshes(), 1});
+  Build_Air_Unit(root, {"Fighter", 200, 40, 1.0f, Enemy_Fighter_Meshes(), 1, true});
 }
 
 void Build_Enemy_Bomber(Game_Object& root) {
   root.name = "Enemy_Bomber";
-  Build_Air_Unit(root, {"Bomber", 350, 120, 1.7f, Bomber_Meshes(), 2});
+  Build_Air_Unit(root, {"Bomber", 350, 120, 1.7f, Bomber_Meshes(), 2, false});
 }
 
 }  // namespace sortie::content

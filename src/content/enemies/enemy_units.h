@@ -2,13 +2,24 @@
 // The enemy's unit templates. Every scoring unit carries its identity
 // (type, name, points) on the same object as its damage control; props carry
 // no identity. Names and points are the same for every unit of a kind.
+#include "platform/object/ref.h"
 #include "platform/scene/scene.h"
+
+namespace sortie {
+class Spline_Path;
+}
 
 namespace sortie::content {
 
-// Air units, created by a spawner that flies a patrol path.
+// Air units. A fighter's pilot chases the player in free flight, so its
+// spawner stands still; a bomber keeps to the path its spawner flies.
 void Build_Enemy_Fighter(Game_Object& root);
 void Build_Enemy_Bomber(Game_Object& root);
+// The special flyer, the ace: a saucer that rides its own path at random
+// speeds (the path follower sits on the flyer itself).
+void Build_Special_Flyer(Game_Object& root);
+// The special flyer set on `path` at `startPosition` along it.
+Game_Object& Add_Special_Flyer(Scene& scene, Ref<Spline_Path> path, float startPosition = 0);
 // Ground units, placed on an island (origin on the ground).
 void Build_Gun_Emplacement(Game_Object& root);
 void Build_Supply_Truck(Game_Object& root);
@@ -19,7 +30,16 @@ void Build_Patrol_Ship(Game_Object& root);
 void Build_Radio_Mast(Game_Object& root);
 void Build_Fuel_Tank(Game_Object& root);
 
+// Sea props in two quality variants, marked for the sea-quality option:
+// buoys and rocks, plain in the simple sea, detailed with foam in the other.
+void Build_Buoy(Game_Object& root, bool isHighQuality);
+void Build_Sea_Rock(Game_Object& root, bool isHighQuality);
+using Sea_Prop_Builder = void (*)(Game_Object& root, bool isHighQuality);
+// Both variants of one sea prop at `at` (on the waterline), turned to `heading`.
+void Add_Sea_Prop(Scene& scene, Sea_Prop_Builder build, Vec3 at, float heading = 0, float scale = 1);
+
 // Names of the parts that tests and scenes look up.
+inline constexpr const char* kAir_Unit_Model = "Model";  // what a fighter banks; holds the airframe's parts
 inline constexpr const char* kShip_Body = "Body";  // what the sinking clip moves
 
 }  // namespace sortie::content

@@ -8,6 +8,7 @@
 #include "game/hud/fps_counter.h"
 #include "game/hud/locked_marker_control.h"
 #include "game/hud/radar_control.h"
+#include "game/hud/reticle_control.h"
 #include "game/input/touch_event_listener.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
@@ -122,6 +123,22 @@ void Add_Lock_Marker(Scene& scene, Transform& canvas) {
   canvas.gameObject().Add_Component<Locked_Marker_Control_CS>().lockedMarkerImage = ring;
 }
 
+// Crosshair and ring in the radar's green, each stroke edged dark so it
+// reads against bright sky and glittering sea alike on a small screen.
+void Add_Reticle(Scene& scene, Transform& canvas) {
+  const Vec4 bright{0.6f, 1.0f, 0.65f, 0.95f};
+  const Vec4 edge{0.0f, 0.08f, 0.04f, 0.55f};
+  Game_Object& holder = Rect_Object(scene, "Reticle", canvas, Vec2(0.5f), Vec2(0), Vec2(0));
+  Game_Object& sight = Rect_Object(scene, "Reticle_Image", holder.transform, Vec2(0.5f), Vec2(52), Vec2(0));
+  Image& cross = Add_Image(sight, Image_Shape::Crosshair, bright);
+  cross.lineWidth = 3;
+  Add_Image(Rect_Object(scene, "Reticle_Edge", sight.transform, Vec2(0.5f), Vec2(90), Vec2(0)), Image_Shape::Ring, edge)
+      .lineWidth = 6;
+  Add_Image(Rect_Object(scene, "Reticle_Ring", sight.transform, Vec2(0.5f), Vec2(88), Vec2(0)), Image_Shape::Ring, bright)
+      .lineWidth = 2.5f;
+  holder.Add_Component<Reticle_Control_CS>().reticleImage = cross;
+}
+
 void Add_Radar(Scene& scene, Transform& canvas) {
   Game_Object& radar = Rect_Object(scene, "Radar", canvas, Vec2(1, 1), Vec2(180), Vec2(-28, -52));
   Add_Image(radar, Image_Shape::Circle, Vec4(0.04f, 0.16f, 0.10f, 0.45f));
@@ -196,6 +213,7 @@ Mission_HUD Build_Mission_HUD(Scene& scene) {
   auto& listener = canvasObject.Add_Component<Listener>();
 
   Add_Radar(scene, root);
+  Add_Reticle(scene, root);
   Add_Lock_Marker(scene, root);
   Add_Controls(scene, root, listener, out);
   Add_Boost_Gauge(scene, root);

@@ -176,7 +176,139 @@ Tank_Meshes Build_Tank() {
   return m;
 }
 
+// The flyer's own colours: bare metal, a darker band and smoked glazing.
+const Vec4 kFlyer_Metal{0.58f, 0.60f, 0.62f, 1};
+const Vec4 kFlyer_Band{0.30f, 0.31f, 0.34f, 1};
+const Vec4 kFlyer_Glass{0.16f, 0.26f, 0.22f, 1};
+const Vec4 kFlyer_Lamp{0.70f, 1.00f, 0.80f, 1};
+const Vec4 kBuoy_Red{0.82f, 0.16f, 0.12f, 1};
+const Vec4 kFoam{0.90f, 0.94f, 0.96f, 1};
+
+struct Profile_Point {
+  float y, radius;
+};
+
+std::vector<std::vector<Vec3>> Turned(const std::vector<Profile_Point>& profile, int corners, Vec3 at = Vec3(0)) {
+  std::vector<std::vector<Vec3>> rings;
+  for (const Profile_Point& p : profile) rings.push_back(Level_Ring(p.y, p.radius, corners, at));
+  return rings;
+}
+
+Flyer_Meshes Build_Flyer() {
+  Flyer_Meshes m;
+  {
+    Mesh_Builder b("Flyer_Hull");
+    const std::vector<Profile_Point> disc = {{kFlyer_Bottom, 2.6f}, {-1.0f, 6.0f}, {-0.3f, 9.0f},
+                                             {0.0f, kFlyer_Radius}, {0.3f, 9.0f},  {0.9f, 6.4f},
+                                             {kFlyer_Top, 3.9f}};
+    b.Loft(Turned(disc, 24), [](int band, int side, Vec3, Vec3) {
+      if (band == 2 || band == 3) return side % 2 ? kFlyer_Band : kFlyer_Metal;  // the rim
+      return band == 0 ? kFlyer_Band : kFlyer_Metal;
+    });
+    m.hull = b.Build();
+  }
+  {
+    Mesh_Builder b("Flyer_Dome");
+    const std::vector<Profile_Point> dome = {{-0.2f, 3.8f}, {0.8f, 3.4f}, {1.6f, 2.5f}, {2.1f, 1.2f}, {2.3f, 0.1f}};
+    b.Loft(Turned(dome, 16), [](int band, int, Vec3, Vec3) { return band == 0 ? kFlyer_Band : kFlyer_Glass; });
+    m.dome = b.Build();
+  }
+  {
+    Mesh_Builder b("Flyer_Pods");
+    const std::vector<Profile_Point> ball = {{0.3f, 0.5f}, {0.0f, 1.1f}, {-0.6f, 1.4f}, {-1.2f, 1.1f}, {-1.6f, 0.3f}};
+    for (int i = 0; i < 3; ++i) {
+      const float a = kTau * float(i) / 3.0f;
+      Solid(b, Turned(ball, 10, Vec3(4.2f * std::sin(a), 0, 4.2f * std::cos(a))), kFlyer_Band);
+    }
+    m.pods = b.Build();
+  }
+  {
+    Mesh_Builder b("Flyer_Lights");
+    constexpr int kLamps = 12;
+    for (int i = 0; i < kLamps; ++i) {
+      const float a = kTau * (float(i) + 0.5f) / float(kLamps);
+      const Vec3 at(kFlyer_Radius * std::sin(a), 0, kFlyer_Radius * std::cos(a));
+      b.Box(at, Vec3(0.5f, 0.35f, 0.5f), kFlyer_Lamp);
+    }
+    m.lights = b.Build();
+  }
+  return m;
+}
+
+// A lump of rock: rings jittered by a fixed pattern so every rock of a
+// variant is the same shape (scenes turn and scale them).
+std::vector<Vec3> Rock_Ring(float y, float radius, int corners, float jitter) {
+  std::vector<Vec3> ring = Level_Ring(y, radius, corners);
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const float k = 1.0f + jitter * std::sin(float(i) * 2.3f + y * 1.7f);
+    ring[i].x *= k;
+    ring[i].z *= k;
+  }
+  return ring;
+}
+
+Sea_Prop_Meshes Build_Sea_Props(bool high) {
+  Sea_Prop_Meshes m;
+  const int corners = high ? 14 : 6;
+  {
+    Mesh_Builder b(high ? "Buoy_High" : "Buoy_Simple");
+    const std::vector<Profile_Point> body = {{-1.2f, 1.3f}, {0.2f, 1.3f}, {0.7f, 1.0f}, {1.1f, 0.55f},
+                                             {2.9f, 0.35f}, {3.3f, 0.1f}};
+    b.Loft(Turned(body, corners), [high](int band, int, Vec3, Vec3) {
+      if (!high) return band <= 1 ? kBuoy_Red : palette::kMast_White;
+      return band == 3 ? palette::kMast_White : kBuoy_Red;
+    });
+    if (high) {
+      // The lamp cage: four posts and a cap over the lamp.
+      for (int i = 0; i < 4; ++i) {
+        const float a = kTau * float(i) / 4.0f;
+        b.Box(Vec3(0.3f * std::sin(a), 3.55f, 0.3f * std::cos(a)), Vec3(0.07f, 0.5f, 0.07f), palette::kBarrel);
+      }
+      b.Box(Vec3(0, 3.85f, 0), Vec3(0.75f, 0.1f, 0.75f), palette::kBarrel);
+      Mesh_Builder lamp("Buoy_Lamp");
+      lamp.Box(Vec3(0, 3.55f, 0), Vec3(0.32f, 0.4f, 0.32f), Vec4(1.0f, 0.85f, 0.4f, 1));
+      m.buoyLamp = lamp.Build();
+    }
+    m.buoy = b.Build();
+  }
+  {
+    Mesh_Builder b(high ? "Sea_Rock_High" : "Sea_Rock_Simple");
+    const float r = kSea_Rock_Radius, h = kSea_Rock_Height;
+    std::vector<std::vector<Vec3>> rings;
+    if (high) {
+      rings = {Rock_Ring(-3.0f, r, corners, 0.18f), Rock_Ring(h * 0.25f, r * 0.92f, corners, 0.22f),
+               Rock_Ring(h * 0.55f, r * 0.7f, corners, 0.25f), Rock_Ring(h * 0.85f, r * 0.4f, corners, 0.3f),
+               Rock_Ring(h, r * 0.12f, corners, 0.2f)};
+    } else {
+      rings = {Rock_Ring(-3.0f, r, corners, 0.15f), Rock_Ring(h * 0.5f, r * 0.7f, corners, 0.2f),
+               Rock_Ring(h, r * 0.15f, corners, 0.1f)};
+    }
+    b.Loft(rings, [](int band, int side, Vec3, Vec3) {
+      return (band + side) % 3 == 0 ? palette::kDark_Rock : palette::kRock;
+    });
+    m.rock = b.Build();
+  }
+  if (high) {
+    // Surf: a flat, slightly raised band round the waterline.
+    Mesh_Builder b("Sea_Foam");
+    Solid(b, {Level_Ring(-0.05f, 1.0f, 16), Level_Ring(0.12f, 1.0f, 16)}, kFoam);
+    m.foam = b.Build();
+  }
+  return m;
+}
+
 }  // namespace
+
+const Flyer_Meshes& Special_Flyer_Meshes() {
+  static const Flyer_Meshes meshes = Build_Flyer();
+  return meshes;
+}
+
+const Sea_Prop_Meshes& Sea_Props_Meshes(bool isHighQuality) {
+  static const Sea_Prop_Meshes simple = Build_Sea_Props(false);
+  static const Sea_Prop_Meshes high = Build_Sea_Props(true);
+  return isHighQuality ? high : simple;
+}
 
 const Gun_Meshes& Gun_Emplacement_Meshes() {
   static const Gun_Meshes meshes = Build_Gun();

@@ -51,12 +51,11 @@ void Build_Mission_02(Scene& scene) {
   Add_Ship_Patrol(scene, Add_Loop_Path(scene, "Ship_Course_North", Vec3(100, 0, 1700), 450, 250), 10, 0);
   Add_Ship_Patrol(scene, Add_Loop_Path(scene, "Ship_Course_West", Vec3(-650, 0, 1100), 250, 320), 8, 600);
 
-  auto low = Add_Loop_Path(scene, "Fighter_Circuit_Low", Vec3(-100, 170, 900), 450, 380, 30);
   auto high = Add_Loop_Path(scene, "Fighter_Circuit_High", Vec3(300, 260, 1400), 600, 420, 40);
-  for (float start : {0.0f, 900.0f, 1800.0f})
-    Add_Air_Patrol(scene, "Fighter_Spawner", {.unit = Build_Enemy_Fighter, .path = low, .speed = 48, .startPosition = start,
+  for (Vec3 at : {Vec3(-500, 170, 900), Vec3(300, 190, 1100), Vec3(-100, 200, 1500)})
+    Add_Fighter_Base(scene, "Fighter_Spawner", {.unit = Build_Enemy_Fighter, .at = at, .heading = 180, .respawnInterval = 15});
+  Add_Fighter_Base(scene, "Fighter_Spawner", {.unit = Build_Enemy_Fighter, .at = Vec3(300, 260, 1820), .heading = 180,
                                               .respawnInterval = 15});
-  Add_Air_Patrol(scene, "Fighter_Spawner", {.unit = Build_Enemy_Fighter, .path = high, .speed = 50, .respawnInterval = 15});
   for (float start : {500.0f, 2000.0f})
     Add_Air_Patrol(scene, "Bomber_Spawner", {.unit = Build_Enemy_Bomber, .path = high, .speed = 34, .startPosition = start,
                                              .respawnInterval = 25});

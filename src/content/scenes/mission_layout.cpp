@@ -7,6 +7,7 @@
 #include "content/enemies/unit_wiring.h"
 #include "content/meshes/island_meshes.h"
 #include "content/meshes/models.h"
+#include "game/enemy/npc_spawner.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/collision_mesh.h"
 #include "platform/physics/mesh_collider.h"
@@ -91,6 +92,16 @@ Game_Object& Add_Air_Patrol(Scene& scene, const char* name, const Air_Patrol& pa
   parts.startPosition = patrol.startPosition;
   Wire_Spawner(spawner, parts);
   return spawner;
+}
+
+Game_Object& Add_Fighter_Base(Scene& scene, const char* name, const Fighter_Base& base) {
+  Game_Object& spawnerObject = scene.Create_Object(name);
+  spawnerObject.transform.Set_Position_And_Rotation(base.at, Euler(0, base.heading, 0));
+  auto& spawner = spawnerObject.Add_Component<NPC_Spawner_CS>();
+  spawner.unitPrefab = base.unit;
+  spawner.allowRespawn = base.allowRespawn;
+  spawner.respawnInterval = base.respawnInterval;
+  return spawnerObject;
 }
 
 Game_Object& Add_Ship_Patrol(Scene& scene, Ref<Spline_Path> path, float speed, float startPosition) {

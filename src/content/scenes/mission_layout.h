@@ -34,6 +34,18 @@ struct Air_Patrol {
 };
 Game_Object& Add_Air_Patrol(Scene& scene, const char* name, const Air_Patrol& patrol);
 
+// Where fighters take off from: a spawner that stands still, since a
+// fighter's pilot flies it free and a moving spawner would carry it along.
+// A new fighter takes off from the same place, heading `heading`.
+struct Fighter_Base {
+  Template unit;
+  Vec3 at{0, 200, 0};
+  float heading = 0;  // degrees
+  bool allowRespawn = true;
+  float respawnInterval = 20;
+};
+Game_Object& Add_Fighter_Base(Scene& scene, const char* name, const Fighter_Base& base);
+
 // The patrol ship sailing its path; returns the ship.
 Game_Object& Add_Ship_Patrol(Scene& scene, Ref<Spline_Path> path, float speed, float startPosition);
 

@@ -1,6 +1,7 @@
 #include "content/scenes/sky_and_sea.h"
 
 #include "game/core/layers.h"
+#include "game/enemy/sea_prop.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/environment.h"
@@ -16,8 +17,11 @@ void Add_Sky_And_Sea(Scene& scene) {
 
   Game_Object& simpleSea = scene.Create_Object("Sea_Simple");
   simpleSea.Add_Component<Sea_Surface>().quality = Sea_Quality::Simple;
+  simpleSea.Add_Component<Sea_Prop_CS>().isHighQuality = false;
   simpleSea.Set_Active(false);
-  scene.Create_Object("Sea_High").Add_Component<Sea_Surface>().quality = Sea_Quality::High;
+  Game_Object& highSea = scene.Create_Object("Sea_High");
+  highSea.Add_Component<Sea_Surface>().quality = Sea_Quality::High;
+  highSea.Add_Component<Sea_Prop_CS>().isHighQuality = true;
 
   // The water that bullets and wrecks strike: a slab whose top is the surface.
   Game_Object& water = scene.Create_Object("Water_Surface");

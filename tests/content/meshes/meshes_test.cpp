@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/meshes/aircraft_meshes.h"
+#include "content/meshes/enemy_meshes.h"
 #include "content/meshes/island_meshes.h"
 #include "content/meshes/ship_meshes.h"
 #include "platform/render/mesh_checks.h"
@@ -24,7 +25,14 @@ std::vector<Named_Mesh> Closed_Parts() {
           {"player left wing", player.wingLeft}, {"player tail", player.tail},
           {"enemy fuselage", enemy.fuselage},   {"enemy tail", enemy.tail},
           {"ship hull", ship.hull},             {"ship turret", ship.turret},
-          {"ship barrel", ship.barrel}};
+          {"ship barrel", ship.barrel},
+          {"flyer hull", content::Special_Flyer_Meshes().hull},
+          {"flyer dome", content::Special_Flyer_Meshes().dome},
+          {"flyer pods", content::Special_Flyer_Meshes().pods},
+          {"simple buoy", content::Sea_Props_Meshes(false).buoy},
+          {"high buoy", content::Sea_Props_Meshes(true).buoy},
+          {"simple rock", content::Sea_Props_Meshes(false).rock},
+          {"high rock", content::Sea_Props_Meshes(true).rock}};
 }
 
 // A part that flies off when an aircraft breaks up is seen from every side:

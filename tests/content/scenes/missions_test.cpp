@@ -8,8 +8,13 @@
 #include "content/player/aircraft_list.h"
 #include "content/scenes/mission_01.h"
 #include "content/scenes/mission_02.h"
+#include "content/scenes/mission_03.h"
 #include "content/scenes/mission_list.h"
+#include "game/enemy/fighter_control.h"
+#include "game/enemy/haunebu_controller.h"
+#include "game/enemy/sea_prop.h"
 #include "game/hud/radar_control.h"
+#include "game/hud/reticle_control.h"
 #include "game/mission/score_manager.h"
 #include "game/player/flying_control.h"
 #include "game/player/player_spawner.h"
@@ -63,16 +68,53 @@ INSTANTIATE_TEST_SUITE_P(
         Mission_Case{"Mission_01", content::Build_Mission_01,
                      {{Unit_Type::Air, 3}, {Unit_Type::Ground, 7}, {Unit_Type::Sea, 1}}, false},
         Mission_Case{"Mission_02", content::Build_Mission_02,
-                     {{Unit_Type::Air, 6}, {Unit_Type::Ground, 12}, {Unit_Type::Sea, 2}}, true}),
+                     {{Unit_Type::Air, 6}, {Unit_Type::Ground, 12}, {Unit_Type::Sea, 2}}, true},
+        Mission_Case{"Mission_03", content::Build_Mission_03, {{Unit_Type::Air, 8}, {Unit_Type::Ace, 1}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The air battle: every fighter takes the player as its target, the ace
+// rides its course, the reticle is up, and the sea quality switches the sea
+// and the reef's props together, one variant at a time.
+TEST(Mission_03, Fighters_Chase_The_Ace_Rides_And_The_Sea_Switches_As_One) {
+  test::Test_World world;
+  Scene& scene = world.Load(content::Build_Mission_03, "Mission_03");
+  world.Step(2);
+  const auto pilots = scene.Find_Objects_Of_Type<NPC_Fighter_Control_CS>();
+  EXPECT_EQ(pilots.size(), 6u);
+  for (const NPC_Fighter_Control_CS* pilot : pilots)
+    EXPECT_EQ(pilot->Target(), Player_Spawner_CS::Player_Transform);
+  const auto flyers = scene.Find_Objects_Of_Type<Haunebu_Controller_CS>();
+  ASSERT_EQ(flyers.size(), 1u);
+  EXPECT_TRUE(flyers[0]->Is_Waiting()) << "it picked its first speed";
+  const Reticle_Control_CS* reticle = scene.Find_Object_Of_Type<Reticle_Control_CS>();
+  ASSERT_TRUE(reticle);
+  EXPECT_TRUE(reticle->Is_Shown());
+
+  const auto props = scene.Find_Objects_Of_Type<Sea_Prop_CS>(true);
+  int high = 0;
+  for (const Sea_Prop_CS* p : props) high += p->isHighQuality;
+  EXPECT_GT(high, 2);
+  EXPECT_EQ(2 * high, int(props.size())) << "every prop in both variants, the sea's surface too";
+  for (int step : {1, 0}) {
+    Sea_Prop_CS::Apply_Sea_Quality(scene, step);
+    for (const Sea_Prop_CS* p : props)
+      EXPECT_EQ(p->gameObject().Active_Self(), p->isHighQuality == (step == 0)) << p->gameObject().name;
+  }
+  world.Advance_Seconds(4);
+  for (const NPC_Fighter_Control_CS* pilot : pilots) EXPECT_GT(pilot->Current_Speed(), 30);
+  EXPECT_TRUE(world.Error_Lines().empty());
+}
 
 TEST(Mission_List, Names_Its_Scenes_And_Unlocks_In_Order) {
   const auto& missions = content::Mission_List();
-  ASSERT_EQ(missions.size(), 2u);
+  ASSERT_EQ(missions.size(), 3u);
   EXPECT_EQ(missions[0].Scene_Name, "Mission_01");
   EXPECT_EQ(missions[0].Trigger_Scene_Name, "");
   EXPECT_EQ(missions[1].Scene_Name, "Mission_02");
   EXPECT_EQ(missions[1].Trigger_Scene_Name, "Mission_01");
+  EXPECT_EQ(missions[2].Scene_Name, "Mission_03");
+  EXPECT_EQ(missions[2].Trigger_Scene_Name, "Mission_02");
+  EXPECT_EQ(missions[2].Difficulty, 3);
   for (const Scene_Data& m : missions) {
     SCOPED_TRACE(m.Scene_Name);
     for (const std::string* text : {&m.Scene_Title, &m.Scene_Title_JPN, &m.Description, &m.Description_JPN})
@@ -80,6 +122,7 @@ TEST(Mission_List, Names_Its_Scenes_And_Unlocks_In_Order) {
     EXPECT_GE(m.Difficulty, 1);
   }
   EXPECT_LT(missions[0].Difficulty, missions[1].Difficulty);
+  EXPECT_LT(missions[1].Difficulty, missions[2].Difficulty);
 }
 
 }  // namespace

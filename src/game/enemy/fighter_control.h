@@ -1,0 +1,57 @@
+#pragma once
+// An enemy fighter's pilot. It flies free (not on a path): it chases the
+// player's aircraft, turning smoothly toward it and flying faster the farther
+// behind it is, never aiming below the scene's fighter floor, and banks its
+// visible model into the turn. With no aircraft to chase, or once the sortie
+// is over, it flies back toward where it started.
+//
+// A fighter's spawner must stand still: the pilot moves the fighter in the
+// world, and a spawner riding a path would carry it along as well.
+#include "game/core/messages.h"
+#include "platform/math/types.h"
+#include "platform/object/component.h"
+#include "platform/object/ref.h"
+#include "platform/object/transform.h"
+
+namespace sortie {
+
+class NPC_Fighter_Control_CS : public Behaviour, public Destroyed_Linkage_Receiver {
+ public:
+  Vec2 speedRange{30, 55};     // m/s: at the target (x) and 100 m or more away (y)
+  float rotationSpeed = 0.3f;  // blend factor per second toward the wanted heading
+  Ref<Transform> rootTransform;  // the visible model that banks (a descendant)
+
+  static constexpr float kAcceleration = 20;           // m/s per second, both ways
+  static constexpr float kFull_Speed_Distance = 100;    // m
+  static constexpr float kMax_Bank = 60;               // degrees
+  static constexpr float kFull_Bank_Heading_Error = 45;  // degrees
+  static constexpr float kBank_Smooth_Time = 0.5f;     // s
+
+  // The pilot stops steering; the wreck falls by its own bodies.
+  void Destroyed_Linkage() override;
+
+  float Current_Speed() const { return currentSpeed; }
+  // The model's local roll, signed in (-180, 180]; positive raises its right side.
+  float Model_Roll() const;
+  const Ref<Transform>& Target() const { return targetTransform; }
+  Vec3 Initial_Pos() const { return initialPos; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void On_Enable() override;
+  void On_Disable() override;
+
+ private:
+  void Pause(bool paused);
+  void Steer(Vec3 point, float wantedSpeed, float dt);
+
+  Ref<Transform> thisTransform;
+  Ref<Transform> targetTransform;
+  Vec3 initialPos{0};
+  float currentSpeed = 0;
+  float rollVelocity = 0;
+  bool isPaused = false;
+};
+
+}  // namespace sortie
