@@ -4,6 +4,7 @@
 
 #include "app/runner/game_trace_fields.h"
 #include "app/runner/trace_fields.h"
+#include "content/scenes/mission_01.h"
 #include "game/enemy/damage_control_air.h"
 #include "game/enemy/damage_control_base.h"
 #include "support/enemy_scene.h"
@@ -67,6 +68,34 @@ TEST_F(Game_Trace_Sortie, Leaves_Out_What_The_Scene_Does_Not_Have) {
   world.Step();
   const auto line = Line();
   for (const char* field : {"enemies", "radar", "continueWindow", "score"}) EXPECT_FALSE(line.contains(field)) << field;
+}
+
+// The first mission as authored: its guns aim at the aircraft, its fighters
+// chase, the reticle and the seas are listed.
+TEST_F(Game_Trace_Sortie, Shows_The_Guns_The_Pilots_The_Reticle_And_The_Seas) {
+  world.Load(content::Build_Mission_01, "Mission_01");
+  world.Advance_Seconds(3);
+  const auto line = Line();
+  int guns = 0, pilots = 0;
+  for (const auto& e : line["enemies"]) {
+    if (e.contains("fire")) {
+      ++guns;
+      EXPECT_EQ(e["fire"]["target"], "Player_Aircraft") << e.dump();
+      EXPECT_TRUE(e["turret"]["localYaw"].is_number() && e["cannon"]["localPitch"].is_number()) << e.dump();
+    }
+    if (e.contains("speed")) {
+      ++pilots;
+      EXPECT_GT(e["speed"].get<float>(), 0) << e.dump();
+      EXPECT_TRUE(e["roll"].is_number());
+    }
+  }
+  EXPECT_GT(guns, 0);
+  EXPECT_GT(pilots, 0);
+  EXPECT_EQ(line["reticle"]["enabled"], true);
+  EXPECT_EQ(line["lockMarker"]["enabled"], false);
+  bool oneSeaShown = false;
+  for (const auto& sea : line["seaProps"]) oneSeaShown = oneSeaShown || sea["active"].get<bool>();
+  EXPECT_TRUE(oneSeaShown) << line["seaProps"].dump();
 }
 
 }  // namespace

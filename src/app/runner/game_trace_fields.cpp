@@ -77,6 +77,9 @@ void Register_Game_Trace_Fields() {
   Trace_Fields::Add("enemies", Enemy_Fields);
   Trace_Fields::Add("radar", Radar_Fields);
   Trace_Fields::Add("continueWindow", Continue_Window_Field);
+  Trace_Fields::Add("reticle", Reticle_Field);
+  Trace_Fields::Add("lockMarker", Lock_Marker_Field);
+  Trace_Fields::Add("seaProps", Sea_Prop_Fields);
 }
 
 }  // namespace sortie::runner

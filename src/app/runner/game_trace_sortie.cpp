@@ -2,9 +2,17 @@
 
 #include <vector>
 
+#include "game/enemy/cannon_vertical.h"
 #include "game/enemy/damage_control_base.h"
 #include "game/enemy/damage_control_ship_turret.h"
+#include "game/enemy/fighter_control.h"
+#include "game/enemy/fire_control.h"
+#include "game/enemy/haunebu_controller.h"
 #include "game/enemy/npc_id.h"
+#include "game/enemy/sea_prop.h"
+#include "game/enemy/turret_horizontal.h"
+#include "game/hud/locked_marker_control.h"
+#include "game/hud/reticle_control.h"
 #include "game/hud/radar_control.h"
 #include "game/mission/continue_manager.h"
 #include "platform/object/game_object.h"
@@ -34,6 +42,29 @@ void Learn(std::vector<Ref<Game_Object>>& known, Game_Object& object) {
   known.emplace_back(object);
 }
 
+Json Target_Name(const Ref<Transform>& target) { return target ? Json(target->gameObject().name) : Json(nullptr); }
+
+// What flies or aims the unit: its pilot or the special flyer's controller,
+// and its gun. A ship's guns are its turrets', listed with each turret.
+void Write_Pilot_And_Guns(Json& entry, const Game_Object& object, bool isShip) {
+  if (const auto* pilot = object.Get_Component_In_Children<NPC_Fighter_Control_CS>(true)) {
+    entry["speed"] = pilot->Current_Speed();
+    entry["roll"] = pilot->Model_Roll();
+  }
+  if (const auto* flyer = object.Get_Component_In_Children<Haunebu_Controller_CS>(true)) {
+    entry["flyer"] = {{"pathSpeed", flyer->Path_Speed()}, {"isWaiting", flyer->Is_Waiting()}};
+  }
+  if (isShip) return;
+  if (const auto* turret = object.Get_Component_In_Children<NPC_Turret_Horizontal_CS>(true))
+    entry["turret"] = {{"localYaw", turret->Local_Yaw()}, {"isReady", turret->Is_Ready}};
+  if (const auto* cannon = object.Get_Component_In_Children<NPC_Cannon_Vertical_CS>(true))
+    entry["cannon"] = {{"localPitch", cannon->Local_Pitch()}, {"isReady", cannon->Is_Ready}};
+  if (const auto* fire = object.Get_Component_In_Children<NPC_Fire_Control_CS>(true))
+    entry["fire"] = {{"target", Target_Name(fire->Target_Transform)},
+                     {"isLoaded", fire->Is_Loaded()},
+                     {"emission", fire->Is_Firing()}};
+}
+
 Json Enemy_Entry(const Game_Object& object, const NPC_ID_CS* id) {
   Json entry;
   entry["name"] = object.name;
@@ -44,6 +75,7 @@ Json Enemy_Entry(const Game_Object& object, const NPC_ID_CS* id) {
   const bool dead = !damage || damage->Is_Dead() || (id && id->Is_Destroyed());
   entry["hitPoint"] = damage ? Json(damage->hitPoint) : Json(nullptr);
   entry["isDead"] = dead;
+  Write_Pilot_And_Guns(entry, object, id && id->idProp.Type == Unit_Type::Sea);
   return entry;
 }
 
@@ -80,6 +112,30 @@ Json Radar_Fields() {
   });
   Json out;
   out["entries"] = entries;
+  return out;
+}
+
+Json Reticle_Field() {
+  const auto reticles = Scene_Manager::Active().Find_Objects_Of_Type<Reticle_Control_CS>(true);
+  if (reticles.empty()) return nullptr;
+  const Reticle_Control_CS& reticle = *reticles.front();
+  return {{"enabled", reticle.Is_Shown()}, {"currentDist", reticle.Current_Dist()}, {"localRoll", reticle.Local_Roll()}};
+}
+
+Json Lock_Marker_Field() {
+  const Locked_Marker_Control_CS* marker = Locked_Marker_Control_CS::Instance.Get();
+  if (!marker) return nullptr;
+  const Image* image = marker->lockedMarkerImage.Get();
+  return {{"enabled", image && image->Is_Enabled()}, {"target", Target_Name(marker->Locked_Target())}};
+}
+
+Json Sea_Prop_Fields() {
+  Json out = Json::array();
+  for (const Sea_Prop_CS* prop : Scene_Manager::Active().Find_Objects_Of_Type<Sea_Prop_CS>(true))
+    out.push_back({{"name", prop->gameObject().name},
+                   {"isHighQuality", prop->isHighQuality},
+                   {"active", prop->gameObject().Active_In_Hierarchy()}});
+  if (out.empty()) return nullptr;
   return out;
 }
 

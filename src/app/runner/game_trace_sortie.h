@@ -6,10 +6,19 @@
 namespace sortie::runner {
 
 // "enemies": one entry per counted unit and per ship's turret, dead or
-// alive, in the order they were first seen; null in a scene without any.
+// alive, in the order they were first seen, with the pilot's speed and roll,
+// the special flyer's path, and the gun's traverse, elevation and fire;
+// null in a scene without any.
 nlohmann::ordered_json Enemy_Fields();
 // "radar": the radar's entries in enumeration order; null without a radar.
 nlohmann::ordered_json Radar_Fields();
+// "reticle": enabled, currentDist, localRoll; null without a reticle.
+nlohmann::ordered_json Reticle_Field();
+// "lockMarker": enabled and the locked target's name; null without one.
+nlohmann::ordered_json Lock_Marker_Field();
+// "seaProps": name, isHighQuality and active of every sea object that the
+// sea-quality option shows or hides; null without any.
+nlohmann::ordered_json Sea_Prop_Fields();
 // "continueWindow": "hidden", "continue", "warning" or
 // "closing" (opening counts as hidden); null in a scene without one.
 nlohmann::ordered_json Continue_Window_Field();
