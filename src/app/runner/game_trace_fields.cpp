@@ -1,6 +1,7 @@
 #include "app/runner/game_trace_fields.h"
 
 #include "app/runner/game_trace_guns.h"
+#include "app/runner/game_trace_menu.h"
 #include "app/runner/trace_fields.h"
 #include "game/player/camera_control.h"
 #include "game/player/flying_control.h"
@@ -61,6 +62,7 @@ void Register_Game_Trace_Fields() {
   Trace_Fields::Add("player", Player_Fields);
   Trace_Fields::Add("camera", Camera_Fields);
   Trace_Fields::Add("score", Score_Fields);
+  Trace_Fields::Add("menu", Menu_Fields);
 }
 
 }  // namespace sortie::runner

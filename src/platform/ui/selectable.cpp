@@ -4,6 +4,8 @@
 
 #include "platform/object/game_object.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_navigation.h"
 #include "platform/ui/ui_system.h"
 
 namespace sortie {
@@ -34,10 +36,18 @@ Graphic* Selectable::Tinted() const {
   return gameObject().Get_Component<Graphic>();
 }
 
+bool Selectable::Is_Focused() const {
+  const Button* focused = UI_Navigation::Focused();
+  return focused && static_cast<const Selectable*>(focused) == this;
+}
+
 void Selectable::Refresh_Tint() {
+  const bool focused = Is_Focused();
+  if (Graphic* frame = focusGraphic.Get()) frame->Set_Enabled(focused);
   Graphic* g = Tinted();
   if (!g) return;
-  g->Set_State_Tint(!interactable ? disabledColor : Is_Pressed() ? pressedColor : normalColor);
+  const bool tintFocus = focused && !focusGraphic;
+  g->Set_State_Tint(!interactable ? disabledColor : Is_Pressed() ? pressedColor : tintFocus ? focusedColor : normalColor);
 }
 
 }  // namespace sortie

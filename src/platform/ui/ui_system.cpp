@@ -9,6 +9,7 @@
 #include "platform/ui/glyph_atlas.h"
 #include "platform/ui/ui_frame.h"
 #include "platform/ui/ui_mesh_builder.h"
+#include "platform/ui/ui_navigation.h"
 
 namespace sortie {
 namespace {
@@ -18,12 +19,14 @@ class UI_Service final : public Frame_Service {
   void Poll_Input() override {
     Control_Bindings::Apply_Frame();
     Pointer_Input::Dispatch_Queued();
+    UI_Navigation::Apply_Frame();
   }
   void Reset() override {
     Pointer_Input::Reset();
     Gamepad_Input::Reset();
     Control_Bindings::Reset_State();
     Control_Bindings::Restore_Defaults();
+    UI_Navigation::Reset();
     drawData.Clear();
   }
 
