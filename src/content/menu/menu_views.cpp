@@ -64,7 +64,7 @@ Menu_Views Build_Menu_Views(Scene& scene, const std::vector<Scene_Data>& mission
   camera.fieldOfView = 40;
   camera.farClipPlane = 4000;
   cameraObject.transform.Set_Position(spot.transform.Position() + kCamera_Offset);
-  cameraObject.transform.Set_Rotation(Look_Rotation(Vec3(3, 2, 0) - kCamera_Offset));
+  cameraObject.transform.Set_Rotation(Look_Rotation(Vec3(-7, 2, 4) - kCamera_Offset));
   auto& orbit = cameraObject.Add_Component<Menu_Camera_Control_CS>();
   orbit.chaseTarget = spot.transform;
   orbit.offsetPos = kCamera_Offset;
