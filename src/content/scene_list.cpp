@@ -4,6 +4,7 @@
 #include "content/scenes/flight_test.h"
 #include "content/scenes/flight_training.h"
 #include "content/scenes/loading.h"
+#include "content/scenes/menu.h"
 #include "content/scenes/mission_01.h"
 #include "content/scenes/mission_02.h"
 #include "content/scenes/mission_03.h"
@@ -15,6 +16,7 @@ void Register_Scenes() {
   // The game opens on the loading scene, which reads the save and opens the
   // scene after it.
   Scene_Manager::Register("Loading", Build_Loading);
+  Scene_Manager::Register("Menu", Build_Menu);
   // The missions, in menu order; their names are the keys of their records.
   Scene_Manager::Register("Mission_01", Build_Mission_01);
   Scene_Manager::Register("Mission_02", Build_Mission_02);

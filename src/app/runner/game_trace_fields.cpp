@@ -2,6 +2,7 @@
 
 #include "app/runner/game_trace_guns.h"
 #include "app/runner/game_trace_sortie.h"
+#include "app/runner/game_trace_menu.h"
 #include "app/runner/trace_fields.h"
 #include "game/player/camera_control.h"
 #include "game/player/damage_control.h"
@@ -80,6 +81,7 @@ void Register_Game_Trace_Fields() {
   Trace_Fields::Add("reticle", Reticle_Field);
   Trace_Fields::Add("lockMarker", Lock_Marker_Field);
   Trace_Fields::Add("seaProps", Sea_Prop_Fields);
+  Trace_Fields::Add("menu", Menu_Fields);
 }
 
 }  // namespace sortie::runner

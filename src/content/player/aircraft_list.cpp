@@ -178,6 +178,8 @@ void Build_Listed_Aircraft(Game_Object& root, size_t index) {
 
 }  // namespace
 
+const Aircraft_Meshes& Listed_Aircraft_Meshes(size_t index) { return Meshes_Of(index); }
+
 const std::shared_ptr<const Player_Data_Base>& Aircraft_List() {
   static const std::shared_ptr<const Player_Data_Base> list = [] {
     auto base = std::make_shared<Player_Data_Base>();

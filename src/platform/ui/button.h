@@ -9,6 +9,8 @@ namespace sortie {
 class Button : public Selectable {
  public:
   std::function<void()> onClick;
+  // Escape and the pad's B click it while it is shown (Close, Back).
+  bool isCancel = false;
   // A full click, from a pointer or from scripts. Does nothing while the
   // button is not interactable or not active.
   void Click();

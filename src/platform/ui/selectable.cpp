@@ -4,6 +4,8 @@
 
 #include "platform/object/game_object.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_navigation.h"
 #include "platform/ui/ui_system.h"
 
 namespace sortie {
@@ -34,11 +36,19 @@ Graphic* Selectable::Tinted() const {
   return gameObject().Get_Component<Graphic>();
 }
 
+bool Selectable::Is_Focused() const {
+  const Button* focused = UI_Navigation::Focused();
+  return focused && static_cast<const Selectable*>(focused) == this;
+}
+
 void Selectable::Refresh_Tint() {
+  const bool focused = Is_Focused();
+  if (Graphic* frame = focusGraphic.Get()) frame->Set_Enabled(focused);
   Graphic* g = Tinted();
   if (!g) return;
   const bool shownPressed = interactable && Is_Pressed();
-  g->Set_State_Tint(!interactable ? disabledColor : shownPressed ? pressedColor : normalColor);
+  const bool tintFocus = focused && !focusGraphic;
+  g->Set_State_Tint(!interactable ? disabledColor : shownPressed ? pressedColor : tintFocus ? focusedColor : normalColor);
   g->Set_State_Contrast(shownPressed ? pressedContrast : 0.0f);
 }
 

@@ -26,12 +26,18 @@ class Selectable : public Behaviour, public Pointer_Handler {
   // so a press shows on any colour: a dark see-through HUD button as well
   // as a light menu button.
   float pressedContrast = 0.4f;
+  // Shown only while keys or the pad have the focus here (a frame round the
+  // control); without one the control takes focusedColor.
+  Ref<Graphic> focusGraphic;
+  Vec4 focusedColor{1, 0.92f, 0.6f, 1};
 
   bool Is_Interactable() const { return interactable && Is_Active_And_Enabled(); }
   virtual bool Is_Pressed() const { return !presses.empty(); }
 
   void On_Pointer_Down(const Pointer_Event& e) override;
   void On_Pointer_Up(const Pointer_Event& e) override;
+  bool Is_Focused() const;
+  void Refresh_Focus() { Refresh_Tint(); }
 
  protected:
   void Awake() override;

@@ -10,6 +10,7 @@
 #include "platform/ui/pointer_trigger.h"
 #include "platform/ui/ui_frame.h"
 #include "platform/ui/ui_mesh_builder.h"
+#include "platform/ui/ui_navigation.h"
 
 namespace sortie {
 namespace {
@@ -22,6 +23,7 @@ class UI_Service final : public Frame_Service {
     Pointer_Trigger::Release_Held_Taps();
     Control_Bindings::Apply_Frame();
     Pointer_Input::Dispatch_Queued();
+    UI_Navigation::Apply_Frame();
   }
   void Reset() override {
     Pointer_Input::Reset();
@@ -29,6 +31,7 @@ class UI_Service final : public Frame_Service {
     Gamepad_Input::Reset();
     Control_Bindings::Reset_State();
     Control_Bindings::Restore_Defaults();
+    UI_Navigation::Reset();
     drawData.Clear();
   }
 

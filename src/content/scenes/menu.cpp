@@ -1,0 +1,35 @@
+#include "content/scenes/menu.h"
+
+#include "content/menu/menu_panels.h"
+#include "content/menu/menu_views.h"
+#include "content/player/aircraft_list.h"
+#include "content/scenes/mission_list.h"
+#include "content/scenes/sky_and_sea.h"
+#include "game/menu/scene_selector.h"
+
+namespace sortie::content {
+
+std::function<void()> Menu_Scoreboard_Hook(Scene& scene, std::function<void()> backToMissions) {
+  (void)scene;
+  (void)backToMissions;
+  return {};
+}
+
+void Menu_Options_Hook(Scene& scene) { (void)scene; }
+
+void Build_Menu(Scene& scene) {
+  Add_Sky_And_Sea(scene);
+  const menu::Menu_Views views = menu::Build_Menu_Views(scene, Mission_List(), *Aircraft_List());
+  // The scoreboard is wired before the panels exist, so it reaches the
+  // mission panel through a handle filled in just after.
+  auto missions = std::make_shared<Ref<Menu_Scene_Selector_CS>>();
+  std::function<void()> openScoreboard = Menu_Scoreboard_Hook(scene, [missions] {
+    if (*missions) (*missions)->Open_Scene_Selector();
+  });
+  const menu::Menu_Panels panels =
+      menu::Build_Menu_Panels(scene, Mission_List(), Aircraft_List(), views, std::move(openScoreboard));
+  *missions = panels.scenes;
+  Menu_Options_Hook(scene);
+}
+
+}  // namespace sortie::content

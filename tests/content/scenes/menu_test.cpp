@@ -1,0 +1,57 @@
+// The menu as authored: the game goes from the loading scene to the menu,
+// and clicks by name take a new player into the first mission.
+#include "content/scenes/menu.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/runner/headless_runner.h"
+#include "content/scene_list.h"
+#include "game/core/general_settings.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/memory_store.h"
+#include "platform/storage/storage_location.h"
+#include "support/test_world.h"
+
+namespace sortie {
+namespace {
+
+TEST(Menu_Scene_Test, Clicks_Lead_From_Loading_Through_The_Menu_Into_The_First_Mission) {
+  test::Test_World world;
+  content::Register_Scenes();
+  ASSERT_EQ(Scene_Manager::Build_List().at(1), "Menu");
+  Storage_Location::Set_Store_Opener([](const std::string&) { return std::make_unique<Memory_Store>(); });
+  const std::string input = testing::TempDir() + "menu_flow.jsonl";
+  std::ofstream(input) << R"({"t": 0.5, "click": "Right_Arrow_Button"})" "\n"
+                       R"({"t": 0.6, "click": "Select_Button"})" "\n"  // Mission_02 is locked
+                       R"({"t": 0.7, "click": "Left_Arrow_Button"})" "\n"
+                       R"({"t": 0.8, "click": "Select_Button"})" "\n"
+                       R"({"t": 1.0, "click": "Select_Button"})" "\n"
+                       R"({"t": 1.2, "click": "Play_Button"})" "\n";
+  const std::string trace = testing::TempDir() + "menu_flow_trace.jsonl";
+  runner::Runner_Options options;
+  options.seconds = 1.5;
+  options.inputFile = input;
+  options.traceFile = trace;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runner::Run_Headless(options), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Scene_Manager::Active_Scene_Name(), "Mission_01");
+  EXPECT_EQ(General_Settings_CS::Selected_Player_Name, "Swallow") << "the only aircraft a new player can pay for";
+
+  std::ifstream lines(trace);
+  std::vector<std::string> panels;
+  for (std::string line; std::getline(lines, line);) {
+    const auto frame = nlohmann::json::parse(line);
+    if (!frame.contains("menu") || frame["menu"].is_null() || frame["menu"]["panel"].is_null()) continue;
+    const std::string panel = frame["menu"]["panel"];
+    if (panels.empty() || panels.back() != panel) panels.push_back(panel);
+  }
+  EXPECT_EQ(panels, (std::vector<std::string>{"missions", "aircraft", "start"}));
+  EXPECT_TRUE(world.Error_Lines().empty());
+}
+
+}  // namespace
+}  // namespace sortie

@@ -1,0 +1,94 @@
+// Keys and the pad work the buttons shown: the focus moves to the nearest
+// button in the arrow's direction, Enter clicks it, Escape clicks the
+// cancel button; buttons hidden or switched off are passed over.
+#include "platform/ui/ui_navigation.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/input/gamepad_input.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "support/test_world.h"
+#include "ui_builders.h"
+
+namespace sortie::test {
+namespace {
+
+class UI_Navigation_Test : public testing::Test {
+ protected:
+  void SetUp() override {
+    world.Load([this](Scene& s) {
+      Canvas& c = Make_Canvas(s, "Panel");
+      // Left, Middle, Right in a row; Back below the middle.
+      const std::pair<const char*, Vec2> places[] = {
+          {"Left", Vec2(100, 400)}, {"Middle", Vec2(500, 400)}, {"Right", Vec2(900, 400)}, {"Back", Vec2(500, 100)}};
+      for (const auto& [name, at] : places) {
+        Image& face = Make_Image(s, name, c.transform(), at, Vec2(160, 80));
+        Button& b = face.gameObject().Add_Component<Button>();
+        b.onClick = [this, n = std::string(name)] { clicks.push_back(n); };
+        buttons.emplace_back(b);
+      }
+      buttons[3]->isCancel = true;
+    });
+    world.Step();
+  }
+  void Key(Key k) {
+    Input::Queue_Key(k, true);
+    world.Step();
+    Input::Queue_Key(k, false);
+    world.Step();
+  }
+  std::string Focused() const { return UI_Navigation::Focused() ? UI_Navigation::Focused()->gameObject().name : ""; }
+  Test_World world;
+  std::vector<Ref<Button>> buttons;
+  std::vector<std::string> clicks;
+};
+
+TEST_F(UI_Navigation_Test, Arrows_Move_The_Focus_And_Enter_Clicks_It) {
+  Key(Key::Enter);
+  EXPECT_EQ(Focused(), "Left") << "the first press only shows the focus";
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_NE(buttons[0]->gameObject().Get_Component<Image>()->State_Tint(), Vec4(1)) << "the focus is visible";
+  Key(Key::Right);
+  EXPECT_EQ(Focused(), "Middle");
+  EXPECT_EQ(buttons[0]->gameObject().Get_Component<Image>()->State_Tint(), Vec4(1));
+  Key(Key::Down);
+  EXPECT_EQ(Focused(), "Back");
+  Key(Key::Down);
+  EXPECT_EQ(Focused(), "Back") << "nothing further down";
+  Key(Key::Up);
+  Key(Key::Right);
+  EXPECT_EQ(Focused(), "Right");
+  Key(Key::Enter);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Right"}));
+}
+
+TEST_F(UI_Navigation_Test, Hidden_And_Switched_Off_Buttons_Are_Passed_Over) {
+  Key(Key::Enter);
+  buttons[1]->interactable = false;
+  Key(Key::Right);
+  EXPECT_EQ(Focused(), "Right");
+  buttons[2]->gameObject().Set_Active(false);
+  EXPECT_EQ(Focused(), "") << "a hidden button loses the focus";
+  Key(Key::Enter);
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(Focused(), "Left");
+}
+
+TEST_F(UI_Navigation_Test, Escape_And_The_Pads_B_Click_The_Cancel_Button_And_The_Pad_Moves_Too) {
+  Key(Key::Escape);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Back"}));
+  const float axes[6] = {0, 0, 0, 0, -1, -1};
+  for (Gamepad_Button b : {Gamepad_Button::A, Gamepad_Button::Dpad_Right, Gamepad_Button::A, Gamepad_Button::B}) {
+    uint8_t pressed[size_t(Gamepad_Button::Count)] = {};
+    pressed[size_t(b)] = 1;
+    Gamepad_Input::Set_State(axes, pressed);
+    world.Step();
+    Gamepad_Input::Set_State(axes, {});
+    world.Step();
+  }
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Back", "Middle", "Back"}));
+}
+
+}  // namespace
+}  // namespace sortie::test
