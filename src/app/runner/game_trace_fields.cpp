@@ -61,6 +61,7 @@ void Register_Game_Trace_Fields() {
   Trace_Fields::Add("player", Player_Fields);
   Trace_Fields::Add("camera", Camera_Fields);
   Trace_Fields::Add("score", Score_Fields);
+  Register_Result_Trace_Fields();
 }
 
 }  // namespace sortie::runner
