@@ -115,7 +115,11 @@ void Mission_Finished_CS::Awake() { Instance = this; }
 void Mission_Finished_CS::Start() {
   thisCanvas = gameObject().Get_Component<Canvas>();
   thisAudioSource = gameObject().Get_Component<Audio_Source>();
-  if (!started) Show_Canvas(false);
+  if (started) return;
+  // Nothing of the result is up, or clickable, before the sortie ends.
+  Show_Canvas(false);
+  for (const Ref<Game_Object>* part : {&finishedMessageObject, &achievementsObject, &scoreObject})
+    if (*part) (*part)->Set_Active(false);
 }
 
 const char* Mission_Finished_CS::Phase_Name() const {
@@ -182,7 +186,8 @@ Routine Mission_Finished_CS::Result_Sequence() {
                                              : (japanese ? "ミッション失敗" : "Mission Failed");
     if (Text* text = finishedMessageObject->Get_Component_In_Children<Text>(true)) text->text = message;
     finishedMessageObject->Set_Active(true);
-    if (Animation* animation = finishedMessageObject->Get_Component<Animation>()) animation->Play();
+    Animation* pop = finishedMessageObject->Get_Component<Animation>();
+    if (pop && pop->clip) pop->Play();
   }
   Play(result.isCompleted ? missionCompletedSound : missionFailedSound);
   phase = Phase::Message;
