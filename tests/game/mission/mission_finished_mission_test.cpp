@@ -3,6 +3,8 @@
 // name, and what the records keep.
 #include <gtest/gtest.h>
 
+#include "app/runner/game_trace_fields.h"
+#include "app/runner/trace_fields.h"
 #include "content/scenes/mission_01.h"
 #include "game/core/general_settings.h"
 #include "game/core/saved_data.h"
@@ -73,6 +75,25 @@ TEST_P(Mission_01_Result, Shows_The_Result_Pays_And_Leaves_For_The_Menu) {
   EXPECT_EQ(world.scene().Find("Score_Total_Text")->Get_Component<Text>()->text,
             std::to_string(1000 + paid) + "pt");
   EXPECT_NE(world.scene().Find("Name_Cell_0"), nullptr);
+
+  // The trace reads the same screen and the records behind it.
+  runner::Trace_Fields::Clear();
+  runner::Register_Result_Trace_Fields();
+  nlohmann::ordered_json line;
+  runner::Trace_Fields::Write(line);
+  runner::Trace_Fields::Clear();
+  const auto& traced = line["result"];
+  EXPECT_EQ(traced["phase"], "done");
+  ASSERT_EQ(traced["achievements"].size(), 7u);
+  EXPECT_EQ(traced["achievements"][0]["name"], "Is_Cleared");
+  EXPECT_EQ(traced["achievements"][0]["earned"], true);
+  EXPECT_EQ(traced["achievements"][3]["earned"], false) << "no reticle needs a hit";
+  EXPECT_EQ(traced["rowsShown"], result.Rows().size());
+  EXPECT_EQ(traced["points"], paid);
+  EXPECT_EQ(traced["total"], 1000 + paid);
+  EXPECT_EQ(line["records"]["Total_Points"], 1000 + paid);
+  EXPECT_EQ(line["records"]["Selected_Scene_Name"], "Mission_01");
+  EXPECT_EQ(line["records"]["Scene_Record"]["Cleared_Times"], 1);
 
   Click("Menu_Button");
   world.Step();
