@@ -82,6 +82,7 @@ void Register_Game_Trace_Fields() {
   Trace_Fields::Add("lockMarker", Lock_Marker_Field);
   Trace_Fields::Add("seaProps", Sea_Prop_Fields);
   Trace_Fields::Add("menu", Menu_Fields);
+  Register_Result_Trace_Fields();
 }
 
 }  // namespace sortie::runner

@@ -4,6 +4,7 @@
 
 #include "content/hud/continue_window.h"
 #include "content/hud/mission_hud.h"
+#include "content/hud/mission_result.h"
 #include "content/sounds/sound_effects.h"
 #include "content/player/camera_rig.h"
 #include "content/presentation/presentation.h"
@@ -77,6 +78,7 @@ void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings) {
   score.useTimeLimit = settings.useTimeLimit;
   score.limitTime = settings.limitTime;
   Build_Continue_Window(scene, {hud.canvas->Get_Component<Canvas>()});
+  Build_Mission_Result(scene, {hud.canvas->Get_Component<Canvas>()});
   controllerObject.Add_Component<Data_Save_Manager_CS>();
   Build_Camera_Rig(scene, hud.viewIndicator);
   Add_Player(scene, settings);

@@ -6,6 +6,7 @@
 #include "game/core/general_settings.h"
 #include "game/enemy/npc_id.h"
 #include "game/mission/continue_manager.h"
+#include "game/mission/mission_finished.h"
 #include "game/mission/number_text.h"
 #include "game/player/player_spawner.h"
 #include "platform/animation/animation.h"
@@ -185,6 +186,11 @@ void Score_Manager_CS::Mission_Finished(bool completed) {
   isCompleted = completed;
   const char* notice = completed ? "Mission Completed" : "Mission Failed";
   Log::Info(gameObject().scene().Name() + ": " + notice + ".");
+  if (auto* result = gameObject().scene().Find_Object_Of_Type<Mission_Finished_CS>()) {
+    result->Mission_Finished(completed, tempScoreData);
+    return;
+  }
+  // A scene without a result screen (a training ground) still says so.
   if (finishedText) {
     finishedText->text = notice;
     finishedText->gameObject().Set_Active(true);

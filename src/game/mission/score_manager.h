@@ -36,7 +36,7 @@ class Score_Manager_CS : public Behaviour {
   Vec4 groundColor{0.75f, 1.0f, 0.45f, 1.0f};
   Vec4 seaColor{0.35f, 0.6f, 1.0f, 1.0f};
   Audio_Clip_Ref scoredSound;
-  // Until the result screen exists the end of a sortie shows a plain notice.
+  // The notice at the end of a sortie in a scene without a result screen.
   Ref<Text> finishedText;
 
   // The sortie is over, or the continue window is open.
@@ -82,7 +82,7 @@ class Score_Manager_CS : public Behaviour {
   void Update() override;
 
  private:
-  // The one hand-off point at the end of a sortie (the result screen's).
+  // The one hand-off point at the end of a sortie: the result screen.
   void Mission_Finished(bool isCompleted);
   void Show_Message(Vec4 tint, const std::string& line1, const std::string& line2);
   void Show_Time(double seconds);

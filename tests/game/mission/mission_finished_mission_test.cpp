@@ -1,0 +1,109 @@
+// The first mission won end to end: every enemy destroyed through its damage
+// control, the result screen as authored (both languages), its buttons by
+// name, and what the records keep.
+#include <gtest/gtest.h>
+
+#include "app/runner/game_trace_fields.h"
+#include "app/runner/trace_fields.h"
+#include "content/scenes/mission_01.h"
+#include "game/core/general_settings.h"
+#include "game/core/saved_data.h"
+#include "game/enemy/damage_control_base.h"
+#include "game/mission/mission_finished.h"
+#include "game/mission/score_manager.h"
+#include "platform/object/game_object.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/storage_location.h"
+#include "platform/system/device.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "support/test_world.h"
+
+namespace sortie::test {
+namespace {
+
+class Mission_01_Result : public ::testing::TestWithParam<bool> {
+ protected:
+  // Destroys every unit still standing, from far enough for the long shot.
+  void Destroy_Every_Enemy() {
+    for (int round = 0; round < 20 && !Score_Manager_CS::Instance->Is_Ended(); ++round) {
+      for (NPC_Damage_Control_Base_CS* unit : world.scene().Find_Objects_Of_Type<NPC_Damage_Control_Base_CS>())
+        unit->Set_Damage(450, 1e9f);
+      world.Step();
+    }
+  }
+  void Click(const char* name) {
+    Game_Object* o = world.scene().Find(name);
+    ASSERT_NE(o, nullptr) << name;
+    Button* button = o->Get_Component<Button>();
+    ASSERT_TRUE(button && button->Is_Interactable()) << name;
+    button->Click();
+  }
+  Test_World world;
+};
+
+TEST_P(Mission_01_Result, Shows_The_Result_Pays_And_Leaves_For_The_Menu) {
+  const bool japanese = GetParam();
+  Device::Override_Language(japanese ? System_Language::Japanese : System_Language::English);
+  world.Add_Scene("Menu", [](Scene&) {});
+  world.Load(content::Build_Mission_01, "Mission_01");
+  world.Step(2);
+  General_Settings_CS::Current_Score_Record.Total_Points = 1000;  // after the sortie's cost
+  Destroy_Every_Enemy();
+  ASSERT_TRUE(Score_Manager_CS::Instance->Is_Completed());
+
+  const Mission_Finished_CS& result = *Mission_Finished_CS::Instance;
+  const int paid = result.Result().sortiePoints;
+  EXPECT_GE(paid, 100 + 11 * 10) << "the clear and every kill";
+  EXPECT_EQ(General_Settings_CS::Current_Score_Record.Total_Points, 1000 + paid) << "paid at once";
+  const Scene_Record& record = General_Settings_CS::Scene_Record_Dic.find("Mission_01")->second;
+  EXPECT_TRUE(record.Is_Cleared);
+  EXPECT_TRUE(record.No_Continue);
+  EXPECT_FALSE(record.No_Reticle) << "not a single bullet hit";
+  EXPECT_EQ(record.Best_Shot_Dist, 450);
+  const Saved_Data_Reading saved = Read_Saved_Data(Storage_Location::Store().Get(kSaved_Data_Key).value);
+  ASSERT_TRUE(saved.ok) << saved.problem;
+  EXPECT_EQ(saved.data.Saved_Score_Record.Total_Points, 1000 + paid);
+
+  world.Advance_Seconds(3);
+  const Text* message = world.scene().Find("Finished_Message_Text")->Get_Component<Text>();
+  EXPECT_EQ(message->text, japanese ? "ミッション完了" : "Mission Completed");
+  world.Advance_Seconds(4);
+  Click("Next_Button");
+  world.Advance_Seconds(1.5 + 0.4 * double(result.Rows().size()));
+  ASSERT_EQ(result.Current_Phase(), Mission_Finished_CS::Phase::Done);
+  EXPECT_EQ(world.scene().Find("Score_Total_Text")->Get_Component<Text>()->text,
+            std::to_string(1000 + paid) + "pt");
+  EXPECT_NE(world.scene().Find("Name_Cell_0"), nullptr);
+
+  // The trace reads the same screen and the records behind it.
+  runner::Trace_Fields::Clear();
+  runner::Register_Result_Trace_Fields();
+  nlohmann::ordered_json line;
+  runner::Trace_Fields::Write(line);
+  runner::Trace_Fields::Clear();
+  const auto& traced = line["result"];
+  EXPECT_EQ(traced["phase"], "done");
+  ASSERT_EQ(traced["achievements"].size(), 7u);
+  EXPECT_EQ(traced["achievements"][0]["name"], "Is_Cleared");
+  EXPECT_EQ(traced["achievements"][0]["earned"], true);
+  EXPECT_EQ(traced["achievements"][3]["earned"], false) << "no reticle needs a hit";
+  EXPECT_EQ(traced["rowsShown"], result.Rows().size());
+  EXPECT_EQ(traced["points"], paid);
+  EXPECT_EQ(traced["total"], 1000 + paid);
+  EXPECT_EQ(line["records"]["Total_Points"], 1000 + paid);
+  EXPECT_EQ(line["records"]["Selected_Scene_Name"], "Mission_01");
+  EXPECT_EQ(line["records"]["Scene_Record"]["Cleared_Times"], 1);
+
+  Click("Menu_Button");
+  world.Step();
+  EXPECT_EQ(Scene_Manager::Active_Scene_Name(), "Menu");
+  EXPECT_EQ(General_Settings_CS::Current_Score_Record.Total_Points, 1000 + paid);
+  EXPECT_TRUE(world.Error_Lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Mission_01_Result, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Japanese" : "English"); });
+
+}  // namespace
+}  // namespace sortie::test
