@@ -1,6 +1,7 @@
 #include "app/runner/game_trace_fields.h"
 
 #include "app/runner/game_trace_guns.h"
+#include "app/runner/game_trace_options.h"
 #include "app/runner/game_trace_sortie.h"
 #include "app/runner/trace_fields.h"
 #include "game/player/camera_control.h"
@@ -77,6 +78,7 @@ void Register_Game_Trace_Fields() {
   Trace_Fields::Add("enemies", Enemy_Fields);
   Trace_Fields::Add("radar", Radar_Fields);
   Trace_Fields::Add("continueWindow", Continue_Window_Field);
+  Trace_Fields::Add("options", Options_Field);
 }
 
 }  // namespace sortie::runner

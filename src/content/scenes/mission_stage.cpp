@@ -4,6 +4,7 @@
 
 #include "content/hud/continue_window.h"
 #include "content/hud/mission_hud.h"
+#include "content/menu/options_window.h"
 #include "content/sounds/sound_effects.h"
 #include "content/player/camera_rig.h"
 #include "content/scenes/sky_and_sea.h"
@@ -79,6 +80,7 @@ void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings) {
   controllerObject.Add_Component<Data_Save_Manager_CS>();
   Build_Camera_Rig(scene, hud.viewIndicator);
   Add_Player(scene, settings);
+  Build_Options_Window(scene);  // last: it finds the radar, reticle and frame counter it switches
 }
 
 }  // namespace sortie::content

@@ -36,6 +36,9 @@ class Option_Manager_CS : public Behaviour {
   // The mixer with "BGM" and "SE"; the game's own one when left empty.
   std::shared_ptr<Audio_Mixer> audioMixer;
   Ref<Text> fpsText;  // optional: a scene may have no frame counter
+  // Optional: the control that leaves a mission for the menu. It is shown
+  // only in a scene with a player spawner, whose charge it gives back.
+  Ref<Game_Object> backToMenuObject;
   Audio_Clip_Ref openSound, closeSound, warningSound, licenseSound;
 
   // Render scale of a rendering step; any step outside the table is full size.

@@ -2,6 +2,7 @@
 // The menu panel with the selected mission's progress: cleared or not, the
 // six achievements, how often each was earned, and the best hit rate and
 // longest shot. It only reads the mission's record, when it opens.
+#include <functional>
 #include <string>
 
 #include "platform/audio/audio_clip.h"
@@ -20,6 +21,7 @@ struct Scene_Record;
 class Menu_Scoreboard_CS : public Behaviour {
  public:
   Ref<Image> backgroundImage;
+  Ref<Text> titleText;  // optional: the mission's title, in the game's language
   Ref<Text> clearedNameText, noContinueNameText, noBoostNameText, noReticleNameText, noRadarNameText,
       hitRateNameText, shotDistNameText;
   Ref<Text> clearedValueText, noContinueValueText, noBoostValueText, noReticleValueText, noRadarValueText,
@@ -30,6 +32,8 @@ class Menu_Scoreboard_CS : public Behaviour {
   Vec4 achievementsSuccessColor{1.0f, 0.86f, 0.35f, 1.0f};
   Vec4 achievementsYetColor{0.62f, 0.66f, 0.72f, 1.0f};
   Audio_Clip_Ref closeButtonSound;
+  // The scene's way back once the panel has closed (the mission selector).
+  std::function<void()> onClosed;
 
   // Fills the panel in for the mission General_Settings_CS::Selected_Scene_Name
   // and shows it. A mission with no record yet shows as never played.
