@@ -1,6 +1,7 @@
 #include "app/runner/game_trace_fields.h"
 
 #include "app/runner/game_trace_guns.h"
+#include "app/runner/game_trace_options.h"
 #include "app/runner/game_trace_sortie.h"
 #include "app/runner/game_trace_menu.h"
 #include "app/runner/trace_fields.h"
@@ -83,6 +84,7 @@ void Register_Game_Trace_Fields() {
   Trace_Fields::Add("seaProps", Sea_Prop_Fields);
   Trace_Fields::Add("menu", Menu_Fields);
   Register_Result_Trace_Fields();
+  Trace_Fields::Add("options", Options_Field);
 }
 
 }  // namespace sortie::runner

@@ -5,6 +5,7 @@
 #include "content/hud/continue_window.h"
 #include "content/hud/mission_hud.h"
 #include "content/hud/mission_result.h"
+#include "content/menu/options_window.h"
 #include "content/sounds/sound_effects.h"
 #include "content/player/camera_rig.h"
 #include "content/presentation/presentation.h"
@@ -83,6 +84,7 @@ void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings) {
   Build_Camera_Rig(scene, hud.viewIndicator);
   Add_Player(scene, settings);
   Add_Mission_Presentation(scene);
+  Build_Options_Window(scene);  // last: it finds the radar, reticle and frame counter it switches
 }
 
 }  // namespace sortie::content

@@ -1,0 +1,24 @@
+#pragma once
+// The options window of a scene, with the button that opens it: a gear in
+// the top-left corner of the screen, on a canvas of its own (laid out for a
+// phone in landscape, both languages). Build it after the scene's HUD, so it
+// finds the radar, the reticle and the frame counter it switches.
+//
+// Stable object names for scripted clicks: "Options_Button", "Close_Button",
+// "Back_To_Menu_Button" (shown only where a player spawner is, i.e. in a
+// mission), "Warning_Button" / "Warning_Close_Button", "License_Button" /
+// "License_Close_Button", and one toggle each: "Rendering_Toggle_0" ..
+// "Rendering_Toggle_3", "Sea_Quality_Toggle_0", "Sea_Quality_Toggle_1",
+// "Reticle_Toggle", "Radar_Toggle", "Invert_Pitch_Toggle",
+// "Novice_Mode_Toggle", "BGM_Toggle", "Sound_Toggle", "FPS_Toggle".
+#include "platform/scene/scene.h"
+
+namespace sortie {
+class Option_Manager_CS;
+}
+
+namespace sortie::content {
+
+Option_Manager_CS& Build_Options_Window(Scene& scene);
+
+}  // namespace sortie::content
