@@ -5,8 +5,10 @@
 #include "game/hud/fps_counter.h"
 #include "game/hud/radar_control.h"
 #include "game/menu/option_manager.h"
+#include "game/presentation/scene_open.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
+#include "platform/log/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
@@ -34,9 +36,12 @@ const Vec4 kText_Colour{1, 1, 1, 0.95f};
 // mission, so time runs again first. This is the one place the scene
 // opener's fade takes over once it is in the build.
 void Open_Menu_Scene(Game_Object& button) {
-  (void)button;
-  Time::Set_Time_Scale(1);
-  Scene_Manager::Load_Scene(1);
+  const auto& list = Scene_Manager::Build_List();
+  if (list.size() < 2) {
+    Log::Error("Option_Manager_CS: the build list has no menu at position 1 to go back to.");
+    return;
+  }
+  Scene_Open_CS::Open_From(button, list[1]);
 }
 
 // A panel of the window, centred; its children are placed from its top-left.

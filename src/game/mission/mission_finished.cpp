@@ -7,6 +7,8 @@
 #include "game/core/data_save_manager.h"
 #include "game/core/general_settings.h"
 #include "game/mission/number_text.h"
+#include "game/presentation/scene_open.h"
+#include "game/presentation/sound_manager.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
@@ -337,24 +339,28 @@ void Mission_Finished_CS::Next_Button_Pressed() {
 void Mission_Finished_CS::Back_Button_Pressed() { Open_Scene(true); }
 void Mission_Finished_CS::Retry_Button_Pressed() { Open_Scene(false); }
 
-// The one way out of the result; the scene opener with its fade takes over
-// here once the game has it.
+// The one way out of the result, behind the scene opener's fade-out.
 void Mission_Finished_CS::Open_Scene(bool toMenu) {
   if (phase != Phase::Done || leaving) return;
   leaving = true;
   for (Button* button : gameObject().Get_Components_In_Children<Button>(true)) button->interactable = false;
-  if (!toMenu) {
-    Scene_Manager::Load_Scene(gameObject().scene().Name());
-  } else if (Scene_Manager::Has(menuSceneName)) {
-    Scene_Manager::Load_Scene(menuSceneName);
-  } else {
-    Scene_Manager::Load_Scene(menuSceneIndex);
+  const auto& list = Scene_Manager::Build_List();
+  std::string target = gameObject().scene().Name();
+  if (toMenu) {
+    target = Scene_Manager::Has(menuSceneName) ? menuSceneName
+             : menuSceneIndex >= 0 && menuSceneIndex < int(list.size()) ? list[size_t(menuSceneIndex)]
+                                                                        : std::string();
   }
+  Scene_Open_CS::Open_From(gameObject(), target);
 }
 
 // The completion or failure piece; the sound manager's cross-fade takes over
 // here once the game has it.
 void Mission_Finished_CS::Switch_Music(bool isCompleted) {
+  if (Sound_Manager_CS* music = Sound_Manager_CS::Instance.Get()) {
+    music->Switch_BGM(isCompleted);  // a cross-fade from the mission's music
+    return;
+  }
   const Audio_Clip_Ref& piece = isCompleted ? completedMusic : failedMusic;
   if (!musicSource || !piece) return;
   musicSource->clip = piece;

@@ -96,7 +96,7 @@ class Mission_Finished_CS : public Behaviour {
   Vec4 achievementsYetColor{0.45f, 0.5f, 0.58f, 1.0f};
   Vec4 completedBgColor{0.32f, 0.24f, 0.06f, 0.92f};
 
-  // The music of the result, until the scene's sound manager plays it.
+  // The music of the result in a scene without a sound manager.
   Ref<Audio_Source> musicSource;
   Audio_Clip_Ref completedMusic, failedMusic;
 

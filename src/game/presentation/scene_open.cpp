@@ -44,6 +44,15 @@ void Scene_Open_CS::Open_Scene(bool useFade) {
   fader->Start_Routine(Load_Scene(target, fader));
 }
 
+bool Scene_Open_CS::Open_From(Game_Object& button, const std::string& sceneName) {
+  Scene_Open_CS* opener = button.Get_Component<Scene_Open_CS>();
+  if (!opener) opener = &button.Add_Component<Scene_Open_CS>();
+  if (opener->opening) return false;
+  opener->Scene_Name = sceneName;
+  opener->Open_Scene(true);
+  return opener->opening;
+}
+
 void Scene_Open_CS::Disable_Controls() {
   Button* own = gameObject().Get_Component<Button>();
   Scene& scene = gameObject().scene();

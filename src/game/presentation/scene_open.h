@@ -12,6 +12,7 @@
 
 namespace sortie {
 
+class Game_Object;
 class UI_Fade_Control_CS;
 
 class Scene_Open_CS : public Behaviour {
@@ -24,6 +25,11 @@ class Scene_Open_CS : public Behaviour {
   void Open_Scene(bool useFade);
 
   bool Is_Opening() const { return opening; }
+
+  // Opens `sceneName` from a button made in code (menus, the result, the
+  // options): the button's object gets its opener on first use. False when
+  // the name is unknown or an opening is already under way.
+  static bool Open_From(Game_Object& button, const std::string& sceneName);
 
  private:
   void Disable_Controls();

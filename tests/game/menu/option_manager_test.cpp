@@ -378,7 +378,7 @@ TEST_F(Option_Manager_Test, No_Refund_Once_The_Sortie_Has_Ended) {
   Click("Warning_Button");
   Click("Back_To_Menu_Button");
   EXPECT_EQ(S::Current_Score_Record.Total_Points, charged);
-  world.Step();
+  world.Advance_Seconds(1.1);  // behind the fade-out
   EXPECT_EQ(Scene_Manager::Active_Scene_Index(), 1) << "the way back is still open";
 }
 

@@ -96,7 +96,7 @@ TEST_P(Mission_01_Result, Shows_The_Result_Pays_And_Leaves_For_The_Menu) {
   EXPECT_EQ(line["records"]["Scene_Record"]["Cleared_Times"], 1);
 
   Click("Menu_Button");
-  world.Step();
+  world.Advance_Seconds(1.1);  // behind the fade-out
   EXPECT_EQ(Scene_Manager::Active_Scene_Name(), "Menu");
   EXPECT_EQ(General_Settings_CS::Current_Score_Record.Total_Points, 1000 + paid);
   EXPECT_TRUE(world.Error_Lines().empty());
