@@ -2,20 +2,27 @@
 
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_views.h"
+#include "content/menu/options_window.h"
+#include "content/menu/scoreboard_panel.h"
+#include "content/music/music.h"
 #include "content/player/aircraft_list.h"
+#include "content/presentation/presentation.h"
 #include "content/scenes/mission_list.h"
 #include "content/scenes/sky_and_sea.h"
 #include "game/menu/scene_selector.h"
+#include "game/menu/scoreboard.h"
 
 namespace sortie::content {
 
 std::function<void()> Menu_Scoreboard_Hook(Scene& scene, std::function<void()> backToMissions) {
-  (void)scene;
-  (void)backToMissions;
-  return {};
+  Ref<Menu_Scoreboard_CS> scoreboard = Build_Scoreboard_Panel(scene);
+  scoreboard->onClosed = std::move(backToMissions);
+  return [scoreboard] {
+    if (scoreboard) scoreboard->Open_Scoreboard();
+  };
 }
 
-void Menu_Options_Hook(Scene& scene) { (void)scene; }
+void Menu_Options_Hook(Scene& scene) { Build_Options_Window(scene); }
 
 void Build_Menu(Scene& scene) {
   Add_Sky_And_Sea(scene);
@@ -30,6 +37,8 @@ void Build_Menu(Scene& scene) {
       menu::Build_Menu_Panels(scene, Mission_List(), Aircraft_List(), views, std::move(openScoreboard));
   *missions = panels.scenes;
   Menu_Options_Hook(scene);
+  Add_Scene_Fader(scene);
+  Add_Sound_Manager(scene, Menu_Music());
 }
 
 }  // namespace sortie::content

@@ -32,7 +32,7 @@ TEST(Menu_Scene_Test, Clicks_Lead_From_Loading_Through_The_Menu_Into_The_First_M
                        R"({"t": 1.2, "click": "Play_Button"})" "\n";
   const std::string trace = testing::TempDir() + "menu_flow_trace.jsonl";
   runner::Runner_Options options;
-  options.seconds = 1.5;
+  options.seconds = 2.5;  // Play opens the mission behind a one-second fade-out
   options.inputFile = input;
   options.traceFile = trace;
   testing::internal::CaptureStdout();
