@@ -1,5 +1,6 @@
 #include "content/bullets/bullets.h"
 #include "content/effects/effects.h"
+#include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "platform/audio/audio_source.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 // Heard where it happens; the effect's own removal ends it.
 void Add_Sound(Game_Object& root, Audio_Clip_Ref clip, float volume) {
-  auto& source = root.Add_Component<Audio_Source>();
+  auto& source = Add_Effect_Source(root);
   source.clip = std::move(clip);
   source.volume = volume;
   source.spatialBlend = 1;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/hud/hud_widgets.h"
+#include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/mission/continue_manager.h"
 #include "platform/animation/animation.h"
@@ -77,7 +78,7 @@ Continue_Manager_CS& Build_Continue_Window(Scene& scene, const std::vector<Canva
   Canvas& canvas = root.Add_Component<Canvas>();
   canvas.sortOrder = 10;  // over the HUD
   canvas.matchWidthOrHeight = 1;
-  Audio_Source& sounds = root.Add_Component<Audio_Source>();
+  Audio_Source& sounds = Add_Effect_Source(root);
   sounds.playOnAwake = false;
   auto& window = root.Add_Component<Continue_Manager_CS>();
   for (Canvas* hud : hudCanvases)

@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_widgets.h"
 #include "content/hud/radar_marks.h"
+#include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/hud/barrel_indicator.h"
 #include "game/hud/boost_indicator.h"
@@ -105,7 +106,7 @@ void Add_Barrel_Gauge(Scene& scene, Transform& canvas) {
   indicator.labelOverHeatingColor = kWarning_Colour;
   Game_Object& notice = Rect_Object(scene, "Over_Heating_Text", canvas, Vec2(0.5f, 0.7f), Vec2(600, 60), Vec2(0));
   indicator.overHeatingText = Add_Label(notice, "OVERHEAT", "オーバーヒート", 40, Text_Anchor::Middle_Center, kWarning_Colour);
-  Audio_Source& alarm = gauge.Add_Component<Audio_Source>();
+  Audio_Source& alarm = Add_Effect_Source(gauge);
   alarm.playOnAwake = false;
   indicator.overHeatingSound = Overheat_Alarm_Sound();
 }

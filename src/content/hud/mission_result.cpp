@@ -4,6 +4,7 @@
 
 #include "content/hud/hud_widgets.h"
 #include "content/music/music.h"
+#include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/mission/mission_finished.h"
 #include "platform/animation/animation.h"
@@ -217,9 +218,7 @@ Mission_Finished_CS& Build_Mission_Result(Scene& scene, const std::vector<Canvas
   Canvas& canvas = root.Add_Component<Canvas>();
   canvas.sortOrder = 20;  // over the HUD and the continue window
   canvas.matchWidthOrHeight = 1;
-  Audio_Source& sounds = root.Add_Component<Audio_Source>();
-  sounds.playOnAwake = false;
-  if (const auto& mixer = Audio_Mixer::Main()) sounds.outputGroup = mixer->Find_Group("SE");
+  Add_Effect_Source(root).playOnAwake = false;
   auto& result = root.Add_Component<Mission_Finished_CS>();
   for (Canvas* hud : hudCanvases)
     if (hud) result.disabledCanvases.emplace_back(*hud);

@@ -1,6 +1,7 @@
 #include "content/menu/menu_widgets.h"
 
 #include "content/hud/hud_widgets.h"
+#include "content/sounds/effect_source.h"
 #include "game/menu/switch_language.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
@@ -18,7 +19,7 @@ Canvas& Add_Panel_Canvas(Scene& scene, const char* name, int sortOrder) {
   Canvas& canvas = root.Add_Component<Canvas>();
   canvas.sortOrder = sortOrder;
   canvas.matchWidthOrHeight = 1;  // a landscape phone: fit the height
-  root.Add_Component<Audio_Source>().playOnAwake = false;
+  Add_Effect_Source(root).playOnAwake = false;
   return canvas;
 }
 

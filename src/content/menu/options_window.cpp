@@ -1,6 +1,7 @@
 #include "content/menu/options_window.h"
 
 #include "content/hud/hud_widgets.h"
+#include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/hud/fps_counter.h"
 #include "game/hud/radar_control.h"
@@ -251,9 +252,7 @@ Option_Manager_CS& Build_Options_Window(Scene& scene) {
   Canvas& canvas = root.Add_Component<Canvas>();
   canvas.sortOrder = 20;  // over the HUD and the continue window
   canvas.matchWidthOrHeight = 1;
-  Audio_Source& sounds = root.Add_Component<Audio_Source>();
-  sounds.playOnAwake = false;
-  sounds.outputGroup = Audio_Mixer::Main()->Find_Group("SE");
+  Add_Effect_Source(root).playOnAwake = false;
   auto& window = root.Add_Component<Option_Manager_CS>();
   window.openSound = Window_Open_Sound();
   window.closeSound = UI_Back_Sound();

@@ -1,6 +1,7 @@
 #include "content/menu/scoreboard_panel.h"
 
 #include "content/hud/hud_widgets.h"
+#include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/menu/scoreboard.h"
 #include "platform/audio/audio_mixer.h"
@@ -58,9 +59,7 @@ Menu_Scoreboard_CS& Build_Scoreboard_Panel(Scene& scene) {
   Canvas& canvas = root.Add_Component<Canvas>();
   canvas.sortOrder = 12;  // over the mission selector
   canvas.matchWidthOrHeight = 1;
-  Audio_Source& sounds = root.Add_Component<Audio_Source>();
-  sounds.playOnAwake = false;
-  sounds.outputGroup = Audio_Mixer::Main()->Find_Group("SE");
+  Add_Effect_Source(root).playOnAwake = false;
   auto& board = root.Add_Component<Menu_Scoreboard_CS>();
   board.closeButtonSound = UI_Back_Sound();
 

@@ -1,5 +1,6 @@
 #include "content/player/camera_rig.h"
 
+#include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/player/camera_control.h"
 #include "platform/audio/audio_listener.h"
@@ -13,7 +14,7 @@ namespace sortie::content {
 
 Game_Object& Build_Camera_Rig(Scene& scene, Image* viewIndicator) {
   Game_Object& rig = scene.Create_Object("Camera_Rig");
-  Audio_Source& nearMiss = rig.Add_Component<Audio_Source>();
+  Audio_Source& nearMiss = Add_Effect_Source(rig);
   nearMiss.playOnAwake = false;
   rig.Add_Component<Post_Processing_Volume>().vignette.smoothness = 0.45f;
   auto& control = rig.Add_Component<Player_Camera_Control_CS>();

@@ -2,6 +2,7 @@
 
 #include "content/bullets/bullets.h"
 #include "content/effects/effects.h"
+#include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/player/fire_control.h"
 #include "platform/audio/audio_source.h"
@@ -19,7 +20,7 @@ Player_Fire_Control_CS& Add_Guns(Game_Object& aircraft, bool homing) {
     point.transform.Set_Local_Position(Vec3(side * 1.7f, -0.1f, 2.4f));
     guns.firePointTranforms.push_back(point.transform);
   }
-  Audio_Source& gunSound = scene.Create_Object("Gun_Sound", &aircraft.transform).Add_Component<Audio_Source>();
+  Audio_Source& gunSound = Add_Effect_Source(scene.Create_Object("Gun_Sound", &aircraft.transform));
   gunSound.playOnAwake = false;
   guns.fireAudioSource = gunSound;
   guns.audioClip = Gun_Sound();

@@ -1,6 +1,7 @@
 #include "content/player/player_aircraft.h"
 
 #include "content/effects/effects.h"
+#include "content/sounds/effect_source.h"
 #include "game/core/layers.h"
 #include "content/meshes/aircraft_meshes.h"
 #include "content/meshes/models.h"
@@ -41,7 +42,7 @@ void Add_Afterburner(Game_Object& root, Player_Flying_Control_CS& flight) {
 }
 
 void Add_Engine_Sound(Game_Object& root, Player_Flying_Control_CS& flight) {
-  Audio_Source& engine = root.Add_Component<Audio_Source>();
+  Audio_Source& engine = Add_Effect_Source(root);
   engine.clip = Engine_Loop_Sound();
   engine.loop = true;
   engine.volume = 0.5f;

@@ -6,6 +6,7 @@
 #include "content/hud/mission_hud.h"
 #include "content/hud/mission_result.h"
 #include "content/menu/options_window.h"
+#include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "content/player/camera_rig.h"
 #include "content/presentation/presentation.h"
@@ -40,7 +41,7 @@ Score_Manager_CS& Add_Score_Manager(Game_Object& owner, const Mission_HUD& hud) 
   score.messageAnimation = *hud.messageAnimation;
   score.finishedText = *hud.finishedText;
   score.scoredSound = Scored_Sound();
-  owner.Add_Component<Audio_Source>().playOnAwake = false;
+  Add_Effect_Source(owner).playOnAwake = false;
   return score;
 }
 
