@@ -86,8 +86,9 @@ class Aabb_Tree {
   // to go on, a smaller one to clip the segment at a hit already found (the
   // subtrees beyond it are then never opened), a negative one to stop.
   template <class Visit>
-  void Segment_Query(Vec3 p, Vec3 d, float radius, Visit&& visit, float maxFraction = 1.0f) const {
-    if (root == kNull) return;
+  void Segment_Query(Vec3 p, Vec3 d, float radius, Visit&& visit, float maxFraction = 1.0f,
+                     uint32_t layerMask = ~0u) const {
+    if (root == kNull || !(nodes[root].layers & layerMask)) return;
     const Vec3 inverse = Safe_Inverse(d);
     const Vec3 grow(radius);
     float enter;
@@ -106,8 +107,11 @@ class Aabb_Tree {
         continue;
       }
       float t1 = 0.0f, t2 = 0.0f;
-      const bool hit1 = Segment_Hits_Aabb(Grown(nodes[n.child1].box, grow), p, inverse, maxFraction, t1);
-      const bool hit2 = Segment_Hits_Aabb(Grown(nodes[n.child2].box, grow), p, inverse, maxFraction, t2);
+      // Subtrees with no layer of the mask are never opened.
+      const bool hit1 = (nodes[n.child1].layers & layerMask) &&
+                        Segment_Hits_Aabb(Grown(nodes[n.child1].box, grow), p, inverse, maxFraction, t1);
+      const bool hit2 = (nodes[n.child2].layers & layerMask) &&
+                        Segment_Hits_Aabb(Grown(nodes[n.child2].box, grow), p, inverse, maxFraction, t2);
       if (hit1 && hit2) {
         if (t1 <= t2) {
           stack.Push(n.child2, t2);

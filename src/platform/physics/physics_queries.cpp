@@ -34,6 +34,12 @@ void Physics_World::Sync_Transforms() {
   for (Collider_Entry& e : entries) {
     if (!e.collider || Is_Going(*e.collider)) continue;
     const World_Shape now = e.collider->Current_Shape();
+    // Queries leave out subtrees by their layer bits: an object that changed
+    // layer since the last step is filed under its new one.
+    if (const int layer = e.collider->Layer() & 31; layer != e.layer) {
+      e.layer = layer;
+      Tree_Of(e.tree).Set_Layers(e.proxy, 1u << layer);
+    }
     // Expect about as much motion again as since the last step.
     if (e.tree == Motion::Dynamic)
       Tree_Of(e.tree).Set_Box(e.proxy, Bounds_Of(now));
@@ -69,7 +75,8 @@ bool Physics_World::Cast(Vec3 from, Vec3 displacement, float radius, int32_t lay
     }
     return std::min(maxFraction, bestT);
   };
-  for (const Aabb_Tree& t : trees) t.Segment_Query(from, displacement, radius, visit, std::min(1.0f, bestT));
+  for (const Aabb_Tree& t : trees)
+    t.Segment_Query(from, displacement, radius, visit, std::min(1.0f, bestT), uint32_t(layerMask));
   if (!best) return false;
   Fill_Hit(*best, bestResult, length, hit);
   return true;
@@ -95,7 +102,7 @@ void Physics_World::Cast_All(Vec3 from, Vec3 displacement, float radius, int32_t
     found.emplace_back(e.serial, hit);
     return maxFraction;
   };
-  for (const Aabb_Tree& t : trees) t.Segment_Query(from, displacement, radius, visit);
+  for (const Aabb_Tree& t : trees) t.Segment_Query(from, displacement, radius, visit, 1.0f, uint32_t(layerMask));
   std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
     return x.second.distance != y.second.distance ? x.second.distance < y.second.distance : x.first < y.first;
   });

@@ -192,6 +192,29 @@ TEST_F(Queries, AMovedColliderIsFoundWhereItWentFromTheNextFrameOrAfterASync) {
   EXPECT_TRUE(Physics::Linecast({-300, 0, 0}, {-300, 0, 50}));
 }
 
+// Casts skip subtrees by the layers filed in them, so a collider that
+// changes layer between steps must be found under its new one, not the old.
+TEST_F(Queries, AColliderThatChangedLayerIsCastAgainstUnderItsNewLayer) {
+  Ref<Game_Object> box;
+  world.Load([&](Scene& s) {
+    box = Make_Box(s, "box", {0, 0, 10});
+    box->layer = 11;
+    for (int i = 0; i < 12; ++i) Make_Box(s, "other", {float(i) * 20 - 120, 0, 40});
+  });
+  world.Step();
+  const int32_t layer11 = int32_t(1) << 11, layer3 = int32_t(1) << 3;
+  EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 20}, layer11));
+  EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 20}, layer3));
+  // Like a move, it shows after a sync (or from the next frame), without a step.
+  box->layer = 3;
+  Physics::Sync_Transforms();
+  EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 20}, layer3));
+  EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 20}, layer11));
+  box->layer = 11;
+  world.Step();
+  EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 20}, layer11));
+}
+
 TEST_F(Queries, SegmentCastAllGivesOneHitPerColliderNearestFirst) {
   world.Load([](Scene& s) {
     Make_Box(s, "c", {0, 0, 30});
