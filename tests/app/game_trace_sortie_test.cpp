@@ -98,5 +98,19 @@ TEST_F(Game_Trace_Sortie, Shows_The_Guns_The_Pilots_The_Reticle_And_The_Seas) {
   EXPECT_TRUE(oneSeaShown) << line["seaProps"].dump();
 }
 
+TEST_F(Game_Trace_Sortie, Shows_The_Fade_In_And_The_Mission_Music) {
+  world.Load(content::Build_Mission_01, "Mission_01");
+  world.Step();
+  auto line = Line();
+  EXPECT_EQ(line["fade"], 1.0) << "the first frame is covered";
+  EXPECT_EQ(line["audio"]["listenerVolume"], 0.0);
+  world.Advance_Seconds(1.2);
+  line = Line();
+  EXPECT_EQ(line["fade"], 0.0);
+  EXPECT_EQ(line["audio"]["listenerVolume"], 1.0);
+  EXPECT_EQ(line["audio"]["music"]["clip"], "Mission_Music");
+  EXPECT_EQ(line["audio"]["BGM"], 0.0);
+}
+
 }  // namespace
 }  // namespace sortie::test

@@ -1,6 +1,7 @@
 #include "app/runner/game_trace_fields.h"
 
 #include "app/runner/game_trace_guns.h"
+#include "app/runner/game_trace_presentation.h"
 #include "app/runner/game_trace_options.h"
 #include "app/runner/game_trace_sortie.h"
 #include "app/runner/game_trace_menu.h"
@@ -82,6 +83,8 @@ void Register_Game_Trace_Fields() {
   Trace_Fields::Add("reticle", Reticle_Field);
   Trace_Fields::Add("lockMarker", Lock_Marker_Field);
   Trace_Fields::Add("seaProps", Sea_Prop_Fields);
+  Trace_Fields::Add("fade", Fade_Field);
+  Trace_Fields::Add("audio", Audio_Fields);
   Trace_Fields::Add("menu", Menu_Fields);
   Register_Result_Trace_Fields();
   Trace_Fields::Add("options", Options_Field);

@@ -228,13 +228,12 @@ void Build_License_Panel(Scene& scene, Transform& canvas, Manager& window) {
 }
 
 // A gear: a many-pointed star with a hole, on a disc that takes the touch.
-void Build_Options_Button(Scene& scene, Manager& window) {
+void Build_Options_Button(Scene& scene, Manager& window, Options_Button_Place place) {
   Game_Object& root = scene.Create_Object("Options_Button_Canvas");
   Canvas& canvas = root.Add_Component<Canvas>();
   canvas.sortOrder = 5;  // over the HUD, under the windows
   canvas.matchWidthOrHeight = 1;
-  // Top left, just right of the gauges, clear of the countdown in the middle.
-  Game_Object& o = Rect_Object(scene, "Options_Button", root.transform, Vec2(0, 1), Vec2(68), Vec2(296, -16));
+  Game_Object& o = Rect_Object(scene, "Options_Button", root.transform, place.corner, Vec2(68), place.offset);
   Add_Image(o, Image_Shape::Circle, Vec4(0.10f, 0.14f, 0.20f, 0.45f)).raycastTarget = true;
   Image& gear = Add_Image(Rect_Object(scene, "Gear", o.transform, Vec2(0.5f), Vec2(48), Vec2(0)), Image_Shape::Star,
                           Vec4(0.88f, 0.93f, 1.0f, 0.9f));
@@ -247,7 +246,7 @@ void Build_Options_Button(Scene& scene, Manager& window) {
 
 }  // namespace
 
-Option_Manager_CS& Build_Options_Window(Scene& scene) {
+Option_Manager_CS& Build_Options_Window(Scene& scene, Options_Button_Place place) {
   Game_Object& root = scene.Create_Object("Options_Canvas");
   Canvas& canvas = root.Add_Component<Canvas>();
   canvas.sortOrder = 20;  // over the HUD and the continue window
@@ -265,7 +264,7 @@ Option_Manager_CS& Build_Options_Window(Scene& scene) {
   Build_Option_Panel(scene, root.transform, window);
   Build_Warning_Panel(scene, root.transform, window);
   Build_License_Panel(scene, root.transform, window);
-  Build_Options_Button(scene, window);
+  Build_Options_Button(scene, window, place);
 
   // What this scene has of what the options switch; a menu has none of it.
   if (auto* radar = scene.Find_Object_Of_Type<Radar_Control_CS>(true)) window.radarObject = radar->gameObject();

@@ -11,6 +11,7 @@
 // "Rendering_Toggle_3", "Sea_Quality_Toggle_0", "Sea_Quality_Toggle_1",
 // "Reticle_Toggle", "Radar_Toggle", "Invert_Pitch_Toggle",
 // "Novice_Mode_Toggle", "BGM_Toggle", "Sound_Toggle", "FPS_Toggle".
+#include "platform/math/types.h"
 #include "platform/scene/scene.h"
 
 namespace sortie {
@@ -19,6 +20,13 @@ class Option_Manager_CS;
 
 namespace sortie::content {
 
-Option_Manager_CS& Build_Options_Window(Scene& scene);
+// Where the gear sits: a corner of the screen (0..1 each) and an offset from
+// it in canvas units. The default clears a mission's gauges and countdown.
+struct Options_Button_Place {
+  Vec2 corner{0, 1};
+  Vec2 offset{296, -16};
+};
+
+Option_Manager_CS& Build_Options_Window(Scene& scene, Options_Button_Place place = {});
 
 }  // namespace sortie::content

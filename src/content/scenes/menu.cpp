@@ -22,7 +22,8 @@ std::function<void()> Menu_Scoreboard_Hook(Scene& scene, std::function<void()> b
   };
 }
 
-void Menu_Options_Hook(Scene& scene) { Build_Options_Window(scene); }
+// The gear sits beside the link button, clear of the mission panel.
+void Menu_Options_Hook(Scene& scene) { Build_Options_Window(scene, {Vec2(0, 0), Vec2(252, 30)}); }
 
 void Build_Menu(Scene& scene) {
   Add_Sky_And_Sea(scene);
