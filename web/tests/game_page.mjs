@@ -34,7 +34,9 @@ export async function Wait_For_State(page, test, what, timeoutMs = 10000) {
     if (test(state)) return state;
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
   }
-  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify({ ...state, log: undefined })}`);
+  // The mission's long lists would bury what the test waited on.
+  const shown = { ...state, log: undefined, enemies: undefined, radar: undefined, seaProps: undefined };
+  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(shown)}`);
 }
 
 // Waits until the game has run `frames` more frames.
@@ -53,4 +55,27 @@ export function Control(state, name) {
   const control = state.controls.find((c) => c.name === name);
   if (!control) throw new Error(`no control '${name}' in scene ${state.scene}`);
   return control;
+}
+
+// The button or toggle of that object name drawn on top now (names repeat
+// across panels), or undefined.
+export function Button(state, name) {
+  return state.buttons.findLast((b) => b.name === name);
+}
+
+// Waits until the button of that name is shown and takes a touch, then taps
+// its centre with a finger; resolves to the state it was tapped in.
+export async function Tap_Button(page, name, timeoutMs = 30000) {
+  const state = await Wait_For_State(page, (s) => Button(s, name)?.interactable, `'${name}' to take a touch`, timeoutMs);
+  const { x, y } = Css_Point(state, Button(state, name).center);
+  await page.touchscreen.tap(x, y);
+  return state;
+}
+
+// Reloads the page and waits for the game's first frame again.
+export async function Reload_Game(page) {
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.sortie, null, { timeout: 30000 });
+  const outcome = await page.evaluate(() => document.body.dataset.sortie);
+  if (outcome !== 'running') throw new Error(`the game did not start again after the reload: ${outcome}`);
 }

@@ -20,7 +20,8 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const buildFolder = path.resolve(process.env.SORTIE_WEB_BUILD || path.join(here, '..', '..', 'build-web'));
 
 let server, browser;
-let defaultScene;  // what the page opens when it names no scene
+// The flight controls live in a mission; the page alone opens the menu.
+const kMission = '?scene=Mission_01';
 
 before(async () => {
   for (const file of ['index.html', 'sortie.js', 'sortie.wasm', 'sortie.data'])
@@ -62,13 +63,12 @@ describe('the game page', () => {
   let context, page;
   before(async () => {
     context = await browser.newContext({ viewport: kViewport, hasTouch: true, locale: 'en-US' });
-    page = await Open_Game(context, server.url);
+    page = await Open_Game(context, server.url, kMission);
   });
   after(async () => context?.close());
 
-  test('loads the default scene and draws it on the whole canvas', async () => {
+  test('loads a mission and draws it on the whole canvas', async () => {
     const state = await Wait_Frames(page, 20);
-    defaultScene = state.scene;
     assert.deepEqual([state.screen.width, state.screen.height], [kViewport.width, kViewport.height]);
     const picture = Decode_Png(await page.screenshot());
     const spread = Colour_Spread(picture);
@@ -185,7 +185,7 @@ describe('the browser around the game', () => {
   test('a high-DPI screen gets a canvas of device pixels, and touches land where they are', async () => {
     const context = await browser.newContext({ viewport: { width: 800, height: 450 }, deviceScaleFactor: 2, hasTouch: true });
     try {
-      const page = await Open_Game(context, server.url);
+      const page = await Open_Game(context, server.url, kMission);
       const state = await Game_State(page);
       assert.deepEqual([state.screen.width, state.screen.height, state.screen.dpiScale], [1600, 900, 2]);
       const cdp = await context.newCDPSession(page);
@@ -211,7 +211,7 @@ describe('the browser around the game', () => {
         window.testPads = [window.testPad, null, null, null];
         navigator.getGamepads = () => window.testPads;
       });
-      const page = await Open_Game(context, server.url);
+      const page = await Open_Game(context, server.url, kMission);
       await page.evaluate(() => {
         testPad.axes[0] = 1;
         testPad.buttons[0] = { pressed: true, value: 1 };
@@ -274,14 +274,13 @@ describe('the page settings', () => {
     }
   });
 
-  test('?scene= opens that scene; an unknown one opens the default with an error line', async () => {
+  test('?scene= opens that scene; an unknown one takes the default way into the menu with an error line', async () => {
     const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
     try {
       let page = await Open_Game(context, server.url, '?scene=Demo');
       assert.equal((await Game_State(page)).scene, 'Demo');
       page = await Open_Game(context, server.url, '?scene=No_Such_Scene');
-      const state = await Game_State(page);
-      assert.equal(state.scene, defaultScene);
+      const state = await Wait_For_State(page, (s) => s.scene === 'Menu', 'the menu');
       assert.ok(page.consoleLines.some((l) => l.type === 'error' && l.text.includes("'No_Such_Scene'")));
       assert.deepEqual([state.screen.width, state.screen.height], [640, 360]);
     } finally {

@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/runner/game_trace_fields.h"
+#include "app/runner/trace_fields.h"
+#include "app/runner/ui_trace_fields.h"
 #include "platform/backend/web/web_visibility.h"
 #include "platform/input/pointer_input.h"
 #include "platform/log/log.h"
@@ -18,6 +21,8 @@
 #include "platform/system/device.h"
 #include "platform/system/screen.h"
 #include "platform/time/time.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/pointer_trigger.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_system.h"
@@ -95,6 +100,48 @@ Json Controls(const Scene& scene) {
   return out;
 }
 
+// The buttons and toggles drawn now, in drawing order (the last of a name is
+// on top), with the ones switched off too: a test taps them by object name.
+void Collect_Buttons(const Transform& parent, Json& out) {
+  for (Transform* child : parent.Children()) {
+    const Game_Object& object = child->gameObject();
+    if (!object.Active_In_Hierarchy() || object.Is_Pending_Destroy()) continue;
+    if (const Canvas* nested = object.Get_Component<Canvas>(); nested && !nested->Is_Enabled()) continue;
+    for (const Selectable* control : object.Get_Components<Selectable>()) {
+      if (!control->Is_Active_And_Enabled()) continue;
+      Json b = {{"name", object.name}};
+      b.update(Screen_Box(*child));
+      b["interactable"] = control->Is_Interactable();
+      if (const auto* toggle = dynamic_cast<const Toggle*>(control)) b["isOn"] = toggle->Is_On();
+      out.push_back(std::move(b));
+    }
+    Collect_Buttons(*child, out);
+  }
+}
+
+Json Buttons(const Scene& scene) {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : scene.Find_Objects_Of_Type<Canvas>())
+    if (c->Is_Active_And_Enabled() && c->Is_Root()) roots.push_back(c);
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  Json out = Json::array();
+  for (const Canvas* canvas : roots) Collect_Buttons(canvas->transform(), out);
+  return out;
+}
+
+// The game's own fields, read as the headless runner's trace reads them
+// (menu, options, records, result, ui, ...), so a browser test and a trace
+// speak of the same things by the same names.
+void Write_Game_Fields(Json& state) {
+  static const bool registered = [] {
+    runner::Register_Game_Trace_Fields();
+    runner::Register_UI_Trace_Fields();
+    return true;
+  }();
+  (void)registered;
+  runner::Trace_Fields::Write(state);
+}
+
 Json Recent_Log() {
   const std::vector<Log_Line>& lines = Log::Lines();
   Json out = Json::array();
@@ -144,11 +191,13 @@ EMSCRIPTEN_KEEPALIVE const char* sortie_state() {
       {"pointersDown", Pointer_Input::Down_Count()},
       {"sticks", web::Sticks(scene)},
       {"controls", web::Controls(scene)},
+      {"buttons", web::Buttons(scene)},
       {"frameWorkMs", web::Mean_Work_Ms()},
       {"render", web::Render_Counts()},
       {"logTotal", Log::Total_Written()},
       {"log", web::Recent_Log()},
   };
+  web::Write_Game_Fields(state);
   text = state.dump(-1, ' ', false, web::Json::error_handler_t::replace);  // a log line may hold broken UTF-8
   return text.c_str();
 }

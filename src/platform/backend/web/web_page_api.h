@@ -6,9 +6,14 @@
 //   sortie_state()        a JSON object: frame, time, scene, hidden,
 //                         language, screen, pointersDown, sticks, controls
 //                         (each with its centre and size in screen pixels
-//                         from the bottom-left), frameWorkMs and render (the
-//                         last frame's draw calls and state changes),
-//                         logTotal and the newest log lines
+//                         from the bottom-left), buttons (the buttons and
+//                         toggles drawn now, in drawing order: object name,
+//                         centre, size, interactable, and isOn for a
+//                         toggle), frameWorkMs and render (the last frame's
+//                         draw calls and state changes), logTotal and the
+//                         newest log lines; then the game's fields by the
+//                         headless trace's names (menu, options, records,
+//                         result, continueWindow, ui, ...)
 //   sortie_open_url(url)  Application::Open_URL, 1 when a tab opened
 #include "platform/render/renderer.h"
 
