@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "app/runner/game_trace_fields.h"
+#include "app/runner/trace_fields.h"
+#include "app/runner/ui_trace_fields.h"
 #include "content/scene_list.h"
 #include "game/core/general_settings.h"
 #include "platform/audio/audio_system.h"
@@ -122,6 +125,10 @@ void Run_One_Frame() {
 int main() {
   using namespace sortie;
   web::Echo_Log_To_Console();
+  // The page's state carries the game's fields by the trace's own names.
+  runner::Register_Game_Trace_Fields();
+  runner::Register_UI_Trace_Fields();
+  web::Set_Game_State_Fields([](nlohmann::ordered_json& state) { runner::Trace_Fields::Write(state); });
   content::Register_Scenes();
   web::Install_System_Services();
   web::Install_Local_Storage();

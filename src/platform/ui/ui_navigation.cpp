@@ -114,12 +114,12 @@ void UI_Navigation::Reset() { Current() = State{}; }
 void UI_Navigation::Apply_Frame() {
   using B = Gamepad_Button;
   Vec2 direction(0);
-  if (Input::Get_Key_Down(Key::Left) | Pad_Down(B::Dpad_Left)) direction = Vec2(-1, 0);
-  if (Input::Get_Key_Down(Key::Right) | Pad_Down(B::Dpad_Right)) direction = Vec2(1, 0);
-  if (Input::Get_Key_Down(Key::Up) | Pad_Down(B::Dpad_Up)) direction = Vec2(0, 1);
-  if (Input::Get_Key_Down(Key::Down) | Pad_Down(B::Dpad_Down)) direction = Vec2(0, -1);
-  const bool press = Input::Get_Key_Down(Key::Enter) | Pad_Down(B::A);
-  const bool cancel = Input::Get_Key_Down(Key::Escape) | Pad_Down(B::B);
+  if (Input::Get_Key_Down(Key::Left) || Pad_Down(B::Dpad_Left)) direction = Vec2(-1, 0);
+  if (Input::Get_Key_Down(Key::Right) || Pad_Down(B::Dpad_Right)) direction = Vec2(1, 0);
+  if (Input::Get_Key_Down(Key::Up) || Pad_Down(B::Dpad_Up)) direction = Vec2(0, 1);
+  if (Input::Get_Key_Down(Key::Down) || Pad_Down(B::Dpad_Down)) direction = Vec2(0, -1);
+  const bool press = Input::Get_Key_Down(Key::Enter) || Pad_Down(B::A);
+  const bool cancel = Input::Get_Key_Down(Key::Escape) || Pad_Down(B::B);
   if (direction == Vec2(0) && !press && !cancel) return;
 
   const Shown shown = Read_Shown();

@@ -8,9 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/runner/game_trace_fields.h"
-#include "app/runner/trace_fields.h"
-#include "app/runner/ui_trace_fields.h"
 #include "platform/backend/web/web_visibility.h"
 #include "platform/input/pointer_input.h"
 #include "platform/log/log.h"
@@ -129,17 +126,13 @@ Json Buttons(const Scene& scene) {
   return out;
 }
 
-// The game's own fields, read as the headless runner's trace reads them
-// (menu, options, records, result, ui, ...), so a browser test and a trace
-// speak of the same things by the same names.
+State_Writer& Game_Fields() {
+  static State_Writer writer;
+  return writer;
+}
+
 void Write_Game_Fields(Json& state) {
-  static const bool registered = [] {
-    runner::Register_Game_Trace_Fields();
-    runner::Register_UI_Trace_Fields();
-    return true;
-  }();
-  (void)registered;
-  runner::Trace_Fields::Write(state);
+  if (Game_Fields()) Game_Fields()(state);
 }
 
 Json Recent_Log() {
@@ -154,6 +147,8 @@ Json Recent_Log() {
 }
 
 }  // namespace
+
+void Set_Game_State_Fields(State_Writer writer) { Game_Fields() = std::move(writer); }
 
 void Report_Frame(double workMilliseconds, const Render_Stats& stats) {
   Frame_Reports& r = Reports();

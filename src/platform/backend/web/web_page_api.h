@@ -15,6 +15,10 @@
 //                         headless trace's names (menu, options, records,
 //                         result, continueWindow, ui, ...)
 //   sortie_open_url(url)  Application::Open_URL, 1 when a tab opened
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/render/renderer.h"
 
 namespace sortie::web {
@@ -23,6 +27,12 @@ namespace sortie::web {
 // engine's frame and the renderer's calls, not the browser drawing them
 // afterwards) and the renderer's counts.
 void Report_Frame(double workMilliseconds, const Render_Stats& stats);
+
+// The game's own fields for sortie_state(), written by the program (the
+// headless trace's fields, so a browser test and a trace speak of the same
+// things by the same names).
+using State_Writer = std::function<void(nlohmann::ordered_json&)>;
+void Set_Game_State_Fields(State_Writer writer);
 
 // Every log line also goes to the console: information to console.log,
 // errors to console.error.
