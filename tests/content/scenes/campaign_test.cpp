@@ -255,6 +255,62 @@ TEST_P(Campaign_Test, Lost_Continued_Lost_Again_And_Given_Up_Fails_And_Unlocks_N
   EXPECT_TRUE(world.Error_Lines().empty());
 }
 
+// The same loss from outside: a script of clicks by name, read back from the
+// trace. Scene changes come about a second after their click (the fade-out).
+TEST(Campaign_Runner_Test, A_Scripted_Sortie_Dives_Gives_Up_And_Returns_To_The_Menu) {
+  Test_World world;
+  content::Register_Scenes();
+  const std::string input = testing::TempDir() + "campaign_flow.jsonl";
+  std::ofstream(input) << R"({"t": 0.5, "click": "Select_Button"})" "\n"   // the first mission
+                       R"({"t": 0.7, "click": "Select_Button"})" "\n"   // the aircraft
+                       R"({"t": 0.9, "click": "Play_Button"})" "\n"     // in the mission from about 1.9 s
+                       R"({"t": 2.5, "stick": [0.0, 1.0]})" "\n"
+                       R"({"t": 3.5, "stick": null})" "\n"              // into the sea near 11.5 s
+                       R"({"t": 14.0, "click": "Give_Up_Button"})" "\n"
+                       R"({"t": 14.3, "click": "Give_Up_Confirm_Button"})" "\n"  // the result is done near 18 s
+                       R"({"t": 19.5, "click": "Menu_Button"})" "\n";
+  const std::string trace = testing::TempDir() + "campaign_flow_trace.jsonl";
+  runner::Runner_Options options;
+  options.seconds = 21.5;
+  options.inputFile = input;
+  options.traceFile = trace;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runner::Run_Headless(options), 0);
+  testing::internal::GetCapturedStdout();
+
+  std::vector<std::string> scenes, windows, phases;
+  auto add_changed = [](std::vector<std::string>& list, const nlohmann::json& value) {
+    if (value.is_string() && (list.empty() || list.back() != value.get<std::string>())) list.push_back(value);
+  };
+  nlohmann::json first, last;
+  std::ifstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    last = nlohmann::json::parse(line);
+    if (first.is_null()) first = last;
+    EXPECT_FALSE(last.contains("warnings")) << "frame " << last["frame"] << ": " << last["warnings"].dump();
+    EXPECT_FALSE(last.contains("errors")) << "frame " << last["frame"] << ": " << last["errors"].dump();
+    add_changed(scenes, last["scene"]);
+    add_changed(windows, last["continueWindow"]);
+    if (last["result"].is_object()) {
+      add_changed(phases, last["result"]["phase"]);
+      if (last["result"]["phase"] == "done") EXPECT_EQ(last["result"]["isCompleted"], false);
+    }
+  }
+  // The loading scene reads the save and hands over within the first frame.
+  ASSERT_FALSE(first.is_null());
+  EXPECT_EQ(first["log"], nlohmann::json::array({"Saved data is not found."}));
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Menu", "Mission_01", "Menu"}));
+  EXPECT_EQ(windows, (std::vector<std::string>{"hidden", "continue", "warning", "closing", "hidden"}));
+  EXPECT_EQ(phases, (std::vector<std::string>{"hidden", "message", "score", "done"})) << "no achievements after a loss";
+  ASSERT_TRUE(last["records"].is_object());
+  EXPECT_EQ(last["records"]["Selected_Scene_Name"], "Mission_01");
+  EXPECT_EQ(last["records"]["Scene_Record"]["Is_Cleared"], false);
+  EXPECT_EQ(last["records"]["Scene_Record"]["Is_Locked"], false);
+  EXPECT_EQ(last["menu"]["panel"], "missions");
+  EXPECT_TRUE(GS::Scene_Record_Dic.find("Mission_02")->second.Is_Locked) << "a loss unlocks nothing";
+  EXPECT_TRUE(world.Error_Lines().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Missions, Campaign_Test, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return std::string(kMissions[info.param]); });
 
