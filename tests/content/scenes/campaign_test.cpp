@@ -214,6 +214,13 @@ TEST_P(Campaign_Test, Won_Pays_Saves_And_Unlocks_The_Next_Mission) {
     saved = Saved();
     ASSERT_NE(Saved_Record(saved, Next()), nullptr);
     EXPECT_FALSE(Saved_Record(saved, Next())->Is_Locked) << "the unlock is kept on the device";
+    // And it can be flown straight away.
+    Click("Select_Button");
+    world.Step(10);
+    Click("Select_Button");
+    world.Step(10);
+    Click("Play_Button");
+    Step_Until_Scene(Next());
   }
   EXPECT_TRUE(world.Error_Lines().empty());
 }
