@@ -66,7 +66,7 @@ class Campaign_Test : public ::testing::TestWithParam<int> {
     ASSERT_EQ(GS::Selected_Scene_Name, Mission());
     Click("Select_Button");  // the mission
     world.Step(10);
-    Click("Select_Button");  // the aircraft a new player flies
+    Click("Select_Button");  // the first aircraft, the Swallow (it costs nothing)
     world.Step(10);
     Click("Play_Button");
     Step_Until_Scene(Mission());
