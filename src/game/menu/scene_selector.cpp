@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/data_save_manager.h"
 #include "game/core/general_settings.h"
 #include "game/menu/japanese_text.h"
 #include "platform/audio/audio_source.h"
@@ -51,6 +52,7 @@ void Menu_Scene_Selector_CS::Start() {
 }
 
 void Menu_Scene_Selector_CS::Unlock_Missions() {
+  bool unlocked = false;
   for (size_t i = 0; i < sceneDataBase.size(); ++i) {
     const Scene_Data& d = sceneDataBase[i];
     Scene_Record& r = GS::Find_Or_Add_Scene_Record(d.Scene_Name);
@@ -65,12 +67,16 @@ void Menu_Scene_Selector_CS::Unlock_Missions() {
     const auto trigger = GS::Scene_Record_Dic.find(t);
     if (t.empty() || trigger == GS::Scene_Record_Dic.end()) {
       r.Is_Locked = false;
+      unlocked = true;
     } else if (trigger->second.Is_Cleared) {
       r.Is_Locked = false;
+      unlocked = true;
       unlockedFlag = true;
       GS::Selected_Scene_Index = static_cast<int>(i);
     }
   }
+  // Kept at once, so the banner is not shown again after a quit or a kill.
+  if (unlocked && GS::savedDataRead) Data_Save_Manager_CS::Save();
 }
 
 bool Menu_Scene_Selector_CS::Is_Open() const { return thisCanvas && thisCanvas->Is_Enabled(); }
