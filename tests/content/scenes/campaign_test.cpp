@@ -253,7 +253,9 @@ TEST_P(Campaign_Test, Lost_Continued_Lost_Again_And_Given_Up_Fails_And_Unlocks_N
   ASSERT_NO_FATAL_FAILURE(Back_To_The_Menu());
   EXPECT_EQ(GS::Selected_Scene_Name, Mission()) << "the menu opens on the mission just flown";
   EXPECT_FALSE(GS::Scene_Record_Dic.find(Mission())->second.Is_Cleared);
-  if (!Next().empty()) EXPECT_TRUE(Locked(Next()));
+  if (!Next().empty()) {
+    EXPECT_TRUE(Locked(Next()));
+  }
   EXPECT_NE(Shown_Button("Select_Button"), nullptr) << "the mission can be flown again";
   const Saved_Data saved = Saved();
   EXPECT_EQ(saved.Saved_Score_Record.Total_Points, kStart_Points);
@@ -300,7 +302,9 @@ TEST(Campaign_Runner_Test, A_Scripted_Sortie_Dives_Gives_Up_And_Returns_To_The_M
     add_changed(windows, last["continueWindow"]);
     if (last["result"].is_object()) {
       add_changed(phases, last["result"]["phase"]);
-      if (last["result"]["phase"] == "done") EXPECT_EQ(last["result"]["isCompleted"], false);
+      if (last["result"]["phase"] == "done") {
+        EXPECT_EQ(last["result"]["isCompleted"], false);
+      }
     }
   }
   // The loading scene reads the save and hands over within the first frame.
