@@ -5,6 +5,7 @@
 // cleared is timed the same way: the floor of this path.
 //   node web/tests/frame_time.mjs [BUILD_FOLDER] [--scene NAME] [--frames N] [--render-scale F]
 //                                 [--uncapped] [--gl-compositing] [--llvmpipe] [--no-floor]
+// It also gives the time from opening the page to the game's first frame.
 // --uncapped runs a game frame on every animation frame even where the game
 // asks for 60 a second (what a frame costs, beyond the cap); --llvmpipe draws
 // WebGL with the system's Mesa instead of SwiftShader.
@@ -91,7 +92,9 @@ try {
   if (scene) query.set('scene', scene);
   if (renderScale) query.set('renderScale', renderScale);
   if (uncapped) query.set('uncapped', '1');
+  const opened = performance.now();
   const page = await Open_Game(context, server.url, query.size ? `?${query}` : '');
+  const startMs = performance.now() - opened;  // page open to the first frame on the canvas
   await Wait_Frames(page, 60, 120000);
   const game = Summary(await page.evaluate(Time_Game_Frames, frames));
   const state = await Game_State(page);
@@ -108,6 +111,7 @@ try {
     `game frames: ${game.fps.toFixed(1)} a second (mean ${game.mean.toFixed(2)} ms), median ${game.median.toFixed(2)} ms, ` +
       `90th percentile ${game.p90.toFixed(2)} ms`,
   );
+  console.log(`page open to first frame: ${startMs.toFixed(0)} ms`);
   console.log(`game's own work per frame (engine and GL calls): ${state.frameWorkMs.toFixed(2)} ms`);
   if (floor) {
     console.log(`clear-only canvas: mean ${floor.mean.toFixed(2)} ms, median ${floor.median.toFixed(2)} ms; ` +
