@@ -25,7 +25,8 @@ endif()
 # them, so a new text is picked up by the next build), mounted at the path
 # the UI code opens. The desktop game keeps the whole font.
 find_program(SORTIE_PYTHON python3 REQUIRED)
-file(GLOB_RECURSE font_text_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.cpp)
+file(GLOB_RECURSE font_text_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/*.json)
 set(font_options)
 set(packed_fonts)
 foreach(font ${web_fonts})
