@@ -40,7 +40,9 @@ const buildFolder = path.resolve(args[0] || path.join(here, '..', '..', 'build-w
 // waits for its drawing to finish, so a frame the browser would queue or
 // drop still counts in full.
 function Time_Game_Frames(count) {
-  return new Promise((resolve) => {
+  return new Promise((resolve, reject) => {
+    // A build without the frame hook would leave the measurement waiting.
+    const guard = setTimeout(() => reject(new Error('no game frames reported: a build without onSortieFrame?')), 120000);
     const gl = GL.currentContext.GLctx;
     const pixel = new Uint8Array(4);
     const times = [];
@@ -49,6 +51,7 @@ function Time_Game_Frames(count) {
       times.push(performance.now());
       if (times.length > count) {
         Module.onSortieFrame = null;
+        clearTimeout(guard);
         resolve(times);
       }
     };
