@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -75,7 +76,8 @@ void Apply(Variant variant) {
     if (Post_Processing_Volume* volume = Post_Processing_Volume::Current()) volume->vignette.intensity = 0.4f;
 }
 
-void Scene_Frame(benchmark::State& state, const char* scene, float renderScale, bool show, Variant variant) {
+void Scene_Frame(benchmark::State& state, const char* scene, float renderScale, bool show, Variant variant,
+                 bool passTimes = false) {
   Bench_Window& w = Window();
   if (!w.window) {
     state.SkipWithError("no window (run under xvfb-run)");
@@ -98,8 +100,29 @@ void Scene_Frame(benchmark::State& state, const char* scene, float renderScale, 
     }
   };
   for (int i = 0; i < 30; ++i) one_frame();  // meshes uploaded, shaders compiled
+  w.renderer->Set_Pass_Timing(passTimes);
+  gl::Gl_Renderer::Pass_Times sum;
   const double cpuBefore = Process_Cpu_Ms();
-  for (auto _ : state) one_frame();
+  for (auto _ : state) {
+    one_frame();
+    if (passTimes) {
+      const gl::Gl_Renderer::Pass_Times t = w.renderer->Last_Pass_Times();
+      sum.clear += t.clear, sum.opaque += t.opaque, sum.sea += t.sea, sum.sky += t.sky;
+      sum.transparent += t.transparent, sum.effects += t.effects, sum.post += t.post, sum.ui += t.ui;
+    }
+  }
+  w.renderer->Set_Pass_Timing(false);
+  if (passTimes) {
+    const double n = double(state.iterations());
+    state.counters["ms_clear"] = sum.clear / n;
+    state.counters["ms_opaque"] = sum.opaque / n;
+    state.counters["ms_sea"] = sum.sea / n;
+    state.counters["ms_sky"] = sum.sky / n;
+    state.counters["ms_transparent"] = sum.transparent / n;
+    state.counters["ms_effects"] = sum.effects / n;
+    state.counters["ms_post"] = sum.post / n;
+    state.counters["ms_ui"] = sum.ui / n;
+  }
   // The work of every thread (the rasteriser's too): what the frame costs
   // the machine, and less swayed than the frame time by other work on it.
   state.counters["cpu_ms_all_threads"] = (Process_Cpu_Ms() - cpuBefore) / double(state.iterations());
@@ -111,6 +134,16 @@ void Scene_Frame(benchmark::State& state, const char* scene, float renderScale, 
   state.counters["uploads"] = stats.bufferUploads;
   state.counters["triangles"] = double(stats.triangles);
   state.counters["instances"] = stats.instances;
+  // What the interface covers (overlaps counted as often as drawn).
+  const UI_Draw_Data& ui = UI_System::Build_Draw_Data();
+  double uiPixels = 0;
+  for (size_t i = 0; i + 2 < ui.indices.size(); i += 3) {
+    const Vec2 a = ui.vertices[ui.indices[i]].position, b = ui.vertices[ui.indices[i + 1]].position,
+               c = ui.vertices[ui.indices[i + 2]].position;
+    uiPixels += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+  }
+  state.counters["ui_pixels"] = uiPixels;
+  state.counters["ui_triangles"] = double(ui.indices.size() / 3);
   Engine::Reset();
 }
 
@@ -128,6 +161,10 @@ void Flight_Test(benchmark::State& state, float renderScale, bool show, Variant 
 void Flight_Training(benchmark::State& state, float renderScale, bool show, Variant variant) {
   Scene_Frame(state, "Flight_Training", renderScale, show, variant);
 }
+// Each pass waited for and timed (glFinish between them): where the pixels go.
+void Flight_Training_Passes(benchmark::State& state, float renderScale, bool show, Variant variant) {
+  Scene_Frame(state, "Flight_Training", renderScale, show, variant, true);
+}
 
 SCENE_CASE(Flight_Test, scale_1_shown, 1.0f, true, Variant::As_Authored);
 SCENE_CASE(Flight_Test, scale_0_5_shown, 0.5f, true, Variant::As_Authored);
@@ -140,5 +177,10 @@ SCENE_CASE(Flight_Test, scale_1_vignette_not_shown, 1.0f, false, Variant::Vignet
 SCENE_CASE(Flight_Training, scale_1_shown, 1.0f, true, Variant::As_Authored);
 SCENE_CASE(Flight_Training, scale_0_5_shown, 0.5f, true, Variant::As_Authored);
 SCENE_CASE(Flight_Training, scale_1_not_shown, 1.0f, false, Variant::As_Authored);
+// The options' default steps for a small machine: render scale 0.75 and the simple sea.
+SCENE_CASE(Flight_Training, scale_0_75_simple_sea_shown, 0.75f, true, Variant::Simple_Sea);
+SCENE_CASE(Flight_Training_Passes, scale_1, 1.0f, true, Variant::As_Authored);
+SCENE_CASE(Flight_Training_Passes, scale_0_5, 0.5f, true, Variant::As_Authored);
+SCENE_CASE(Flight_Training_Passes, scale_0_75_simple_sea, 0.75f, true, Variant::Simple_Sea);
 
 }  // namespace

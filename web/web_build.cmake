@@ -20,13 +20,33 @@ endif()
 if(NOT web_fonts)
   message(WARNING "No font paths found in ${font_table}: the browser build draws no text.")
 endif()
+# The Japanese font is most of the download: the page gets it cut to the
+# characters the game can show (scripts/subset-font scans the sources for
+# them, so a new text is picked up by the next build), mounted at the path
+# the UI code opens. The desktop game keeps the whole font.
+find_program(SORTIE_PYTHON python3 REQUIRED)
+file(GLOB_RECURSE font_text_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/*.json)
 set(font_options)
+set(packed_fonts)
 foreach(font ${web_fonts})
   if(NOT EXISTS ${font})
     message(FATAL_ERROR "Font ${font} is missing: run scripts/setup")
   endif()
-  list(APPEND font_options "SHELL:--preload-file ${font}@${font}")
+  if(font MATCHES "/ipafont-gothic/")
+    get_filename_component(font_name ${font} NAME)
+    set(packed ${CMAKE_BINARY_DIR}/fonts/${font_name})
+    add_custom_command(OUTPUT ${packed}
+                       COMMAND ${SORTIE_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/subset-font ${font} ${packed} ${CMAKE_SOURCE_DIR}/src
+                       DEPENDS ${CMAKE_SOURCE_DIR}/scripts/subset-font ${font} ${font_text_sources}
+                       COMMENT "Cutting ${font_name} to the game's characters")
+  else()
+    set(packed ${font})
+  endif()
+  list(APPEND packed_fonts ${packed})
+  list(APPEND font_options "SHELL:--preload-file ${packed}@${font}")
 endforeach()
+add_custom_target(sortie_fonts DEPENDS ${packed_fonts})
 
 target_link_options(sortie PRIVATE
   ${font_options}
@@ -35,7 +55,8 @@ target_link_options(sortie PRIVATE
   -sINITIAL_MEMORY=67108864
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString)
 # Relinks when a font changes.
-set_property(TARGET sortie APPEND PROPERTY LINK_DEPENDS ${web_fonts})
+set_property(TARGET sortie APPEND PROPERTY LINK_DEPENDS ${packed_fonts})
+add_dependencies(sortie sortie_fonts)
 
 # Our page next to the program; copied on every build that changed it.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html

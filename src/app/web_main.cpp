@@ -1,8 +1,10 @@
 // Sortie in the browser: the game on the page's canvas, one frame per
 // animation frame. The page may ask for a scene, a language and a render
 // scale (measurements compare them):
-//   index.html?scene=NAME&lang=en|ja&renderScale=0.25..1&novice=1
-// (novice=1 turns the novice-mode option on until the options window has it).
+//   index.html?scene=NAME&lang=en|ja&renderScale=0.25..1&novice=1&uncapped=1
+// (novice=1 turns the novice-mode option on until the options window has it;
+// uncapped=1 runs a game frame on every animation frame whatever rate the
+// game asks for, so a measurement sees what a frame costs).
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -55,6 +57,7 @@ struct Web_Game {
   bool paused = false;
   bool stopped = false;
   int timingVSync = -1, timingRate = -1;
+  bool uncapped = false;
 };
 Web_Game& Game() {
   static Web_Game game;
@@ -62,13 +65,15 @@ Web_Game& Game() {
 }
 
 // Vertical sync is the animation frame; with it off and a target rate set
-// the loop runs on timers at that rate, as the desktop loop paces itself.
+// the loop skips animation frames to keep that rate, as the desktop loop
+// paces itself (timers would drift against the display and run frames the
+// browser never shows).
 void Apply_Frame_Timing(Web_Game& g) {
   const int vsync = Application::VSync_Count(), rate = Application::Target_Frame_Rate();
   if (vsync == g.timingVSync && rate == g.timingRate) return;
   g.timingVSync = vsync;
   g.timingRate = rate;
-  web::Set_Main_Loop_Timing(vsync, rate);
+  web::Set_Main_Loop_Timing(vsync, rate, g.uncapped);
 }
 
 // Once: the game gets one quit notification, whether it asked to end or the
@@ -169,8 +174,10 @@ int main() {
   }
   const std::string renderScale = web::Page_Parameter("renderScale");
   if (!renderScale.empty()) Render_Settings::Set_Render_Scale(std::strtof(renderScale.c_str(), nullptr));
+  g.uncapped = web::Page_Parameter("uncapped") == "1";
+  app::Apply_Frame_Timing(g);
   if (web::Page_Hidden()) app::Set_Paused(true);  // opened in a background tab
-  // Never returns: the browser calls one frame per animation frame from now on.
+  // The browser calls the frames from its animation frames from now on.
   web::Run_Main_Loop(app::Run_One_Frame);
   return 0;
 }

@@ -46,17 +46,19 @@ float Fog_Factor(float distance) {
   return 1.0 - exp(-d * d);
 }
 // The sky seen along a direction: the gradient, brighter toward the sun.
-// `sun` is the cosine to the sun (at least 1e-6) and `logSun` its log2,
-// which the callers need too: on a software rasteriser every pow is a log2
-// and an exp2 for each pixel, so powers are products or share one log2.
-vec3 Sky_Colour(vec3 dir, float sun, float logSun) {
+// `sun` is the cosine to the sun (at least 1e-6). On a software rasteriser
+// every pow or exp2 is a polynomial for each pixel, so the sun's fixed
+// powers are products (the shader compiler shares them with the caller's).
+vec3 Sky_Colour(vec3 dir, float sun) {
   float sun2 = sun * sun;
   float sun8 = sun2 * sun2 * sun2 * sun2;
+  float sun16 = sun8 * sun8;
+  float sun64 = sun16 * sun16 * sun16 * sun16;
+  float sun90 = sun64 * sun16 * sun8 * sun2;
   vec3 colour = mix(skyHorizon.rgb, skyZenith.rgb, pow(max(dir.y, 0.0), 0.55));
-  colour += sunColour.rgb * (sun8 * 0.18 + exp2(90.0 * logSun) * 0.45) * sunDirection.w;
+  colour += sunColour.rgb * (sun8 * 0.18 + sun90 * 0.45) * sunDirection.w;
   return colour;
-}
-)";
+})";
 
 Frame_Block Make_Frame_Block(const Render_Frame& frame, int targetWidth, int targetHeight);
 

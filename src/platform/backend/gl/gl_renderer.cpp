@@ -1,6 +1,7 @@
 #include "platform/backend/gl/gl_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -38,7 +39,21 @@ struct Gl_Renderer::Passes {
   GLuint windowFramebuffer = 0;
   std::set<GLenum> reportedErrors;
   unsigned framesSinceErrorCheck = 0;
+  bool timing = false;
+  Gl_Renderer::Pass_Times times;
+  std::chrono::steady_clock::time_point mark;
+  // Ends a pass when timing: waits for it and adds its time to `into`.
+  void Lap(double& into) {
+    if (!timing) return;
+    glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    into += std::chrono::duration<double, std::milli>(now - mark).count();
+    mark = now;
+  }
 };
+
+void Gl_Renderer::Set_Pass_Timing(bool on) { passes->timing = on; }
+Gl_Renderer::Pass_Times Gl_Renderer::Last_Pass_Times() const { return passes->times; }
 
 Gl_Renderer::Gl_Renderer(unsigned windowFramebuffer) : passes(std::make_unique<Passes>()) {
   passes->windowFramebuffer = windowFramebuffer;
@@ -59,6 +74,11 @@ void Gl_Renderer::Render(const Render_Frame& frame, const UI_Draw_Data* ui) {
   Passes& p = *passes;
   Gl_State& state = p.state;
   state.Begin_Frame();
+  if (p.timing) {
+    glFinish();
+    p.times = {};
+    p.mark = std::chrono::steady_clock::now();
+  }
   const int width = std::max(1, frame.width), height = std::max(1, frame.height);
   const int sceneWidth = std::max(1, int(std::lround(float(width) * frame.renderScale)));
   const int sceneHeight = std::max(1, int(std::lround(float(height) * frame.renderScale)));
@@ -75,6 +95,7 @@ void Gl_Renderer::Render(const Render_Frame& frame, const UI_Draw_Data* ui) {
   glClearColor(clear.x, clear.y, clear.z, 1.0f);
   state.Set_Depth(Depth::Test_And_Write);  // depth writes must be on for the clear to reach the depth buffer
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  p.Lap(p.times.clear);
 
   if (frame.hasCamera) {
     const Frame_Block block = Make_Frame_Block(frame, offscreen ? sceneWidth : width, offscreen ? sceneHeight : height);
@@ -85,22 +106,29 @@ void Gl_Renderer::Render(const Render_Frame& frame, const UI_Draw_Data* ui) {
 
     p.models.Prepare(frame, state);
     p.models.Draw_Opaque(state);
+    p.Lap(p.times.opaque);
     p.sea.Draw(frame, state);
+    p.Lap(p.times.sea);
     const int targetWidth = offscreen ? sceneWidth : width, targetHeight = offscreen ? sceneHeight : height;
     p.sky.Draw(Lowest_Sky_Row(frame, targetHeight, Gl_Sea_Pass::kRadius), targetWidth, targetHeight, state);
+    p.Lap(p.times.sky);
     p.models.Draw_Transparent(state);
+    p.Lap(p.times.transparent);
     p.ribbons.Draw(frame, state);
     p.billboards.Draw(frame, state);
+    p.Lap(p.times.effects);
   }
 
   const float aspect = float(width) / float(height);
   if (offscreen) {
     state.Bind_Framebuffer(p.windowFramebuffer, width, height);
-    p.post.Draw(p.sceneTarget.Texture(), frame.vignette, aspect, state);
+    p.post.Draw(p.sceneTarget.Framebuffer(), sceneWidth, sceneHeight, frame.vignette, aspect, width, height, state);
   } else if (frame.vignette.intensity > 0) {
     p.post.Draw_Vignette_Over(frame.vignette, aspect, width, height, state);
   }
+  p.Lap(p.times.post);
   if (ui) p.ui.Draw(*ui, width, height, state);
+  p.Lap(p.times.ui);
   Report_Gl_Errors();
 }
 

@@ -22,6 +22,15 @@ class Gl_Renderer final : public Renderer {
   void Render(const Render_Frame& frame, const UI_Draw_Data* ui);
   Render_Stats Last_Frame_Stats() const override;
 
+  // Where a frame's time goes, for benchmarks: with timing on, every pass
+  // ends with glFinish and its wall time is kept (milliseconds). The waits
+  // cost a little, so a timed frame is slightly slower than a plain one.
+  struct Pass_Times {
+    double clear = 0, opaque = 0, sea = 0, sky = 0, transparent = 0, effects = 0, post = 0, ui = 0;
+  };
+  void Set_Pass_Timing(bool on);
+  Pass_Times Last_Pass_Times() const;
+
  private:
   void Report_Gl_Errors();
   struct Passes;

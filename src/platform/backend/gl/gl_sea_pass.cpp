@@ -99,21 +99,23 @@ void main() {
   vec3 toEye = cameraPosition.xyz - vWorld;
   float eyeDistance = length(toEye);
   toEye /= eyeDistance;
-  // Powers as products, or through the one log2 of the sun's cosine.
+  // Fixed powers as products; only the highlight's varying one is a pow.
   float away = 1.0 - max(dot(n, toEye), 0.0);
   float away2 = away * away;
   float fresnel = 0.02 + 0.98 * away2 * away2 * away;
   vec3 r = reflect(-toEye, n);
   r.y = abs(r.y);
   float sun = max(dot(r, -sunDirection.xyz), 1e-6);
-  float logSun = log2(sun);
-  vec3 sky = Sky_Colour(r, sun, logSun);
+  vec3 sky = Sky_Colour(r, sun);
   vec3 water = mix(uSea[0].rgb, uSea[1].rgb, vCrest * 0.8 + 0.2 * max(dot(n, -sunDirection.xyz), 0.0));
   water *= ambientSky.rgb * 0.6 + sunColour.rgb * 0.6 * max(-sunDirection.y, 0.0);
   // Far water is rougher within a pixel: its highlight spreads and dims.
   float near = 1.0 - smoothstep(100.0, 1800.0, eyeDistance);
   float sharpness = mix(60.0, 500.0, near);
-  vec3 highlight = sunColour.rgb * (exp2(sharpness * logSun) * mix(0.5, 1.8, near) + exp2(40.0 * logSun) * 0.05);
+  float sun8 = sun * sun * sun * sun;
+  sun8 *= sun8;
+  float sun40 = sun8 * sun8 * sun8 * sun8 * sun8;
+  vec3 highlight = sunColour.rgb * (exp2(sharpness * log2(sun)) * mix(0.5, 1.8, near) + sun40 * 0.05);
   vec3 colour = mix(water, sky, fresnel) + highlight;
   outColour = vec4(mix(colour, fog.rgb, vFog), 1.0);
 }

@@ -35,7 +35,7 @@ void main() {
   vec3 dir = normalize(vRay);
   float sun = max(dot(dir, -sunDirection.xyz), 1e-6);
   float sun2 = sun * sun;
-  vec3 colour = Sky_Colour(dir, sun, log2(sun));
+  vec3 colour = Sky_Colour(dir, sun);
   colour += sunColour.rgb * smoothstep(0.9994, 0.9997, sun) * 1.5;
   if (dir.y > 0.004) {
     float reach = (2200.0 - cameraPosition.y) / dir.y;

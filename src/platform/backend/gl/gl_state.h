@@ -19,6 +19,7 @@ class Gl_State {
   void Set_Cull(bool cull);
   void Bind_Texture(GLuint texture);  // unit 0
   void Bind_Framebuffer(GLuint framebuffer, int width, int height);
+  GLuint Framebuffer() const { return framebuffer; }
 
   // Counted by the passes themselves.
   void Count_Draw(int64_t triangles, int instances) {

@@ -2,6 +2,7 @@
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdlib>
 
@@ -19,9 +20,34 @@ EM_JS(char*, Query_Value, (const char* name), {
 EM_JS(void, Call_Started_Hook, (), {
   if (Module.onSortieStarted) Module.onSortieStarted();
 });
+// Measurements hang a hook here to time game frames, not animation frames.
+EM_JS(void, Call_Frame_Hook, (), {
+  if (Module.onSortieFrame) Module.onSortieFrame();
+});
 EM_JS(void, Call_Stopped_Hook, (const char* why), {
   if (Module.onSortieStopped) Module.onSortieStopped(UTF8ToString(why));
 });
+
+struct Main_Loop {
+  void (*frame)() = nullptr;
+  Frame_Pacer pacer;
+  bool uncapped = false;
+  bool cancelled = false;
+};
+Main_Loop& Loop() {
+  static Main_Loop loop;
+  return loop;
+}
+
+EM_BOOL Animation_Frame(double nowMs, void*) {
+  Main_Loop& loop = Loop();
+  if (loop.cancelled) return EM_FALSE;
+  if (loop.pacer.Should_Run(nowMs)) {
+    loop.frame();
+    Call_Frame_Hook();
+  }
+  return loop.cancelled ? EM_FALSE : EM_TRUE;
+}
 
 }  // namespace
 
@@ -37,16 +63,18 @@ void Tell_Page_Stopped(const char* why) { Call_Stopped_Hook(why); }
 
 double Now_Seconds() { return emscripten_get_now() / 1000.0; }
 
-void Run_Main_Loop(void (*frame)()) { emscripten_set_main_loop(frame, 0, true); }
-
-void Set_Main_Loop_Timing(int vsync, int targetRate) {
-  if (vsync > 0 || targetRate <= 0) {
-    emscripten_set_main_loop_timing(EM_TIMING_RAF, vsync > 0 ? vsync : 1);
-  } else {
-    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 1000 / targetRate);
-  }
+void Run_Main_Loop(void (*frame)()) {
+  Loop().frame = frame;
+  emscripten_request_animation_frame_loop(Animation_Frame, nullptr);
 }
 
-void Cancel_Main_Loop() { emscripten_cancel_main_loop(); }
+void Set_Main_Loop_Timing(int vsync, int targetRate, bool uncapped) {
+  Frame_Pacer& pacer = Loop().pacer;
+  pacer.vsync = vsync > 0 ? vsync : 0;
+  pacer.targetRate = uncapped ? -1 : targetRate;
+  pacer.ticks = 0;
+}
+
+void Cancel_Main_Loop() { Loop().cancelled = true; }
 
 }  // namespace sortie::web

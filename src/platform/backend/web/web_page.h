@@ -15,11 +15,33 @@ void Tell_Page_Stopped(const char* why);
 
 double Now_Seconds();
 
-// Runs `frame` once per animation frame from now on; never returns.
+// Runs `frame` from the browser's animation frames from now on and returns;
+// the page keeps the program alive.
 void Run_Main_Loop(void (*frame)());
-// With vertical sync the loop follows the animation frame (every vsync-th);
-// without it and with a target rate, timers at that rate.
-void Set_Main_Loop_Timing(int vsync, int targetRate);
+// With vertical sync the game runs on every vsync-th animation frame;
+// without it and with a target rate, on the animation frames that keep it
+// at that rate (the others are skipped); with neither, on every one.
+// `uncapped` (a measurement's page parameter) ignores the target rate.
+void Set_Main_Loop_Timing(int vsync, int targetRate, bool uncapped = false);
 void Cancel_Main_Loop();
+
+// Which animation frames run a game frame. Pure, so its rule reads in one
+// place: a frame is due when its slot has come (a millisecond early counts,
+// as animation frames jitter); a loop that fell behind does not catch up.
+struct Frame_Pacer {
+  int vsync = 0;
+  int targetRate = -1;
+  long ticks = 0;
+  double due = -1;  // milliseconds; -1 before the first frame
+
+  bool Should_Run(double nowMs) {
+    if (vsync > 0) return ticks++ % vsync == 0;
+    if (targetRate <= 0) return true;
+    const double interval = 1000.0 / targetRate;
+    if (due >= 0 && nowMs + 1.0 < due) return false;
+    due = (due < 0 || nowMs - due > interval) ? nowMs + interval : due + interval;
+    return true;
+  }
+};
 
 }  // namespace sortie::web
