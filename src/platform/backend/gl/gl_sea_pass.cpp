@@ -15,7 +15,6 @@ namespace {
 constexpr int kSegments = 96;
 constexpr int kRings = 56;
 constexpr float kInner_Spacing = 1.5f;  // metres between the first rings
-constexpr float kRadius = Gl_Sea_Pass::kRadius;
 
 // uSea[0]: deep colour, sea level
 // uSea[1]: shallow colour, wave height
