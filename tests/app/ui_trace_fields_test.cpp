@@ -17,6 +17,7 @@
 #include "platform/log/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "support/test_world.h"
 #include "platform/ui/ui_builders.h"
 
@@ -60,6 +61,8 @@ void Build_Screens(Scene& s) {
   Game_Object& panel = s.Create_Object("Options_Panel", &menu.transform());
   Add_Button(s, "Back", panel.transform, "Back");  // a second "Back", drawn after the first
   Add_Button(s, "Sound_Button", panel.transform, "Sound");
+  Toggle& radar = Make_Rect(s, "Radar_Toggle", panel.transform, Vec2(0), Vec2(60)).Add_Component<Toggle>();
+  radar.onValueChanged = [](bool on) { Log::Info(on ? "radar on" : "radar off"); };
 
   Game_Object& hidden = s.Create_Object("Hidden_Panel", &menu.transform());
   Add_Button(s, "Hidden_Button", hidden.transform, "Hidden");
@@ -77,6 +80,7 @@ TEST(UI_Trace, ListsShownCanvasesTextsAndClickableButtonsInDrawingOrder) {
                                              "Label=Back", "Label=Back", "Label=Sound"}));
   EXPECT_EQ(ui["buttons"], Json::parse(R"([{"name": "Pause_Button", "label": "II"}, {"name": "Back", "label": "Back"},
                                            {"name": "Back", "label": "Back"}, {"name": "Sound_Button", "label": "Sound"}])"));
+  EXPECT_EQ(ui["toggles"], Json::parse(R"([{"name": "Radar_Toggle", "isOn": false}])"));
 
   // The window opens: its canvas and button appear; the HUD goes.
   world.scene().Find("Continue_Window")->Get_Component<Canvas>()->Set_Enabled(true);
@@ -104,6 +108,8 @@ TEST(UI_Trace, AClickLinePressesAListedButtonByNameAndWarnsOtherwise) {
       {"Pause_Button", "clicked Pause_Button under HUD_Canvas"},
       {"Back", "clicked Back under Menu_Canvas"},  // the first drawn of two
       {"Sound_Button", "clicked Sound_Button under Options_Panel"},
+      {"Radar_Toggle", "radar on"},                // a click flips a toggle
+      {"Radar_Toggle", "radar off"},
       {"Locked_Button", ""},                       // not interactable
       {"Continue_Button", ""},                     // in a window switched off
       {"Hidden_Button", ""},                       // on an inactive panel

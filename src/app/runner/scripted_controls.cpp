@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/on_screen_joystick.h"
 #include "platform/ui/pointer_trigger.h"
+#include "platform/ui/toggle.h"
 
 namespace sortie::runner {
 
@@ -62,16 +63,24 @@ void Set_Stick(float horizontal, float vertical) { Move_Stick(true, horizontal, 
 void Release_Stick() { Move_Stick(false, 0, 0); }
 
 void Click(const std::string& objectName) {
-  // What a finger could press: a button shown now that takes a click. Names
-  // are not unique (every window has its "Back"): the first one drawn.
-  for (Button* button : Read_Shown_Interface().buttons) {
+  // What a finger could press: a button shown now that takes a click (or
+  // else a toggle, which a click flips). Names are not unique (every window
+  // has its "Back"): the first one drawn.
+  const Shown_Interface shown = Read_Shown_Interface();
+  for (Button* button : shown.buttons) {
     if (button->gameObject().name != objectName) continue;
     button->Click();
     return;
   }
+  for (Toggle* toggle : shown.toggles) {
+    if (toggle->gameObject().name != objectName) continue;
+    toggle->On_Pointer_Click(Pointer_Event{});
+    return;
+  }
   // A script runs across screens it cannot see: a click that finds nothing
   // is noted and the run goes on.
-  Log::Warning("Scripted input: no button named '" + Shorten(objectName) + "' can be clicked in this scene now.");
+  Log::Warning("Scripted input: no button or toggle named '" + Shorten(objectName) +
+               "' can be clicked in this scene now.");
 }
 
 }  // namespace sortie::runner

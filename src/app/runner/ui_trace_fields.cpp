@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 namespace sortie::runner {
 namespace {
@@ -20,6 +21,8 @@ void Collect(const Game_Object& object, Shown_Interface& out) {
     if (text->Is_Active_And_Enabled() && text->Draw_Colour().w > 0 && !text->text.empty()) out.texts.push_back(text);
   for (Button* button : object.Get_Components<Button>())
     if (button->Is_Interactable()) out.buttons.push_back(button);
+  for (Toggle* toggle : object.Get_Components<Toggle>())
+    if (toggle->Is_Interactable()) out.toggles.push_back(toggle);
 }
 
 // The walk drawing makes, without laying anything out: reading the trace
@@ -68,6 +71,11 @@ Json UI_Fields() {
   ui["canvases"] = std::move(canvases);
   ui["texts"] = std::move(texts);
   ui["buttons"] = std::move(buttons);
+  if (!shown.toggles.empty()) {
+    Json toggles = Json::array();
+    for (const Toggle* toggle : shown.toggles) toggles.push_back(Json{{"name", toggle->gameObject().name}, {"isOn", toggle->Is_On()}});
+    ui["toggles"] = std::move(toggles);
+  }
   return ui;
 }
 

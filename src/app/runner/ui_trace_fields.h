@@ -1,7 +1,8 @@
 #pragma once
 // The trace's "ui" field: what a player sees of the interface and can press,
 // by object name, so any screen can be read and driven from outside.
-//   "ui": {"canvases": [names], "texts": [{"name", "text"}], "buttons": [{"name", "label"}]}
+//   "ui": {"canvases": [names], "texts": [{"name", "text"}], "buttons": [{"name", "label"}],
+//          "toggles": [{"name", "isOn"}]}
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -10,17 +11,20 @@ namespace sortie {
 class Button;
 class Canvas;
 class Text;
+class Toggle;
 }  // namespace sortie
 
 namespace sortie::runner {
 
 // The part of the active scene's interface that is drawn now, in drawing
 // order: canvases shown (root ones by sort order, nested ones as reached),
-// texts that show a string, and the buttons there that take a click.
+// texts that show a string, and the buttons and toggles there that take a
+// click.
 struct Shown_Interface {
   std::vector<const Canvas*> canvases;
   std::vector<const Text*> texts;
   std::vector<Button*> buttons;
+  std::vector<Toggle*> toggles;
 };
 Shown_Interface Read_Shown_Interface();
 
