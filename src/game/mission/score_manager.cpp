@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/game_controller.h"
+#include "game/core/pause_subscription.h"
 #include "game/core/general_settings.h"
 #include "game/enemy/npc_id.h"
 #include "game/mission/continue_manager.h"
@@ -19,8 +19,6 @@
 
 namespace sortie {
 namespace {
-
-using Pause_Handler = Game_Controller_CS::Bool_Event::Handler;
 
 // The countdown is over once it is within the engine's wait tolerance of 0.
 constexpr double kTime_Tolerance = 1e-6;
@@ -42,11 +40,11 @@ void Set_Text(const Ref<Text>& text, const std::string& value) {
 void Score_Manager_CS::Awake() { Instance = this; }
 
 void Score_Manager_CS::On_Enable() {
-  Game_Controller_CS::Pause_Event.Add(Pause_Handler::Bind<&Score_Manager_CS::Pause>(this));
+  Join_Pause_Event<&Score_Manager_CS::Pause>(this);
 }
 
 void Score_Manager_CS::On_Disable() {
-  Game_Controller_CS::Pause_Event.Remove(Pause_Handler::Bind<&Score_Manager_CS::Pause>(this));
+  Leave_Pause_Event<&Score_Manager_CS::Pause>(this);
 }
 
 // A mission scene is always the mission being flown, whether the menu opened
