@@ -54,7 +54,6 @@ void Score_Manager_CS::Start() {
   const std::string& sceneName = gameObject().scene().Name();
   General_Settings_CS::Find_Or_Add_Scene_Record(sceneName);
   General_Settings_CS::Selected_Scene_Name = sceneName;
-  if (finishedText) finishedText->gameObject().Set_Active(false);
   if (useTimeLimit) {
     currentTime = limitTime;
     if (timeText) timeText->gameObject().Set_Active(true);
@@ -182,17 +181,10 @@ void Score_Manager_CS::Mission_Finished(bool completed) {
   Is_Finished = true;
   isEnded = true;
   isCompleted = completed;
-  const char* notice = completed ? "Mission Completed" : "Mission Failed";
-  Log::Info(gameObject().scene().Name() + ": " + notice + ".");
-  if (auto* result = gameObject().scene().Find_Object_Of_Type<Mission_Finished_CS>()) {
+  const char* outcome = completed ? "Mission Completed" : "Mission Failed";
+  Log::Info(gameObject().scene().Name() + ": " + outcome + ".");
+  if (auto* result = gameObject().scene().Find_Object_Of_Type<Mission_Finished_CS>())
     result->Mission_Finished(completed, tempScoreData);
-    return;
-  }
-  // A scene without a result screen (a training ground) still says so.
-  if (finishedText) {
-    finishedText->text = notice;
-    finishedText->gameObject().Set_Active(true);
-  }
 }
 
 }  // namespace sortie
