@@ -1,21 +1,8 @@
 #include "content/effects/effects.h"
+#include "content/effects/one_shot.h"
 #include "game/presentation/delete_timer_base.h"
-#include "platform/particles/particle_system.h"
 
 namespace sortie {
-
-namespace {
-
-Particle_System& One_Shot(Game_Object& on, float duration) {
-  Particle_System& ps = on.Add_Component<Particle_System>();
-  ps.main.duration = duration;
-  ps.main.looping = false;
-  ps.main.simulationSpace = Particle_Space::World;
-  ps.emission.rateOverTime = 0;
-  return ps;
-}
-
-}  // namespace
 
 void Build_Explosion_Effect(Game_Object& root) {
   // The smoke lingers longest (a burst at 0.1 s, up to 4 s of life); the

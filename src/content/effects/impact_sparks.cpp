@@ -1,6 +1,6 @@
 #include "content/effects/effects.h"
+#include "content/effects/one_shot.h"
 #include "game/presentation/delete_timer_base.h"
-#include "platform/particles/particle_system.h"
 
 namespace sortie {
 
@@ -10,12 +10,8 @@ void Build_Impact_Sparks_Effect(Game_Object& root) {
   // The sparks fly longest (up to 0.5 s); the timer also outlasts the hit
   // sound an impact effect plays.
   root.Add_Component<Delete_Timer_Base_CS>().lifeTime = 1;
-  Particle_System& sparks = root.Add_Component<Particle_System>();
-  sparks.main.looping = false;
-  sparks.main.duration = 0.1f;
-  sparks.main.simulationSpace = Particle_Space::World;
+  Particle_System& sparks = One_Shot(root, 0.1f);
   sparks.main.maxParticles = 24;
-  sparks.emission.rateOverTime = 0;
   sparks.emission.bursts = {{0.0f, 16}};
   sparks.shape.kind = Particle_Shape_Kind::Sphere;
   sparks.shape.radius = 0.1f;
@@ -29,12 +25,8 @@ void Build_Impact_Sparks_Effect(Game_Object& root) {
   sparks.render.mode = Particle_Render_Mode::Stretched;
   sparks.render.velocityScale = 0.04f;
 
-  Particle_System& flash = root.scene().Create_Object("Flash", &root.transform).Add_Component<Particle_System>();
-  flash.main.looping = false;
-  flash.main.duration = 0.1f;
-  flash.main.simulationSpace = Particle_Space::World;
+  Particle_System& flash = One_Shot(root.scene().Create_Object("Flash", &root.transform), 0.1f);
   flash.main.maxParticles = 2;
-  flash.emission.rateOverTime = 0;
   flash.emission.bursts = {{0.0f, 1}};
   flash.shape.radius = 0;
   flash.main.startLifetime = 0.12f;

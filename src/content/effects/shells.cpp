@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/effects/one_shot.h"
 #include "game/core/layers.h"
 #include "game/enemy/cannon_vertical.h"
 #include "game/enemy/fire_collision.h"
@@ -107,13 +108,9 @@ NPC_Fire_Control_CS& Arm_Gun(Game_Object& turret, Game_Object& barrel, const Gun
 
 void Build_Shell_Hit_Effect(Game_Object& root) {
   // The smoke lasts longest, so it is the root and takes the rest with it.
-  Particle_System& smoke = root.Add_Component<Particle_System>();
-  smoke.main.looping = false;
-  smoke.main.duration = 0.1f;
-  smoke.main.simulationSpace = Particle_Space::World;
+  Particle_System& smoke = One_Shot(root, 0.1f);
   smoke.main.stopAction = Particle_Stop_Action::Destroy;
   smoke.main.maxParticles = 6;
-  smoke.emission.rateOverTime = 0;
   smoke.emission.bursts = {{0.0f, 4}};
   smoke.shape.kind = Particle_Shape_Kind::Sphere;
   smoke.shape.radius = 0.8f;
@@ -124,12 +121,8 @@ void Build_Shell_Hit_Effect(Game_Object& root) {
   smoke.overLifetime.sizeEnd = 2.0f;
   smoke.overLifetime.colorEnd = {1, 1, 1, 0};
 
-  Particle_System& flash = root.scene().Create_Object("Flash", &root.transform).Add_Component<Particle_System>();
-  flash.main.looping = false;
-  flash.main.duration = 0.1f;
-  flash.main.simulationSpace = Particle_Space::World;
+  Particle_System& flash = One_Shot(root.scene().Create_Object("Flash", &root.transform), 0.1f);
   flash.main.maxParticles = 10;
-  flash.emission.rateOverTime = 0;
   flash.emission.bursts = {{0.0f, 1}};
   flash.shape.radius = 0;
   flash.main.startLifetime = 0.1f;
@@ -141,13 +134,9 @@ void Build_Shell_Hit_Effect(Game_Object& root) {
 }
 
 void Build_Shell_Splash_Effect(Game_Object& root) {
-  Particle_System& spray = root.Add_Component<Particle_System>();
-  spray.main.looping = false;
-  spray.main.duration = 0.1f;
-  spray.main.simulationSpace = Particle_Space::World;
+  Particle_System& spray = One_Shot(root, 0.1f);
   spray.main.stopAction = Particle_Stop_Action::Destroy;
   spray.main.maxParticles = 8;
-  spray.emission.rateOverTime = 0;
   spray.emission.bursts = {{0.0f, 6}};
   spray.shape.kind = Particle_Shape_Kind::Cone;
   spray.shape.angle = 12;

@@ -1,7 +1,7 @@
 #include "content/effects/effects.h"
+#include "content/effects/one_shot.h"
 #include "game/presentation/delete_timer_base.h"
 #include "platform/math/rotation.h"
-#include "platform/particles/particle_system.h"
 
 namespace sortie {
 
@@ -9,12 +9,8 @@ void Build_Water_Splash_Effect(Game_Object& root) {
   // The mist hangs on longest (up to 2.85 s); the timer removes the splash
   // once it has gone.
   root.Add_Component<Delete_Timer_Base_CS>().lifeTime = 3;
-  Particle_System& mist = root.Add_Component<Particle_System>();
-  mist.main.looping = false;
-  mist.main.duration = 0.5f;
-  mist.main.simulationSpace = Particle_Space::World;
+  Particle_System& mist = One_Shot(root, 0.5f);
   mist.main.maxParticles = 20;
-  mist.emission.rateOverTime = 0;
   mist.emission.bursts = {{0.05f, 14}};
   mist.shape.kind = Particle_Shape_Kind::Sphere;
   mist.shape.radius = 1.5f;
@@ -29,12 +25,8 @@ void Build_Water_Splash_Effect(Game_Object& root) {
 
   Game_Object& column = root.scene().Create_Object("Spray", &root.transform);
   column.transform.Set_Local_Rotation(Euler(-90, 0, 0));  // the cone points up
-  Particle_System& spray = column.Add_Component<Particle_System>();
-  spray.main.looping = false;
-  spray.main.duration = 0.3f;
-  spray.main.simulationSpace = Particle_Space::World;
+  Particle_System& spray = One_Shot(column, 0.3f);
   spray.main.maxParticles = 80;
-  spray.emission.rateOverTime = 0;
   spray.emission.bursts = {{0.0f, 60}};
   spray.shape.kind = Particle_Shape_Kind::Cone;
   spray.shape.angle = 18;

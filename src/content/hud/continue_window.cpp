@@ -8,7 +8,6 @@
 #include "game/mission/continue_manager.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
 namespace sortie::content {
@@ -53,22 +52,12 @@ void Add_Text(Scene& scene, Transform& panel, const char* name, const char* engl
   Add_Label(o, english, japanese, size, Text_Anchor::Middle_Center);
 }
 
+// The windows' buttons sit side by side along the bottom of their panel.
 Game_Object& Add_Button(Scene& scene, Transform& panel, const char* name, const char* english,
                         const char* japanese, Vec2 offset, Vec4 colour, void (Continue_Manager_CS::*press)(),
                         Continue_Manager_CS& window) {
-  Game_Object& o = Rect_Object(scene, name, panel, Vec2(0.5f, 0), Vec2(230, 72), offset);
-  o.transform.Rect()->pivot = Vec2(0.5f, 0);
-  Image& face = Add_Image(o, Image_Shape::Rounded_Rectangle, colour);
-  face.cornerRadius = 12;
-  face.raycastTarget = true;
-  Add_Label(Rect_Object(scene, "Label", o.transform, Vec2(0.5f), Vec2(230, 40), Vec2(0)), english, japanese, 28,
-            Text_Anchor::Middle_Center);
-  auto& button = o.Add_Component<Button>();
-  const Ref<Continue_Manager_CS> target(window);
-  button.onClick = [target, press] {
-    if (target) (target.Get()->*press)();
-  };
-  return o;
+  return Add_Text_Button(scene, panel, name, english, japanese, Vec2(0.5f, 0), Vec2(230, 72), offset, colour,
+                         Call_While_Alive(window, press));
 }
 
 }  // namespace

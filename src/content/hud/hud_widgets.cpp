@@ -1,9 +1,10 @@
 #include "content/hud/hud_widgets.h"
 
-#include "game/core/general_settings.h"
-#include "platform/ui/font.h"
 #include <algorithm>
 
+#include "game/core/general_settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/font.h"
 #include "platform/ui/slider.h"
 
 namespace sortie::content::hud {
@@ -34,6 +35,19 @@ Text& Add_Label(Game_Object& o, const std::string& english, const std::string& j
   t.color = colour;
   t.shadowOffset = Vec2(1.5f, -1.5f);
   return t;
+}
+
+Game_Object& Add_Text_Button(Scene& scene, Transform& parent, const char* name, const char* english,
+                             const char* japanese, Vec2 corner, Vec2 size, Vec2 offset, Vec4 colour,
+                             std::function<void()> onClick) {
+  Game_Object& o = Rect_Object(scene, name, parent, corner, size, offset);
+  Image& face = Add_Image(o, Image_Shape::Rounded_Rectangle, colour);
+  face.cornerRadius = 12;
+  face.raycastTarget = true;
+  Add_Label(Rect_Object(scene, "Label", o.transform, Vec2(0.5f), Vec2(size.x, 40), Vec2(0)), english, japanese, 28,
+            Text_Anchor::Middle_Center);
+  o.Add_Component<Button>().onClick = std::move(onClick);
+  return o;
 }
 
 void Light_When_Pressed(Selectable& control, Image& disc, Vec4 rest, Vec4 lit) {

@@ -195,13 +195,6 @@ void Add_Kill_Message(Scene& scene, Transform& canvas, Mission_HUD& out) {
   out.messageAnimation = &pop;
 }
 
-void Add_Finished_Notice(Scene& scene, Transform& canvas, Mission_HUD& out) {
-  Game_Object& notice = Rect_Object(scene, "Finished_Text", canvas, Vec2(0.5f, 0.55f), Vec2(800, 80), Vec2(0));
-  notice.transform.Rect()->pivot = Vec2(0.5f);
-  out.finishedText = &Add_Label(notice, "", "", 56, Text_Anchor::Middle_Center);
-  notice.Set_Active(false);
-}
-
 }  // namespace
 
 Mission_HUD Build_Mission_HUD(Scene& scene) {
@@ -222,7 +215,6 @@ Mission_HUD Build_Mission_HUD(Scene& scene) {
   Add_Frame_Counter(scene, root);
   Add_Countdown(scene, root, out);
   Add_Kill_Message(scene, root, out);
-  Add_Finished_Notice(scene, root, out);
   return out;
 }
 

@@ -20,14 +20,13 @@ struct Mission_HUD {
   Game_Object* canvas = nullptr;
   On_Screen_Joystick* joystick = nullptr;  // for the scene controller
   Image* viewIndicator = nullptr;          // for the camera rig
-  // For the score manager: the countdown, the two-line kill message on its
-  // plate with its pop-up, and the notice at the end of the sortie.
+  // For the score manager: the countdown and the two-line kill message on
+  // its plate with its pop-up.
   Text* timeText = nullptr;
   Text* messageText = nullptr;
   Text* messageDistText = nullptr;
   Image* messageImage = nullptr;
   Animation* messageAnimation = nullptr;
-  Text* finishedText = nullptr;
 };
 
 Mission_HUD Build_Mission_HUD(Scene& scene);

@@ -10,7 +10,6 @@
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_group.h"
 
@@ -73,18 +72,8 @@ Text& Add_Text(Scene& scene, Transform& parent, const char* name, Vec2 corner, V
 Game_Object& Add_Button(Scene& scene, Transform& parent, const char* name, const char* english,
                         const char* japanese, Vec2 corner, Vec2 offset, Vec4 colour,
                         void (Mission_Finished_CS::*press)(), Mission_Finished_CS& result) {
-  Game_Object& o = Rect_Object(scene, name, parent, corner, Vec2(220, 60), offset);
-  Image& face = Add_Image(o, Image_Shape::Rounded_Rectangle, colour);
-  face.cornerRadius = 12;
-  face.raycastTarget = true;
-  Add_Label(Rect_Object(scene, "Label", o.transform, Vec2(0.5f), Vec2(220, 40), Vec2(0)), english, japanese, 28,
-            Text_Anchor::Middle_Center);
-  auto& button = o.Add_Component<Button>();
-  const Ref<Mission_Finished_CS> target(result);
-  button.onClick = [target, press] {
-    if (target) (target.Get()->*press)();
-  };
-  return o;
+  return Add_Text_Button(scene, parent, name, english, japanese, corner, Vec2(220, 60), offset, colour,
+                         Call_While_Alive(result, press));
 }
 
 struct Achievement_Row {

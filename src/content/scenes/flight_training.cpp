@@ -1,7 +1,7 @@
 #include "content/scenes/flight_training.h"
 
-#include <string>
-
+#include "content/effects/effects.h"
+#include "content/enemies/unit_parts.h"
 #include "content/meshes/aircraft_meshes.h"
 #include "content/meshes/island_meshes.h"
 #include "content/meshes/models.h"
@@ -9,35 +9,17 @@
 #include "content/meshes/ship_meshes.h"
 #include "content/player/player_aircraft.h"
 #include "content/scenes/mission_stage.h"
-#include "content/effects/effects.h"
 #include "game/enemy/damage_control_air.h"
 #include "game/enemy/damage_control_base.h"
 #include "game/enemy/damage_control_ship.h"
 #include "game/enemy/damage_control_ship_turret.h"
-#include "game/enemy/npc_id.h"
 #include "platform/math/rotation.h"
-#include "platform/physics/box_collider.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace sortie::content {
 namespace {
-
-NPC_ID_CS& Identify(Game_Object& unit, Unit_Type type, const char* name, int points) {
-  auto& id = unit.Add_Component<NPC_ID_CS>();
-  id.idProp.Type = type;
-  id.idProp.Name = name;
-  id.idProp.Points = points;
-  return id;
-}
-
-Box_Collider& Add_Box(Game_Object& o, Vec3 size, Vec3 centre = Vec3(0)) {
-  auto& box = o.Add_Component<Box_Collider>();
-  box.size = size;
-  box.center = centre;
-  return box;
-}
 
 void Add_Drone(Scene& scene, Vec3 at, float heading) {
   Game_Object& drone = scene.Create_Object("Target_Drone");

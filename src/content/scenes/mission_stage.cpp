@@ -39,7 +39,6 @@ Score_Manager_CS& Add_Score_Manager(Game_Object& owner, const Mission_HUD& hud) 
   score.messageDistText = *hud.messageDistText;
   score.messageImage = *hud.messageImage;
   score.messageAnimation = *hud.messageAnimation;
-  score.finishedText = *hud.finishedText;
   score.scoredSound = Scored_Sound();
   Add_Effect_Source(owner).playOnAwake = false;
   return score;

@@ -1,6 +1,6 @@
 #include "game/enemy/damage_control_air.h"
 
-#include "game/core/game_controller.h"
+#include "game/core/pause_subscription.h"
 #include "game/core/messages.h"
 #include "game/enemy/npc_spawner.h"
 #include "platform/animation/animator.h"
@@ -11,16 +11,13 @@
 #include "platform/time/time.h"
 
 namespace sortie {
-namespace {
-using Pause_Handler = Game_Controller_CS::Bool_Event::Handler;
-}  // namespace
 
 void NPC_Damage_Control_Air_CS::On_Enable() {
-  Game_Controller_CS::Pause_Event.Add(Pause_Handler::Bind<&NPC_Damage_Control_Air_CS::Pause>(this));
+  Join_Pause_Event<&NPC_Damage_Control_Air_CS::Pause>(this);
 }
 
 void NPC_Damage_Control_Air_CS::On_Disable() {
-  Game_Controller_CS::Pause_Event.Remove(Pause_Handler::Bind<&NPC_Damage_Control_Air_CS::Pause>(this));
+  Leave_Pause_Event<&NPC_Damage_Control_Air_CS::Pause>(this);
 }
 
 void NPC_Damage_Control_Air_CS::Pause(bool paused) { isPaused = paused; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/core/game_controller.h"
+#include "game/core/pause_subscription.h"
 #include "game/mission/score_manager.h"
 #include "game/player/player_spawner.h"
 #include "platform/math/numeric.h"
@@ -15,8 +16,6 @@
 
 namespace sortie {
 namespace {
-
-using Pause_Handler = Game_Controller_CS::Bool_Event::Handler;
 
 constexpr const char* kFinish_Tag = "Finish";
 
@@ -36,11 +35,11 @@ float Heading_Of(Vec3 forward) { return std::atan2(forward.x, forward.z) * kRad_
 }  // namespace
 
 void NPC_Fighter_Control_CS::On_Enable() {
-  Game_Controller_CS::Pause_Event.Add(Pause_Handler::Bind<&NPC_Fighter_Control_CS::Pause>(this));
+  Join_Pause_Event<&NPC_Fighter_Control_CS::Pause>(this);
 }
 
 void NPC_Fighter_Control_CS::On_Disable() {
-  Game_Controller_CS::Pause_Event.Remove(Pause_Handler::Bind<&NPC_Fighter_Control_CS::Pause>(this));
+  Leave_Pause_Event<&NPC_Fighter_Control_CS::Pause>(this);
 }
 
 void NPC_Fighter_Control_CS::Pause(bool paused) { isPaused = paused; }

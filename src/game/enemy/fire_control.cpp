@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/game_controller.h"
+#include "game/core/pause_subscription.h"
 #include "game/enemy/cannon_vertical.h"
 #include "game/enemy/turret_horizontal.h"
 #include "game/mission/score_manager.h"
@@ -14,17 +14,16 @@
 
 namespace sortie {
 namespace {
-using Pause_Handler = Game_Controller_CS::Bool_Event::Handler;
 // The engine's wait rule: float frame times must not cost a burst a frame.
 constexpr double kTime_Tolerance = 1e-6;
 }  // namespace
 
 void NPC_Fire_Control_CS::On_Enable() {
-  Game_Controller_CS::Pause_Event.Add(Pause_Handler::Bind<&NPC_Fire_Control_CS::Pause>(this));
+  Join_Pause_Event<&NPC_Fire_Control_CS::Pause>(this);
 }
 
 void NPC_Fire_Control_CS::On_Disable() {
-  Game_Controller_CS::Pause_Event.Remove(Pause_Handler::Bind<&NPC_Fire_Control_CS::Pause>(this));
+  Leave_Pause_Event<&NPC_Fire_Control_CS::Pause>(this);
 }
 
 void NPC_Fire_Control_CS::Pause(bool paused) { isPaused = paused; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/game_controller.h"
+#include "game/core/pause_subscription.h"
 #include "game/enemy/fire_control.h"
 #include "platform/log/log.h"
 #include "platform/math/numeric.h"
@@ -11,16 +11,13 @@
 #include "platform/time/time.h"
 
 namespace sortie {
-namespace {
-using Pause_Handler = Game_Controller_CS::Bool_Event::Handler;
-}  // namespace
 
 void NPC_Turret_Horizontal_CS::On_Enable() {
-  Game_Controller_CS::Pause_Event.Add(Pause_Handler::Bind<&NPC_Turret_Horizontal_CS::Pause>(this));
+  Join_Pause_Event<&NPC_Turret_Horizontal_CS::Pause>(this);
 }
 
 void NPC_Turret_Horizontal_CS::On_Disable() {
-  Game_Controller_CS::Pause_Event.Remove(Pause_Handler::Bind<&NPC_Turret_Horizontal_CS::Pause>(this));
+  Leave_Pause_Event<&NPC_Turret_Horizontal_CS::Pause>(this);
 }
 
 void NPC_Turret_Horizontal_CS::Pause(bool paused) { isPaused = paused; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/game_controller.h"
+#include "game/core/pause_subscription.h"
 #include "game/core/general_settings.h"
 #include "game/enemy/npc_id.h"
 #include "game/mission/continue_manager.h"
@@ -19,8 +19,6 @@
 
 namespace sortie {
 namespace {
-
-using Pause_Handler = Game_Controller_CS::Bool_Event::Handler;
 
 // The countdown is over once it is within the engine's wait tolerance of 0.
 constexpr double kTime_Tolerance = 1e-6;
@@ -42,11 +40,11 @@ void Set_Text(const Ref<Text>& text, const std::string& value) {
 void Score_Manager_CS::Awake() { Instance = this; }
 
 void Score_Manager_CS::On_Enable() {
-  Game_Controller_CS::Pause_Event.Add(Pause_Handler::Bind<&Score_Manager_CS::Pause>(this));
+  Join_Pause_Event<&Score_Manager_CS::Pause>(this);
 }
 
 void Score_Manager_CS::On_Disable() {
-  Game_Controller_CS::Pause_Event.Remove(Pause_Handler::Bind<&Score_Manager_CS::Pause>(this));
+  Leave_Pause_Event<&Score_Manager_CS::Pause>(this);
 }
 
 // A mission scene is always the mission being flown, whether the menu opened
@@ -56,7 +54,6 @@ void Score_Manager_CS::Start() {
   const std::string& sceneName = gameObject().scene().Name();
   General_Settings_CS::Find_Or_Add_Scene_Record(sceneName);
   General_Settings_CS::Selected_Scene_Name = sceneName;
-  if (finishedText) finishedText->gameObject().Set_Active(false);
   if (useTimeLimit) {
     currentTime = limitTime;
     if (timeText) timeText->gameObject().Set_Active(true);
@@ -184,17 +181,10 @@ void Score_Manager_CS::Mission_Finished(bool completed) {
   Is_Finished = true;
   isEnded = true;
   isCompleted = completed;
-  const char* notice = completed ? "Mission Completed" : "Mission Failed";
-  Log::Info(gameObject().scene().Name() + ": " + notice + ".");
-  if (auto* result = gameObject().scene().Find_Object_Of_Type<Mission_Finished_CS>()) {
+  const char* outcome = completed ? "Mission Completed" : "Mission Failed";
+  Log::Info(gameObject().scene().Name() + ": " + outcome + ".");
+  if (auto* result = gameObject().scene().Find_Object_Of_Type<Mission_Finished_CS>())
     result->Mission_Finished(completed, tempScoreData);
-    return;
-  }
-  // A scene without a result screen (a training ground) still says so.
-  if (finishedText) {
-    finishedText->text = notice;
-    finishedText->gameObject().Set_Active(true);
-  }
 }
 
 }  // namespace sortie

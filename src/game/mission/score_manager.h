@@ -36,8 +36,6 @@ class Score_Manager_CS : public Behaviour {
   Vec4 groundColor{0.75f, 1.0f, 0.45f, 1.0f};
   Vec4 seaColor{0.35f, 0.6f, 1.0f, 1.0f};
   Audio_Clip_Ref scoredSound;
-  // The notice at the end of a sortie in a scene without a result screen.
-  Ref<Text> finishedText;
 
   // The sortie is over, or the continue window is open.
   bool Is_Finished = false;

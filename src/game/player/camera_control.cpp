@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/game_controller.h"
+#include "game/core/pause_subscription.h"
 #include "game/core/general_settings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
@@ -18,8 +18,6 @@
 namespace sortie {
 namespace {
 
-using Pause_Handler = Game_Controller_CS::Bool_Event::Handler;
-
 void Report_Missing(const char* point, const char* setting) {
   Log::Error(std::string("Player_Camera_Control_CS: the camera point '") + point +
              "' is missing; the camera stays idle. Set '" + setting + "' on the aircraft's Player_Flying_Control_CS.");
@@ -30,11 +28,11 @@ void Report_Missing(const char* point, const char* setting) {
 void Player_Camera_Control_CS::Awake() { Instance = this; }
 
 void Player_Camera_Control_CS::On_Enable() {
-  Game_Controller_CS::Pause_Event.Add(Pause_Handler::Bind<&Player_Camera_Control_CS::Pause>(this));
+  Join_Pause_Event<&Player_Camera_Control_CS::Pause>(this);
 }
 
 void Player_Camera_Control_CS::On_Disable() {
-  Game_Controller_CS::Pause_Event.Remove(Pause_Handler::Bind<&Player_Camera_Control_CS::Pause>(this));
+  Leave_Pause_Event<&Player_Camera_Control_CS::Pause>(this);
 }
 
 void Player_Camera_Control_CS::Start() {

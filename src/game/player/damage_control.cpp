@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/core/game_controller.h"
+#include "game/core/pause_subscription.h"
 #include "game/core/layers.h"
 #include "game/core/messages.h"
 #include "game/enemy/damage_control_props.h"
@@ -21,8 +22,6 @@
 namespace sortie {
 namespace {
 
-using Pause_Handler = Game_Controller_CS::Bool_Event::Handler;
-
 constexpr float kPart_Mass = 1000;
 constexpr float kThrow_Factor = 1.5f;   // the parts fly off faster than the aircraft flew
 constexpr float kPush_Out_Speed = 10;   // metres per second away from the centre
@@ -37,11 +36,11 @@ bool Is_Within(const Transform& t, const Transform& root) {
 }  // namespace
 
 void Player_Damage_Control_CS::On_Enable() {
-  Game_Controller_CS::Pause_Event.Add(Pause_Handler::Bind<&Player_Damage_Control_CS::Pause>(this));
+  Join_Pause_Event<&Player_Damage_Control_CS::Pause>(this);
 }
 
 void Player_Damage_Control_CS::On_Disable() {
-  Game_Controller_CS::Pause_Event.Remove(Pause_Handler::Bind<&Player_Damage_Control_CS::Pause>(this));
+  Leave_Pause_Event<&Player_Damage_Control_CS::Pause>(this);
 }
 
 void Player_Damage_Control_CS::Start() {

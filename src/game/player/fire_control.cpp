@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/game_controller.h"
+#include "game/core/pause_subscription.h"
 #include "game/core/general_settings.h"
 #include "game/hud/barrel_indicator.h"
 #include "game/hud/radar_control.h"
@@ -18,8 +18,6 @@
 
 namespace sortie {
 namespace {
-
-using Pause_Handler = Game_Controller_CS::Bool_Event::Handler;
 // The engine's wait rule: float frame times must not cost a reload a frame.
 constexpr double kReload_Tolerance = 1e-6;
 }  // namespace
@@ -34,11 +32,11 @@ void Player_Fire_Control_CS::Start() {
 }
 
 void Player_Fire_Control_CS::On_Enable() {
-  Game_Controller_CS::Pause_Event.Add(Pause_Handler::Bind<&Player_Fire_Control_CS::Pause>(this));
+  Join_Pause_Event<&Player_Fire_Control_CS::Pause>(this);
 }
 
 void Player_Fire_Control_CS::On_Disable() {
-  Game_Controller_CS::Pause_Event.Remove(Pause_Handler::Bind<&Player_Fire_Control_CS::Pause>(this));
+  Leave_Pause_Event<&Player_Fire_Control_CS::Pause>(this);
 }
 
 void Player_Fire_Control_CS::Pause(bool paused) { isPaused = paused; }

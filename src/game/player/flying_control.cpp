@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/game_controller.h"
+#include "game/core/pause_subscription.h"
 #include "game/core/general_settings.h"
 #include "game/hud/boost_indicator.h"
 #include "game/hud/locked_marker_control.h"
@@ -24,8 +25,6 @@
 namespace sortie {
 namespace {
 
-using Pause_Handler = Game_Controller_CS::Bool_Event::Handler;
-
 // Move toward in double, arriving within the engine's wait tolerance: float
 // steps summed a frame at a time would fall short by a hair and arrive a
 // frame late, so the easing lands where exact arithmetic puts it.
@@ -43,11 +42,11 @@ float Dead_Zone(float value, float threshold) {
 }  // namespace
 
 void Player_Flying_Control_CS::On_Enable() {
-  Game_Controller_CS::Pause_Event.Add(Pause_Handler::Bind<&Player_Flying_Control_CS::Pause>(this));
+  Join_Pause_Event<&Player_Flying_Control_CS::Pause>(this);
 }
 
 void Player_Flying_Control_CS::On_Disable() {
-  Game_Controller_CS::Pause_Event.Remove(Pause_Handler::Bind<&Player_Flying_Control_CS::Pause>(this));
+  Leave_Pause_Event<&Player_Flying_Control_CS::Pause>(this);
 }
 
 void Player_Flying_Control_CS::Start() {

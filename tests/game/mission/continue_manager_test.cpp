@@ -94,7 +94,6 @@ TEST_F(Continue_Window_Test, Giving_Up_Takes_Two_Steps_And_The_Warning_Can_Be_Cl
   EXPECT_GT(Frames_Until_Hidden(), 0);
   EXPECT_TRUE(score->Is_Ended());
   EXPECT_FALSE(score->Is_Completed());
-  EXPECT_EQ(score->finishedText->text, "Mission Failed");
   EXPECT_TRUE(world.Log_Contains("Test_Scene: Mission Failed."));
   world.Step(60);
   EXPECT_EQ(Aircraft_Count(), 1) << "no aircraft after giving up";

@@ -29,7 +29,6 @@ class Score_Manager_Test : public ::testing::Test {
           made.messageText = scene.Create_Object("Message_Text").Add_Component<Text>();
           made.messageDistText = scene.Create_Object("Message_Dist_Text").Add_Component<Text>();
           made.messageImage = scene.Create_Object("Message_Image").Add_Component<Image>();
-          made.finishedText = scene.Create_Object("Finished_Text").Add_Component<Text>();
           score = made;
         },
         sceneName);
@@ -249,8 +248,6 @@ TEST_F(Score_Manager_Test, The_Sortie_Ends_Completed_On_The_Last_Counted_Kill_An
     score->Set_Score({Unit_Type::Ground, "Gun", 50}, 100);
   }
   EXPECT_TRUE(score->Is_Completed());
-  EXPECT_EQ(score->finishedText->text, "Mission Completed");
-  EXPECT_TRUE(score->finishedText->gameObject().Active_Self());
   score->Set_Score({Unit_Type::Ground, "Gun", 50}, 100);
   score->Give_Up();
   score->Respawn();

@@ -108,7 +108,6 @@ class Sortie_Test : public ::testing::Test {
     referee.timeText = scene.Create_Object("Time_Text").Add_Component<Text>();
     referee.messageText = scene.Create_Object("Message_Text").Add_Component<Text>();
     referee.messageDistText = scene.Create_Object("Message_Dist_Text").Add_Component<Text>();
-    referee.finishedText = scene.Create_Object("Finished_Text").Add_Component<Text>();
     score = referee;
     hud = scene.Create_Object("HUD").Add_Component<Canvas>();
     if (options.withWindow) Build_Window(scene);
