@@ -187,19 +187,63 @@ int Particle_System::Step_Particles() {
   } else {
     triggers.Clear();
   }
-  int entered = 0;
+  const Space space{local, toWorld, toLocal};
+  if (collision.enabled) return Step_Colliding(gravity, space);
 
+  // Without collisions only age ends a particle, so the dead go first and
+  // the rest step in one straight pass. Removing backwards leaves the same
+  // order as removing while stepping.
+  Particle_Store& p = particles;
+  std::vector<float>& stepTime = Step_Time();
+  float* const time = stepTime.data();
+  {
+    float* const age = p.age;
+    const float* const lifetime = p.lifetime;
+    for (size_t n = p.Count(); n-- > 0;) {
+      age[n] += time[n];
+      if (age[n] >= lifetime[n] - kLife_Tolerance) {
+        p.Remove(n);
+        time[n] = time[p.Count()];
+      }
+    }
+  }
+  const size_t count = p.Count();
+  Vec3* __restrict const position = p.position;
+  Vec3* __restrict const velocity = p.velocity;
+  const float drag = overLifetime.drag;
+  if (triggers.Empty()) {
+    for (size_t n = 0; n < count; ++n) {
+      const float t = time[n];
+      Vec3 v = velocity[n] + gravity * t;
+      if (drag > 0) v *= std::max(0.0f, 1.0f - drag * t);
+      velocity[n] = v;
+      position[n] = position[n] + v * t;
+    }
+  }
+  int entered = 0;
+  if (!triggers.Empty()) {
+    uint32_t* __restrict const inside = p.insideTriggers;
+    for (size_t n = 0; n < count; ++n) {
+      const float t = time[n];
+      Vec3 v = velocity[n] + gravity * t;
+      if (drag > 0) v *= std::max(0.0f, 1.0f - drag * t);
+      velocity[n] = v;
+      const Vec3 from = position[n];
+      position[n] = from + v * t;
+      entered += Watch_Triggers(inside[n], space.To_World(from), space.To_World(position[n]));
+    }
+  }
+  Age_Looks(0, count);
+  return entered;
+}
+
+int Particle_System::Step_Colliding(Vec3 gravity, const Space& space) {
   Particle_Store& p = particles;
   const std::vector<float>& stepTime = Step_Time();
-  // Settings read once: the writes to the particle arrays below might
-  // otherwise make the compiler read them again for every particle.
   const float drag = overLifetime.drag;
-  const float sizeStart = overLifetime.sizeStart;
-  const float sizeChange = overLifetime.sizeEnd - overLifetime.sizeStart;
-  const Vec4 colorStart = overLifetime.colorStart;
-  const Vec4 colorChange = overLifetime.colorEnd - overLifetime.colorStart;
-  const bool collide = collision.enabled;
-  const bool watchTriggers = !triggers.Empty();
+  const bool watchTriggers = !triggerVolumes.Empty();
+  if (p.Count() > 0) Prepare_Casts(gravity, space);
+  int entered = 0;
   // Backwards, so a dead particle's slot is filled by one already stepped.
   for (size_t n = p.Count(); n-- > 0;) {
     const float t = stepTime[n];
@@ -213,46 +257,85 @@ int Particle_System::Step_Particles() {
     p.velocity[n] = v;
     const Vec3 from = p.position[n];
     const Vec3 to = from + v * t;
-    if (collide && t > 0) {
-      if (Sweep(n, to, toWorld, toLocal)) {
+    if (t > 0) {
+      if (Sweep(n, to, space)) {
         p.Remove(n);
         continue;
       }
     } else {
       p.position[n] = to;
     }
-    if (watchTriggers) {
-      const Vec3 worldFrom = Apply_Point(toWorld, from);
-      const Vec3 worldTo = Apply_Point(toWorld, p.position[n]);
-      const uint32_t was = p.insideTriggers[n];
-      const uint32_t now = triggers.Inside(worldTo);
-      uint32_t entries = now & ~was;
-      // Through and out again within the update: entered all the same.
-      const uint32_t notAtEitherEnd = ~(was | now);
-      if (notAtEitherEnd) entries |= triggers.Touched_Along(worldFrom, worldTo) & notAtEitherEnd;
-      entered += std::popcount(entries);
-      p.insideTriggers[n] = now;
-    }
-    p.rotation[n] += p.angularVelocity[n] * t;
-    const float life = p.lifetime[n] > 0 ? p.age[n] / p.lifetime[n] : 1.0f;
-    p.size[n] = p.startSize[n] * (sizeStart + sizeChange * life);
-    p.color[n] = p.startColor[n] * (colorStart + colorChange * life);
+    if (watchTriggers) entered += Watch_Triggers(p.insideTriggers[n], space.To_World(from), space.To_World(p.position[n]));
+    Age_Looks(n, n + 1);
   }
   return entered;
 }
 
-bool Particle_System::Sweep(size_t n, Vec3 to, const Mat4& toWorld, const Mat4& toLocal) {
+void Particle_System::Prepare_Casts(Vec3 gravity, const Space& space) {
+  // Every path of this update lies in the box of where the particles are
+  // and where they would go: the colliders there are looked up once.
+  const Particle_Store& p = particles;
+  const std::vector<float>& stepTime = Step_Time();
+  const float drag = overLifetime.drag;
+  Aabb region{Vec3(INFINITY), Vec3(-INFINITY)};
+  for (size_t n = 0; n < p.Count(); ++n) {
+    const float t = stepTime[n];
+    Vec3 v = p.velocity[n] + gravity * t;
+    if (drag > 0) v *= std::max(0.0f, 1.0f - drag * t);
+    const Vec3 from = space.To_World(p.position[n]);
+    const Vec3 to = space.To_World(p.position[n] + v * t);
+    region.min = glm::min(region.min, glm::min(from, to));
+    region.max = glm::max(region.max, glm::max(from, to));
+  }
+  casts.Begin(region, collision.radius, collision.collidesWith, Query_Triggers::Ignore);
+}
+
+int Particle_System::Watch_Triggers(uint32_t& inside, Vec3 worldFrom, Vec3 worldTo) const {
+  const uint32_t was = inside;
+  const uint32_t now = triggerVolumes.Inside(worldTo);
+  uint32_t entries = now & ~was;
+  // Through and out again within the update: entered all the same.
+  const uint32_t notAtEitherEnd = ~(was | now);
+  if (notAtEitherEnd) entries |= triggerVolumes.Touched_Along(worldFrom, worldTo) & notAtEitherEnd;
+  inside = now;
+  return std::popcount(entries);
+}
+
+void Particle_System::Age_Looks(size_t first, size_t last) {
   Particle_Store& p = particles;
-  const Vec3 worldFrom = Apply_Point(toWorld, p.position[n]);
-  const Vec3 worldTo = Apply_Point(toWorld, to);
+  const float* __restrict const time = Step_Time().data();
+  const float* __restrict const age = p.age;
+  const float* __restrict const lifetime = p.lifetime;
+  const float* __restrict const angularVelocity = p.angularVelocity;
+  const float* __restrict const startSize = p.startSize;
+  const Vec4* __restrict const startColor = p.startColor;
+  float* __restrict const rotation = p.rotation;
+  float* __restrict const size = p.size;
+  Vec4* __restrict const color = p.color;
+  // Settings read once: the writes to the particle arrays below might
+  // otherwise make the compiler read them again for every particle.
+  const float sizeStart = overLifetime.sizeStart;
+  const float sizeChange = overLifetime.sizeEnd - overLifetime.sizeStart;
+  const Vec4 colorStart = overLifetime.colorStart;
+  const Vec4 colorChange = overLifetime.colorEnd - overLifetime.colorStart;
+  for (size_t n = first; n < last; ++n) {
+    rotation[n] += angularVelocity[n] * time[n];
+    const float life = lifetime[n] > 0 ? age[n] / lifetime[n] : 1.0f;
+    size[n] = startSize[n] * (sizeStart + sizeChange * life);
+    color[n] = startColor[n] * (colorStart + colorChange * life);
+  }
+}
+
+bool Particle_System::Sweep(size_t n, Vec3 to, const Space& space) {
+  Particle_Store& p = particles;
+  const Vec3 worldFrom = space.To_World(p.position[n]);
+  const Vec3 worldTo = space.To_World(to);
   Raycast_Hit hit;
-  const bool struck = Physics::Segment_Cast(worldFrom, worldTo, std::max(0.0f, collision.radius),
-                                            collision.collidesWith, Query_Triggers::Ignore, hit);
-  if (!struck) {
+  if (!casts.Cast(worldFrom, worldTo, hit)) {
     p.position[n] = to;
     return false;
   }
-  const Vec3 worldVelocity = Apply_Vector(toWorld, p.velocity[n]);
+  const Vec3 worldVelocity = space.Vector_To_World(p.velocity[n]);
   if (collision.sendCollisionMessages && hit.collider && hit.gameObject)
     collisions.Add(*hit.collider, *hit.gameObject, hit.point, hit.normal, worldVelocity);
 
@@ -264,8 +347,8 @@ bool Particle_System::Sweep(size_t n, Vec3 to, const Mat4& toWorld, const Mat4& 
   const Vec3 into = glm::dot(worldVelocity, normal) * normal;
   const Vec3 bounced = (worldVelocity - into - into * collision.bounce) * (1.0f - collision.dampen);
   const Vec3 rest = hit.point + normal * (collision.radius + kSurface_Skin);
-  p.position[n] = Apply_Point(toLocal, rest);
-  p.velocity[n] = Apply_Vector(toLocal, bounced);
+  p.position[n] = space.local ? Apply_Point(space.toLocal, rest) : rest;
+  p.velocity[n] = space.local ? Apply_Vector(space.toLocal, bounced) : bounced;
   return false;
 }
 

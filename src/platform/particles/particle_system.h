@@ -18,6 +18,7 @@
 #include "platform/particles/particle_settings.h"
 #include "platform/particles/particle_store.h"
 #include "platform/particles/particle_trigger_volumes.h"
+#include "platform/physics/segment_cast_batch.h"
 
 namespace sortie {
 
@@ -74,8 +75,23 @@ class Particle_System : public Behaviour {
  private:
   void Validate_Settings();
   void Spawn_One(float birthFraction, float remainingTime);
+  // The simulation space of one update; a world-space system needs no
+  // conversion at all.
+  struct Space {
+    bool local;
+    const Mat4& toWorld;
+    const Mat4& toLocal;
+    Vec3 To_World(Vec3 p) const { return local ? Vec3(toWorld * Vec4(p, 1.0f)) : p; }
+    Vec3 Vector_To_World(Vec3 v) const { return local ? Vec3(toWorld * Vec4(v, 0.0f)) : v; }
+  };
   int Step_Particles();  // returns the trigger entries
-  bool Sweep(size_t i, Vec3 to, const Mat4& toWorld, const Mat4& toLocal);
+  int Step_Colliding(Vec3 gravity, const Space& space);
+  void Prepare_Casts(Vec3 gravity, const Space& space);
+  // Updates one particle's trigger bits; returns its entries.
+  int Watch_Triggers(uint32_t& inside, Vec3 worldFrom, Vec3 worldTo) const;
+  // Rotation, size and colour of particles [first, last) after their step.
+  void Age_Looks(size_t first, size_t last);
+  bool Sweep(size_t i, Vec3 to, const Space& space);
   void Report_Collisions();
   void Report_Trigger_Entries(int entered);
   void Apply_Stop_Action();
@@ -86,6 +102,7 @@ class Particle_System : public Behaviour {
   Random_Generator random;
   Particle_Collision_Report collisions;
   Particle_Trigger_Volumes triggerVolumes;  // scratch, reused every update
+  Segment_Cast_Batch casts;                 // the same
   // Local-space systems convert to world space when asked.
   mutable std::vector<Vec3> worldPositions;
   mutable std::vector<Vec3> worldVelocities;

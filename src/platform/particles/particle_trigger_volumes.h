@@ -9,6 +9,7 @@
 
 #include "platform/math/types.h"
 #include "platform/particles/particle_settings.h"
+#include "platform/physics/world_shape.h"
 
 namespace sortie {
 
@@ -27,7 +28,9 @@ class Particle_Trigger_Volumes {
 
  private:
   struct Volume {
-    Collider* collider;
+    World_Shape shape;  // where the collider is for this update
+    Aabb bounds;
+    Aabb near;  // the bounds a hair wider: the cheap first test of Inside
     uint32_t bit;
   };
   std::vector<Volume> volumes;

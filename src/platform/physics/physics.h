@@ -11,9 +11,9 @@
 //
 //   Linecast, Raycast          nearest hit of a segment, triggers excluded
 //   Sphere_Cast                nearest hit of a sphere moved along a segment
-//   Segment_Cast               the same with a choice about triggers; the
-//                              query the particle systems sweep their
-//                              particles with, once per particle and update
+//   Segment_Cast               the same with a choice about triggers (the
+//                              particle systems sweep with the same cast
+//                              through a Segment_Cast_Batch)
 //   Segment_Cast_All           the nearest hit on every collider the segment
 //                              meets, nearest first
 //   Overlap_Sphere             the colliders a ball touches, in registration order

@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/segment_cast_batch.h"
 #include "platform/physics/sweep.h"
 #include "platform/time/time.h"
 
@@ -79,6 +80,73 @@ bool Physics_World::Cast(Vec3 from, Vec3 displacement, float radius, int32_t lay
     t.Segment_Query(from, displacement, radius, visit, std::min(1.0f, bestT), uint32_t(layerMask));
   if (!best) return false;
   Fill_Hit(*best, bestResult, length, hit);
+  return true;
+}
+
+void Physics_World::Begin_Batch(Segment_Cast_Batch& batch, const Aabb& region) {
+  if (syncedFrame != Time::Frame_Count()) Sync_Transforms();
+  batch.candidates.clear();
+  batch.overflow = false;
+  // A hair wider than the segments can reach, so rounding never leaves out
+  // a box that one of them enters.
+  const Vec3 reach = glm::abs(region.min) + glm::abs(region.max);
+  const Aabb wide = region.Expanded(batch.radius + 1e-3f + 1e-5f * Max_Abs_Component(reach));
+  const Vec3 grow(batch.radius);
+  for (int i = 0; i < 3 && !batch.overflow; ++i) {
+    const Aabb_Tree& tree = trees[i];
+    tree.Query(
+        wide,
+        [&](int32_t slot) {
+          const Collider_Entry& e = entries[slot];
+          if (!e.collider) return true;
+          Collider& c = *e.collider;
+          if (!In_Mask(batch.layerMask, c.Layer()) || (c.isTrigger && batch.triggers == Query_Triggers::Ignore) ||
+              Is_Going(c))
+            return true;
+          if (int(batch.candidates.size()) == Segment_Cast_Batch::kMax_Candidates) {
+            batch.overflow = true;
+            return false;
+          }
+          const Aabb& box = tree.Fat_Box(e.proxy);
+          batch.candidates.push_back({&c, e.serial, Aabb{box.min - grow, box.max + grow}, c.Current_Shape()});
+          return true;
+        },
+        uint32_t(batch.layerMask));
+  }
+  if (batch.overflow) batch.candidates.clear();
+}
+
+void Segment_Cast_Batch::Begin(const Aabb& region, float castRadius, int32_t mask, Query_Triggers withTriggers) {
+  radius = std::max(0.0f, castRadius);
+  layerMask = mask;
+  triggers = withTriggers;
+  Physics_World::Get().Begin_Batch(*this, region);
+}
+
+bool Segment_Cast_Batch::Cast(Vec3 from, Vec3 to, Raycast_Hit& hit) const {
+  if (overflow) return Physics_World::Get().Cast(from, to - from, radius, layerMask, triggers, hit);
+  // The world's cast, with its tree walk replaced by a look at each box: the
+  // same boxes pass, the same shapes are swept, the nearest wins.
+  const Vec3 displacement = to - from;
+  const Vec3 inverse = Safe_Inverse(displacement);
+  float bestT = INFINITY;
+  uint32_t bestSerial = 0;
+  const Candidate* best = nullptr;
+  Sweep_Result bestResult;
+  for (const Candidate& c : candidates) {
+    float enter;
+    if (!Segment_Hits_Aabb(c.box, from, inverse, std::min(1.0f, bestT), enter)) continue;
+    const Sweep_Result r = Sweep_Sphere(c.shape, from, radius, displacement, kCast_Options);
+    if (r.kind != Sweep_Kind::Hit) continue;
+    if (r.t < bestT || (r.t == bestT && c.serial < bestSerial)) {
+      bestT = r.t;
+      bestSerial = c.serial;
+      best = &c;
+      bestResult = r;
+    }
+  }
+  if (!best) return false;
+  Fill_Hit(*best->collider, bestResult, glm::length(displacement), hit);
   return true;
 }
 

@@ -31,6 +31,7 @@ namespace sortie {
 
 class Collider;
 class Rigidbody;
+class Segment_Cast_Batch;
 
 class Physics_World final : public Frame_Service {
  public:
@@ -59,6 +60,8 @@ class Physics_World final : public Frame_Service {
                 std::vector<Raycast_Hit>& hits);
   void Overlap_Sphere(Vec3 center, float radius, int32_t layerMask, Query_Triggers triggers,
                       std::vector<Collider*>& out);
+  // Fills the batch with the colliders whose boxes meet `region` (see segment_cast_batch.h).
+  void Begin_Batch(Segment_Cast_Batch& batch, const Aabb& region);
   // Brings the broadphase up to the colliders' present placement.
   void Sync_Transforms();
 
