@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/hud/hud_widgets.h"
+#include "content/hud/window_palette.h"
 #include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/mission/continue_manager.h"
@@ -15,11 +16,6 @@ namespace {
 
 using namespace hud;
 
-const Vec4 kPanel_Colour{0.06f, 0.09f, 0.14f, 0.88f};
-const Vec4 kWarning_Panel_Colour{0.22f, 0.06f, 0.05f, 0.9f};
-const Vec4 kButton_Colour{0.20f, 0.42f, 0.70f, 1.0f};
-const Vec4 kGive_Up_Colour{0.55f, 0.20f, 0.16f, 1.0f};
-const Vec4 kQuiet_Colour{0.32f, 0.35f, 0.40f, 1.0f};
 
 // A window grows from slightly small while it fades in; it shrinks away a
 // little faster, so the choice feels taken.
@@ -80,26 +76,26 @@ Continue_Manager_CS& Build_Continue_Window(Scene& scene, const std::vector<Canva
   window.warningSound = Warning_Sound();
   window.closeSound = UI_Back_Sound();
 
-  Game_Object& continuePanel = Add_Panel(scene, root.transform, "Continue_Window", Vec2(620, 300), kPanel_Colour);
+  Game_Object& continuePanel = Add_Panel(scene, root.transform, "Continue_Window", Vec2(620, 300), palette::kWindow_Panel);
   Add_Text(scene, continuePanel.transform, "Continue_Title_Text", "Aircraft lost", "機体を失いました", 40, 34);
   Add_Text(scene, continuePanel.transform, "Continue_Message_Text", "Continue the mission?", "ミッションを続けますか？",
            26, 110);
   window.continueButton = Add_Button(scene, continuePanel.transform, "Continue_Button", "Continue", "コンティニュー",
-                                     Vec2(-130, 30), kButton_Colour, &Continue_Manager_CS::Respawn_Button_Pressed,
+                                     Vec2(-130, 30), palette::kGo_On_Button, &Continue_Manager_CS::Respawn_Button_Pressed,
                                      window);
   window.giveUpButton = Add_Button(scene, continuePanel.transform, "Give_Up_Button", "Give Up", "あきらめる",
-                                   Vec2(130, 30), kGive_Up_Colour, &Continue_Manager_CS::Give_Up_1st_Button_Pressed,
+                                   Vec2(130, 30), palette::kLeave_Button, &Continue_Manager_CS::Give_Up_1st_Button_Pressed,
                                    window);
   window.continueObject = continuePanel;
 
   Game_Object& warningPanel =
-      Add_Panel(scene, root.transform, "Warning_Window", Vec2(620, 300), kWarning_Panel_Colour);
+      Add_Panel(scene, root.transform, "Warning_Window", Vec2(620, 300), palette::kWarning_Panel);
   Add_Text(scene, warningPanel.transform, "Warning_Title_Text", "Give up?", "あきらめますか？", 40, 34);
   Add_Text(scene, warningPanel.transform, "Warning_Message_Text", "The mission will end as failed.",
            "ミッションは失敗となります。", 26, 110);
   Add_Button(scene, warningPanel.transform, "Give_Up_Confirm_Button", "Give Up", "あきらめる", Vec2(-130, 30),
-             kGive_Up_Colour, &Continue_Manager_CS::Give_Up_2nd_Button_Pressed, window);
-  Add_Button(scene, warningPanel.transform, "Close_Button", "Back", "戻る", Vec2(130, 30), kQuiet_Colour,
+             palette::kLeave_Button, &Continue_Manager_CS::Give_Up_2nd_Button_Pressed, window);
+  Add_Button(scene, warningPanel.transform, "Close_Button", "Back", "戻る", Vec2(130, 30), palette::kQuiet_Button,
              &Continue_Manager_CS::Close_Button_Pressed, window);
   window.warningObject = warningPanel;
   warningPanel.Set_Active(false);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/hud/hud_widgets.h"
+#include "content/hud/window_palette.h"
 #include "content/music/music.h"
 #include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
@@ -18,9 +19,6 @@ namespace {
 
 using namespace hud;
 
-const Vec4 kPanel_Colour{0.06f, 0.09f, 0.14f, 0.9f};
-const Vec4 kButton_Colour{0.20f, 0.42f, 0.70f, 1.0f};
-const Vec4 kQuiet_Colour{0.32f, 0.35f, 0.40f, 1.0f};
 const Vec4 kCaption_Colour{0.7f, 0.75f, 0.82f, 0.95f};
 
 constexpr float kWindow_Top = -112;  // below the finished message
@@ -55,7 +53,7 @@ Clip_Ref Message_Clip() {
 Game_Object& Add_Window(Scene& scene, Transform& canvas, const char* name, float height, Image*& plate) {
   Game_Object& window = Rect_Object(scene, name, canvas, Vec2(0.5f, 1), Vec2(kWindow_Width, height),
                                     Vec2(0, kWindow_Top));
-  plate = &Add_Image(window, Image_Shape::Rounded_Rectangle, kPanel_Colour);
+  plate = &Add_Image(window, Image_Shape::Rounded_Rectangle, palette::kWindow_Panel);
   plate->cornerRadius = 18;
   plate->raycastTarget = true;  // touches on the window stay off the scene below
   window.Add_Component<Animation>();
@@ -129,7 +127,7 @@ void Build_Achievements(Scene& scene, Transform& canvas, Mission_Finished_CS& re
                                                    Vec2(220, 56), Vec2(250, 26), "0pt", "0pt", 36,
                                                    Text_Anchor::Middle_Left);
   result.nextButtonObject = Add_Button(scene, w, "Next_Button", "Next", "次へ", Vec2(1, 0), Vec2(-30, 24),
-                                       kButton_Colour, &Mission_Finished_CS::Next_Button_Pressed, result);
+                                       palette::kGo_On_Button, &Mission_Finished_CS::Next_Button_Pressed, result);
 }
 
 // One row of cells is the template: the result clones it per kind of enemy
@@ -182,9 +180,9 @@ void Build_Score(Scene& scene, Transform& canvas, Mission_Finished_CS& result) {
   result.scoreTotalPointsText = Add_Text(scene, w, "Score_Total_Text", Vec2(1, 0), Vec2(300, 36), Vec2(-44, 84),
                                          "0pt", "0pt", 30, Text_Anchor::Middle_Right);
   result.backButtonObject = Add_Button(scene, w, "Menu_Button", "Menu", "メニュー", Vec2(0.5f, 0), Vec2(-125, 16),
-                                       kQuiet_Colour, &Mission_Finished_CS::Back_Button_Pressed, result);
+                                       palette::kQuiet_Button, &Mission_Finished_CS::Back_Button_Pressed, result);
   result.retryButtonObject = Add_Button(scene, w, "Retry_Button", "Retry", "リトライ", Vec2(0.5f, 0),
-                                        Vec2(125, 16), kButton_Colour, &Mission_Finished_CS::Retry_Button_Pressed,
+                                        Vec2(125, 16), palette::kGo_On_Button, &Mission_Finished_CS::Retry_Button_Pressed,
                                         result);
 }
 

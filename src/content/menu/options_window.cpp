@@ -1,6 +1,7 @@
 #include "content/menu/options_window.h"
 
 #include "content/hud/hud_widgets.h"
+#include "content/hud/window_palette.h"
 #include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/hud/fps_counter.h"
@@ -24,11 +25,6 @@ using namespace hud;
 using Manager = Option_Manager_CS;
 
 const Vec4 kBackdrop_Colour{0.0f, 0.0f, 0.0f, 0.45f};
-const Vec4 kPanel_Colour{0.06f, 0.09f, 0.14f, 0.92f};
-const Vec4 kWarning_Panel_Colour{0.22f, 0.06f, 0.05f, 0.94f};
-const Vec4 kButton_Colour{0.20f, 0.42f, 0.70f, 1.0f};
-const Vec4 kLeave_Colour{0.55f, 0.20f, 0.16f, 1.0f};
-const Vec4 kQuiet_Colour{0.32f, 0.35f, 0.40f, 1.0f};
 const Vec4 kBox_Colour{0.14f, 0.19f, 0.27f, 1.0f};
 const Vec4 kMark_Colour{0.45f, 0.80f, 1.0f, 1.0f};
 const Vec4 kText_Colour{1, 1, 1, 0.95f};
@@ -149,7 +145,7 @@ Game_Object& Add_Steps(Scene& scene, Transform& panel, Manager& window, const ch
 }
 
 void Build_Option_Panel(Scene& scene, Transform& canvas, Manager& window) {
-  Game_Object& panel = Add_Panel(scene, canvas, "Option_Panel", Vec2(1100, 650), kPanel_Colour);
+  Game_Object& panel = Add_Panel(scene, canvas, "Option_Panel", Vec2(1100, 650), palette::kWindow_Panel);
   Transform& p = panel.transform;
   window.optionObject = panel;
   Add_Text(scene, p, "Options_Title_Text", "Options", "オプション", 38, Vec2(0, -16), Vec2(600, 54));
@@ -178,25 +174,25 @@ void Build_Option_Panel(Scene& scene, Transform& canvas, Manager& window) {
   window.fpsToggle = Add_Switch<&Manager::FPS>(scene, p, window, "FPS_Toggle", "Frame counter", "フレームレート表示",
                                                Vec2(right, top - 2 * step));
 
-  Button& leave = Add_Button(scene, p, "Warning_Button", "Back to Menu", "メニューへ", Vec2(-330, 28), kLeave_Colour);
+  Button& leave = Add_Button(scene, p, "Warning_Button", "Back to Menu", "メニューへ", Vec2(-330, 28), palette::kLeave_Button);
   Bind<&Manager::Switch_Warning_Object>(leave, window, true);
   window.backToMenuObject = leave.gameObject();
   Bind<&Manager::Switch_License_Object>(
-      Add_Button(scene, p, "License_Button", "About", "このゲームについて", Vec2(0, 28), kQuiet_Colour), window, true);
+      Add_Button(scene, p, "License_Button", "About", "このゲームについて", Vec2(0, 28), palette::kQuiet_Button), window, true);
   Bind<&Manager::Switch_Option_Canvas>(
-      Add_Button(scene, p, "Close_Button", "Close", "閉じる", Vec2(330, 28), kButton_Colour), window, false);
+      Add_Button(scene, p, "Close_Button", "Close", "閉じる", Vec2(330, 28), palette::kGo_On_Button), window, false);
 }
 
 // Asks once more before the sortie is left: a stray tap must not end it.
 void Build_Warning_Panel(Scene& scene, Transform& canvas, Manager& window) {
-  Game_Object& panel = Add_Panel(scene, canvas, "Options_Warning_Panel", Vec2(680, 320), kWarning_Panel_Colour);
+  Game_Object& panel = Add_Panel(scene, canvas, "Options_Warning_Panel", Vec2(680, 320), palette::kWarning_Panel);
   Transform& p = panel.transform;
   Add_Text(scene, p, "Warning_Title_Text", "Back to the menu?", "メニューに戻りますか？", 38, Vec2(0, -30),
            Vec2(620, 56));
   Add_Text(scene, p, "Warning_Message_Text", "You leave this sortie for the menu.",
            "この出撃を中止してメニューに戻ります。", 24, Vec2(0, -104), Vec2(620, 40));
   Button& leave = Add_Button(scene, p, "Back_To_Menu_Button", "Back to Menu", "メニューへ", Vec2(-150, 30),
-                             kLeave_Colour);
+                             palette::kLeave_Button);
   const Ref<Manager> w(window);
   const Ref<Game_Object> self(leave.gameObject());
   leave.onClick = [w, self] {
@@ -205,14 +201,14 @@ void Build_Warning_Panel(Scene& scene, Transform& canvas, Manager& window) {
     Open_Menu_Scene(*self.Get());
   };
   Bind<&Manager::Switch_Warning_Object>(
-      Add_Button(scene, p, "Warning_Close_Button", "Cancel", "キャンセル", Vec2(150, 30), kQuiet_Colour), window,
+      Add_Button(scene, p, "Warning_Close_Button", "Cancel", "キャンセル", Vec2(150, 30), palette::kQuiet_Button), window,
       false);
   window.warningObject = panel;
   panel.Set_Active(false);
 }
 
 void Build_License_Panel(Scene& scene, Transform& canvas, Manager& window) {
-  Game_Object& panel = Add_Panel(scene, canvas, "Options_License_Panel", Vec2(820, 420), kPanel_Colour);
+  Game_Object& panel = Add_Panel(scene, canvas, "Options_License_Panel", Vec2(820, 420), palette::kWindow_Panel);
   Transform& p = panel.transform;
   Add_Text(scene, p, "License_Title_Text", "About", "このゲームについて", 38, Vec2(0, -26), Vec2(760, 56));
   Add_Text(scene, p, "License_Game_Text", "Sortie: arcade flight combat over the sea.",
@@ -222,7 +218,7 @@ void Build_License_Panel(Scene& scene, Transform& canvas, Manager& window) {
   Add_Text(scene, p, "License_Fonts_Text_2", "IPA Gothic (IPA Font License).", "IPAゴシック（IPAフォントライセンス）",
            22, Vec2(0, -198), Vec2(760, 36));
   Bind<&Manager::Switch_License_Object>(
-      Add_Button(scene, p, "License_Close_Button", "Close", "閉じる", Vec2(0, 30), kButton_Colour), window, false);
+      Add_Button(scene, p, "License_Close_Button", "Close", "閉じる", Vec2(0, 30), palette::kGo_On_Button), window, false);
   window.licenseObject = panel;
   panel.Set_Active(false);
 }
