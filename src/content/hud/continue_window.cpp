@@ -4,6 +4,7 @@
 
 #include "content/hud/hud_widgets.h"
 #include "content/hud/window_palette.h"
+#include "content/hud/window_widgets.h"
 #include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/mission/continue_manager.h"
@@ -17,27 +18,9 @@ namespace {
 using namespace hud;
 
 
-// A window grows from slightly small while it fades in; it shrinks away a
-// little faster, so the choice feels taken.
-Clip_Ref Window_Clip(const char* name, bool opening) {
-  auto clip = std::make_shared<Animation_Clip>();
-  clip->name = name;
-  clip->duration = opening ? 0.25f : 0.2f;
-  const float d = clip->duration;
-  clip->Add_Curve("", Animated_Property::Local_Scale, Key_Interpolation::Smooth)
-      .Key(0, Vec3(opening ? 0.85f : 1.0f))
-      .Key(d, Vec3(opening ? 1.0f : 0.85f));
-  clip->Add_Curve("", Animated_Property::Alpha)
-      .Key(0, opening ? 0.0f : 0.92f)
-      .Key(d, opening ? 0.92f : 0.0f);
-  return clip;
-}
-
+// A window that plays its open and close clips.
 Game_Object& Add_Panel(Scene& scene, Transform& canvas, const char* name, Vec2 size, Vec4 colour) {
-  Game_Object& panel = Rect_Object(scene, name, canvas, Vec2(0.5f), size, Vec2(0));
-  Image& plate = Add_Image(panel, Image_Shape::Rounded_Rectangle, colour);
-  plate.cornerRadius = 18;
-  plate.raycastTarget = true;  // touches on the window do not reach the controls under it
+  Game_Object& panel = Add_Window_Panel(scene, canvas, name, size, colour);
   panel.Add_Component<Animation>();
   return panel;
 }

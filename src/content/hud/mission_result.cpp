@@ -4,6 +4,7 @@
 
 #include "content/hud/hud_widgets.h"
 #include "content/hud/window_palette.h"
+#include "content/hud/window_widgets.h"
 #include "content/music/music.h"
 #include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
@@ -24,20 +25,6 @@ const Vec4 kCaption_Colour{0.7f, 0.75f, 0.82f, 0.95f};
 constexpr float kWindow_Top = -112;  // below the finished message
 constexpr float kWindow_Width = 760;
 constexpr float kRow_Height = 32;
-
-// A window grows from slightly small as it fades in and shrinks away a
-// little faster, like the continue window.
-Clip_Ref Window_Clip(const char* name, bool opening) {
-  auto clip = std::make_shared<Animation_Clip>();
-  clip->name = name;
-  clip->duration = opening ? 0.25f : 0.2f;
-  const float d = clip->duration;
-  clip->Add_Curve("", Animated_Property::Local_Scale, Key_Interpolation::Smooth)
-      .Key(0, Vec3(opening ? 0.85f : 1.0f))
-      .Key(d, Vec3(opening ? 1.0f : 0.85f));
-  clip->Add_Curve("", Animated_Property::Alpha).Key(0, opening ? 0.0f : 0.9f).Key(d, opening ? 0.9f : 0.0f);
-  return clip;
-}
 
 // The finished message lands from large, so the end of the sortie is felt.
 Clip_Ref Message_Clip() {

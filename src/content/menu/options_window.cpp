@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_widgets.h"
 #include "content/hud/window_palette.h"
+#include "content/hud/window_widgets.h"
 #include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/hud/fps_counter.h"
@@ -39,15 +40,6 @@ void Open_Menu_Scene(Game_Object& button) {
     return;
   }
   Scene_Open_CS::Open_From(button, list[1]);
-}
-
-// A panel of the window, centred; its children are placed from its top-left.
-Game_Object& Add_Panel(Scene& scene, Transform& canvas, const char* name, Vec2 size, Vec4 colour) {
-  Game_Object& panel = Rect_Object(scene, name, canvas, Vec2(0.5f), size, Vec2(0));
-  Image& plate = Add_Image(panel, Image_Shape::Rounded_Rectangle, colour);
-  plate.cornerRadius = 18;
-  plate.raycastTarget = true;  // a touch on the panel's gaps goes nowhere
-  return panel;
 }
 
 void Add_Text(Scene& scene, Transform& panel, const char* name, const char* english, const char* japanese, int size,
@@ -145,7 +137,7 @@ Game_Object& Add_Steps(Scene& scene, Transform& panel, Manager& window, const ch
 }
 
 void Build_Option_Panel(Scene& scene, Transform& canvas, Manager& window) {
-  Game_Object& panel = Add_Panel(scene, canvas, "Option_Panel", Vec2(1100, 650), palette::kWindow_Panel);
+  Game_Object& panel = Add_Window_Panel(scene, canvas, "Option_Panel", Vec2(1100, 650), palette::kWindow_Panel);
   Transform& p = panel.transform;
   window.optionObject = panel;
   Add_Text(scene, p, "Options_Title_Text", "Options", "オプション", 38, Vec2(0, -16), Vec2(600, 54));
@@ -185,7 +177,7 @@ void Build_Option_Panel(Scene& scene, Transform& canvas, Manager& window) {
 
 // Asks once more before the sortie is left: a stray tap must not end it.
 void Build_Warning_Panel(Scene& scene, Transform& canvas, Manager& window) {
-  Game_Object& panel = Add_Panel(scene, canvas, "Options_Warning_Panel", Vec2(680, 320), palette::kWarning_Panel);
+  Game_Object& panel = Add_Window_Panel(scene, canvas, "Options_Warning_Panel", Vec2(680, 320), palette::kWarning_Panel);
   Transform& p = panel.transform;
   Add_Text(scene, p, "Warning_Title_Text", "Back to the menu?", "メニューに戻りますか？", 38, Vec2(0, -30),
            Vec2(620, 56));
@@ -208,7 +200,7 @@ void Build_Warning_Panel(Scene& scene, Transform& canvas, Manager& window) {
 }
 
 void Build_License_Panel(Scene& scene, Transform& canvas, Manager& window) {
-  Game_Object& panel = Add_Panel(scene, canvas, "Options_License_Panel", Vec2(820, 420), palette::kWindow_Panel);
+  Game_Object& panel = Add_Window_Panel(scene, canvas, "Options_License_Panel", Vec2(820, 420), palette::kWindow_Panel);
   Transform& p = panel.transform;
   Add_Text(scene, p, "License_Title_Text", "About", "このゲームについて", 38, Vec2(0, -26), Vec2(760, 56));
   Add_Text(scene, p, "License_Game_Text", "Sortie: arcade flight combat over the sea.",
