@@ -44,7 +44,7 @@ void Learn(std::vector<Ref<Game_Object>>& known, Game_Object& object) {
 
 Json Target_Name(const Ref<Transform>& target) { return target ? Json(target->gameObject().name) : Json(nullptr); }
 
-// What flies or aims the unit: its pilot or the special flyer's controller,
+// What flies or aims the unit: its pilot or the saucer's controller,
 // and its gun. A ship's guns are its turrets', listed with each turret.
 void Write_Pilot_And_Guns(Json& entry, const Game_Object& object, bool isShip) {
   if (const auto* pilot = object.Get_Component_In_Children<NPC_Fighter_Control_CS>(true)) {

@@ -7,7 +7,7 @@ namespace sortie::runner {
 
 // "enemies": one entry per counted unit and per ship's turret, dead or
 // alive, in the order they were first seen, with the pilot's speed and roll,
-// the special flyer's path, and the gun's traverse, elevation and fire;
+// the saucer's path, and the gun's traverse, elevation and fire;
 // null in a scene without any.
 nlohmann::ordered_json Enemy_Fields();
 // "radar": the radar's entries in enumeration order; null without a radar.

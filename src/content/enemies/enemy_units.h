@@ -15,11 +15,11 @@ namespace sortie::content {
 // spawner stands still; a bomber keeps to the path its spawner flies.
 void Build_Enemy_Fighter(Game_Object& root);
 void Build_Enemy_Bomber(Game_Object& root);
-// The special flyer, the ace: a saucer that rides its own path at random
+// The saucer, the ace: it rides its own path at random
 // speeds (the path follower sits on the flyer itself).
-void Build_Special_Flyer(Game_Object& root);
-// The special flyer set on `path` at `startPosition` along it.
-Game_Object& Add_Special_Flyer(Scene& scene, Ref<Spline_Path> path, float startPosition = 0);
+void Build_Saucer(Game_Object& root);
+// The saucer set on `path` at `startPosition` along it.
+Game_Object& Add_Saucer(Scene& scene, Ref<Spline_Path> path, float startPosition = 0);
 // Ground units, placed on an island (origin on the ground).
 void Build_Gun_Emplacement(Game_Object& root);
 void Build_Supply_Truck(Game_Object& root);

@@ -13,10 +13,10 @@ namespace sortie::content {
 // The ace of an air battle: a tough saucer that dashes and hovers along its
 // path. It breaks into disc, dome and pods; its follower sits on its own
 // object, so the flyer's controller is what stops it when it is destroyed.
-void Build_Special_Flyer(Game_Object& root) {
-  root.name = "Special_Flyer";
+void Build_Saucer(Game_Object& root) {
+  root.name = "Saucer";
   Identify(root, Unit_Type::Ace, "Saucer", 1000);
-  const Flyer_Meshes& m = Special_Flyer_Meshes();
+  const Flyer_Meshes& m = Saucer_Meshes();
 
   Game_Object& hull = Mesh_Part(root, "Hull", m.hull);
   Add_Hull_Collider(hull, m.hull);
@@ -34,7 +34,7 @@ void Build_Special_Flyer(Game_Object& root) {
   parts.subParts = {dome.transform, pods.transform};
   Wire_Air_Unit(root, parts);
 
-  // The scene gives the follower its path (Add_Special_Flyer).
+  // The scene gives the follower its path (Add_Saucer).
   auto& follower = root.Add_Component<Spline_Follower>();
   follower.speed = 0;
   auto& controller = root.Add_Component<Haunebu_Controller_CS>();
@@ -42,8 +42,8 @@ void Build_Special_Flyer(Game_Object& root) {
   controller.intervalRange = Vec2(1, 5);
 }
 
-Game_Object& Add_Special_Flyer(Scene& scene, Ref<Spline_Path> path, float startPosition) {
-  Game_Object& flyer = scene.Instantiate(Build_Special_Flyer);
+Game_Object& Add_Saucer(Scene& scene, Ref<Spline_Path> path, float startPosition) {
+  Game_Object& flyer = scene.Instantiate(Build_Saucer);
   auto* follower = flyer.Get_Component<Spline_Follower>();
   follower->path = path;
   follower->position = startPosition;

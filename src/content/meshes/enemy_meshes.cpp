@@ -299,7 +299,7 @@ Sea_Prop_Meshes Build_Sea_Props(bool high) {
 
 }  // namespace
 
-const Flyer_Meshes& Special_Flyer_Meshes() {
+const Flyer_Meshes& Saucer_Meshes() {
   static const Flyer_Meshes meshes = Build_Flyer();
   return meshes;
 }

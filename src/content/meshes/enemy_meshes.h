@@ -38,7 +38,7 @@ const Tank_Meshes& Fuel_Tank_Meshes();
 // The bomber: the fighter's parts with long straight wings and twin fins.
 const Aircraft_Meshes& Bomber_Meshes();
 
-// The special flyer: a wide disc with a glazed dome on top and three ball
+// The saucer: a wide disc with a glazed dome on top and three ball
 // pods beneath, origin at the disc's centre. Parts as they come apart.
 struct Flyer_Meshes {
   Mesh_Handle hull;    // the disc
@@ -46,7 +46,7 @@ struct Flyer_Meshes {
   Mesh_Handle pods;    // origin under the disc's centre
   Mesh_Handle lights;  // the rim's lamps, drawn with emission
 };
-const Flyer_Meshes& Special_Flyer_Meshes();
+const Flyer_Meshes& Saucer_Meshes();
 
 // Sea props, origin at the waterline: a plain and a detailed variant of each.
 struct Sea_Prop_Meshes {

@@ -21,7 +21,7 @@ namespace {
 
 enum class Gun_Layout { Wing_Roots, Wing_Roots_And_Nose, Four_In_The_Wings };
 
-struct Aircraft_Spec {
+struct Aircraft_Tuning {
   const char* name;
   const char* nameJPN;
   int cost;
@@ -41,8 +41,8 @@ struct Aircraft_Spec {
 
 // Cheap aircraft are forgiving and weak; the dear ones fast, well armed and
 // hard to kill. The fire star follows damage per second of sustained fire.
-const std::vector<Aircraft_Spec>& Specs() {
-  static const std::vector<Aircraft_Spec> specs = {
+const std::vector<Aircraft_Tuning>& Tunings() {
+  static const std::vector<Aircraft_Tuning> tunings = {
       {"Swallow", "スワロー", 0, 2, 4, 1, 1,
        {palette::kSwallow_Top, palette::kSwallow_Belly, palette::kSwallow_Accent},
        {.span = 1.15f, .sweep = 0.45f, .chord = 0.95f},
@@ -69,19 +69,19 @@ const std::vector<Aircraft_Spec>& Specs() {
        50, 80, 60, 70, 230, 23, 0.35f,
        Gun_Layout::Wing_Roots_And_Nose, true, 0.25f, 0.022f, 0.5f, 10, 330, 3.0f, 110},
   };
-  return specs;
+  return tunings;
 }
 
 const Aircraft_Meshes& Meshes_Of(size_t index) {
   static std::vector<Aircraft_Meshes> meshes;
   if (meshes.empty())
-    for (const Aircraft_Spec& spec : Specs()) meshes.push_back(Build_Fighter_Meshes(spec.livery, spec.shape));
+    for (const Aircraft_Tuning& tuning : Tunings()) meshes.push_back(Build_Fighter_Meshes(tuning.livery, tuning.shape));
   return meshes[index];
 }
 
-Template Bullet_Of(const Aircraft_Spec& spec) {
-  return [homing = spec.homing, attack = spec.attackPoint, speed = spec.bulletSpeed,
-          life = spec.bulletLife](Game_Object& root) {
+Template Bullet_Of(const Aircraft_Tuning& tuning) {
+  return [homing = tuning.homing, attack = tuning.attackPoint, speed = tuning.bulletSpeed,
+          life = tuning.bulletLife](Game_Object& root) {
     if (homing)
       Build_Player_Homing_Bullet(root);
     else
@@ -99,26 +99,26 @@ void Add_Fire_Point(Player_Fire_Control_CS& guns, Game_Object& root, const char*
   guns.firePointTranforms.push_back(point.transform);
 }
 
-void Arm(Game_Object& root, const Aircraft_Spec& spec, Player_Flying_Control_CS& flight) {
-  Player_Fire_Control_CS& guns = Add_Guns(root, spec.homing);
-  guns.bulletPrefab = Bullet_Of(spec);
-  guns.reloadingTime = spec.reloadingTime;
-  guns.heatUpRate = spec.heatUpRate;
-  guns.blurAngle = spec.blurAngle;
+void Arm(Game_Object& root, const Aircraft_Tuning& tuning, Player_Flying_Control_CS& flight) {
+  Player_Fire_Control_CS& guns = Add_Guns(root, tuning.homing);
+  guns.bulletPrefab = Bullet_Of(tuning);
+  guns.reloadingTime = tuning.reloadingTime;
+  guns.heatUpRate = tuning.heatUpRate;
+  guns.blurAngle = tuning.blurAngle;
   // The wing-root guns sit where this wing meets the fuselage.
-  const float rootX = 1.5f + 0.2f * spec.shape.span;
+  const float rootX = 1.5f + 0.2f * tuning.shape.span;
   for (size_t i = 0; i < guns.firePointTranforms.size(); ++i) {
     Transform& point = *guns.firePointTranforms[i];
     const Vec3 at = point.Local_Position();
     point.Set_Local_Position(Vec3(at.x < 0 ? -rootX : rootX, at.y, at.z));
   }
-  if (spec.guns == Gun_Layout::Wing_Roots_And_Nose) Add_Fire_Point(guns, root, kFire_Point_Nose, Vec3(0, -0.35f, 5.4f));
-  if (spec.guns == Gun_Layout::Four_In_The_Wings) {
-    const float outerX = 3.2f * spec.shape.span;
+  if (tuning.guns == Gun_Layout::Wing_Roots_And_Nose) Add_Fire_Point(guns, root, kFire_Point_Nose, Vec3(0, -0.35f, 5.4f));
+  if (tuning.guns == Gun_Layout::Four_In_The_Wings) {
+    const float outerX = 3.2f * tuning.shape.span;
     Add_Fire_Point(guns, root, kFire_Point_Outer_Left, Vec3(-outerX, 0, 0.4f));
     Add_Fire_Point(guns, root, kFire_Point_Outer_Right, Vec3(outerX, 0, 0.4f));
   }
-  flight.bulletSpeed = spec.bulletSpeed;  // the aim assist leads with the real bullets
+  flight.bulletSpeed = tuning.bulletSpeed;  // the aim assist leads with the real bullets
 }
 
 Particle_System& Add_Smoke(Game_Object& root, const char* name, Vec3 at, Vec4 colour, bool emitting) {
@@ -162,18 +162,18 @@ void Add_Damage_Parts(Game_Object& root, const Aircraft_Meshes& meshes, float hi
 }
 
 void Build_Listed_Aircraft(Game_Object& root, size_t index) {
-  const Aircraft_Spec& spec = Specs()[index];
+  const Aircraft_Tuning& tuning = Tunings()[index];
   const Aircraft_Meshes& meshes = Meshes_Of(index);
   Player_Flying_Control_CS& flight = Build_Airframe(root, meshes);
-  flight.standardSpeed = spec.standardSpeed;
-  flight.boostSpeed = spec.boostSpeed;
-  flight.accelerationRate = spec.accelerationRate;
-  flight.pitchSpeed = spec.pitchSpeed;
-  flight.rollSpeed = spec.rollSpeed;
-  flight.yawSpeed = spec.yawSpeed;
-  flight.boostCostRate = spec.boostCostRate;
-  Arm(root, spec, flight);
-  Add_Damage_Parts(root, meshes, spec.hitPoint);
+  flight.standardSpeed = tuning.standardSpeed;
+  flight.boostSpeed = tuning.boostSpeed;
+  flight.accelerationRate = tuning.accelerationRate;
+  flight.pitchSpeed = tuning.pitchSpeed;
+  flight.rollSpeed = tuning.rollSpeed;
+  flight.yawSpeed = tuning.yawSpeed;
+  flight.boostCostRate = tuning.boostCostRate;
+  Arm(root, tuning, flight);
+  Add_Damage_Parts(root, meshes, tuning.hitPoint);
 }
 
 }  // namespace
@@ -183,17 +183,17 @@ const Aircraft_Meshes& Listed_Aircraft_Meshes(size_t index) { return Meshes_Of(i
 const std::shared_ptr<const Player_Data_Base>& Aircraft_List() {
   static const std::shared_ptr<const Player_Data_Base> list = [] {
     auto base = std::make_shared<Player_Data_Base>();
-    for (size_t i = 0; i < Specs().size(); ++i) {
-      const Aircraft_Spec& spec = Specs()[i];
+    for (size_t i = 0; i < Tunings().size(); ++i) {
+      const Aircraft_Tuning& tuning = Tunings()[i];
       Player_Data data;
-      data.Name = spec.name;
-      data.Name_JPN = spec.nameJPN;
+      data.Name = tuning.name;
+      data.Name_JPN = tuning.nameJPN;
       data.Prefab = [i](Game_Object& root) { Build_Listed_Aircraft(root, i); };
-      data.Cost = spec.cost;
-      data.Speed = spec.speedStars;
-      data.Turn = spec.turnStars;
-      data.Fire = spec.fireStars;
-      data.Armor = spec.armorStars;
+      data.Cost = tuning.cost;
+      data.Speed = tuning.speedStars;
+      data.Turn = tuning.turnStars;
+      data.Fire = tuning.fireStars;
+      data.Armor = tuning.armorStars;
       base->playerData.push_back(std::move(data));
     }
     return std::shared_ptr<const Player_Data_Base>(base);

@@ -61,7 +61,7 @@ void Build_Mission_03(Scene& scene) {
     Add_Air_Patrol(scene, "Bomber_Spawner", {.unit = Build_Enemy_Bomber, .path = bomberCircuit, .speed = 32,
                                              .startPosition = start, .allowRespawn = false});
 
-  Add_Special_Flyer(scene, Add_Loop_Path(scene, "Flyer_Course", Vec3(0, 240, 900), 700, 600, 60), 300);
+  Add_Saucer(scene, Add_Loop_Path(scene, "Flyer_Course", Vec3(0, 240, 900), 700, 600, 60), 300);
 }
 
 }  // namespace sortie::content

@@ -1,6 +1,6 @@
 #pragma once
 // "Mission_03": an air battle over a reef in open sea. Fighters come up to
-// meet the player, bombers circle behind them, and the special flyer, the
+// meet the player, bombers circle behind them, and the saucer, the
 // ace, dashes and hovers along its own course among them.
 #include "game/core/scene_data.h"
 #include "platform/scene/scene.h"

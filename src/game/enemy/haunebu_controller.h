@@ -1,5 +1,5 @@
 #pragma once
-// The special flyer's erratic ride along its path: every so often it picks a
+// The saucer's erratic ride along its path: every so often it picks a
 // new random path speed, and one time in five it stops and hovers for the
 // length of a wait. The first pick happens in its first frame.
 #include "game/core/messages.h"

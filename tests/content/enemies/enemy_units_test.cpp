@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     Units, Enemy_Unit_Test,
     testing::Values(Unit_Case{"Fighter", content::Build_Enemy_Fighter, true, Unit_Type::Air, false},
                     Unit_Case{"Bomber", content::Build_Enemy_Bomber, true, Unit_Type::Air, false},
-                    Unit_Case{"Special_Flyer", content::Build_Special_Flyer, true, Unit_Type::Ace, false},
+                    Unit_Case{"Saucer", content::Build_Saucer, true, Unit_Type::Ace, false},
                     Unit_Case{"Gun", content::Build_Gun_Emplacement, true, Unit_Type::Ground, true},
                     Unit_Case{"Truck", content::Build_Supply_Truck, true, Unit_Type::Ground, true},
                     Unit_Case{"Command_Post", content::Build_Command_Post, true, Unit_Type::Ground, true},
@@ -114,15 +114,15 @@ TEST(Enemy_Air_Units, Fighters_Have_A_Pilot_Banking_Their_Model_And_Bombers_None
   EXPECT_FALSE(bomber.Get_Component_In_Children<NPC_Fighter_Control_CS>(true));
 }
 
-// The special flyer rides its own path at random speeds; shot down, it
+// The saucer rides its own path at random speeds; shot down, it
 // breaks apart, leaves the radar and stops on the path where it burst.
-TEST(Special_Flyer, Rides_Its_Path_And_Stops_There_When_Shot_Down) {
+TEST(Saucer, Rides_Its_Path_And_Stops_There_When_Shot_Down) {
   test::Test_World world;
   Game_Object* flyer = nullptr;
   world.Load([&](Scene& s) {
     test::Add_Referee(s);
     Spline_Path& path = test::Add_Path(s, "Course", Vec3(0, 200, 0));
-    flyer = &content::Add_Special_Flyer(s, path, 100);
+    flyer = &content::Add_Saucer(s, path, 100);
   });
   auto* follower = flyer->Get_Component<Spline_Follower>();
   ASSERT_TRUE(follower && flyer->Get_Component<Haunebu_Controller_CS>());

@@ -1,4 +1,4 @@
-// The special flyer's random ride: its first pick in frame 1, the picks'
+// The saucer's random ride: its first pick in frame 1, the picks'
 // ranges and share of stops, the waits counted in whole frames, and the
 // stop on its path once destroyed.
 #include "game/enemy/haunebu_controller.h"
