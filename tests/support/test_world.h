@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/scene.h"
+#include "support/world_reset.h"
 
 namespace sortie::test {
 
@@ -42,8 +43,5 @@ class Test_World {
  private:
   bool errorsExpected = false;
 };
-
-// Resets every game-wide static: engine, scenes, settings, Instance slots.
-void Reset_Everything();
 
 }  // namespace sortie::test

@@ -4,7 +4,8 @@ namespace sortie::runner {
 
 std::string Headless_Usage() {
   return "usage: sortie --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS] [--seed N]\n"
-         "                        [--input FILE] [--trace FILE|-] [--lang en|ja] [--data-dir DIR] [--novice]\n";
+         "                        [--input FILE] [--trace FILE|-] [--lang en|ja] [--data-dir DIR] [--novice]\n"
+         "                        [--bot hunt|dive]\n";
 }
 
 std::string Window_Usage() {

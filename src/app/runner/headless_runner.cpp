@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/runner/bot_pilot.h"
 #include "app/runner/command_usage.h"
 #include "app/runner/game_trace_fields.h"
 #include "app/runner/script_player.h"
@@ -100,10 +102,13 @@ int Run_Headless(const Runner_Options& options) {
 
   const int64_t frames = Frames_To_Run(options);
   Script_Player script(std::move(events));
+  std::optional<Bot_Pilot> bot;
+  if (Bot_Mode mode; Parse_Bot_Mode(options.bot, mode)) bot.emplace(mode);
   int64_t ran = 0;
   bool quit = false;
   for (int64_t frame = 1; frame <= frames && !quit; ++frame) {
     if (!script.Start_Frame(frame, Time::Unscaled_Time() + options.dt)) quit = true;
+    if (bot) bot->Fly(float(options.dt));
     Engine::Run_Frame(options.dt);
     ++ran;
     if (Application::Quit_Requested() && !quit) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/runner/bot_pilot.h"
 #include "platform/storage/storage_location.h"
 
 namespace sortie::runner {
@@ -105,6 +106,9 @@ Parse_Result Parse_Runner_Options(const std::vector<std::string>& args) {
       if (std::string problem = Storage_Location::Check_Data_Directory(o.dataDir); !problem.empty()) return fail(problem);
     } else if (arg == "--novice") {
       o.novice = true;
+    } else if (arg == "--bot") {
+      Bot_Mode mode;
+      if (!value(o.bot) || !Parse_Bot_Mode(o.bot, mode)) return fail("--bot needs hunt or dive");
     } else {
       return fail("unknown option '" + Shorten(arg) + "'");
     }

@@ -18,6 +18,7 @@ struct Runner_Options {
   std::string language;               // "en", "ja" or empty (the device's)
   std::string dataDir;
   bool novice = false;                // --novice: the novice-mode option on (aim assist, lock)
+  std::string bot;                    // --bot hunt|dive: the bot pilot flies the player's aircraft
   bool help = false;                  // --help or -h: print the usage and run nothing
 };
 

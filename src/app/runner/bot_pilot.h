@@ -1,0 +1,79 @@
+#pragma once
+// A pilot that needs no script. Each frame it reads the scene as it is (the
+// player's aircraft, the radar's list of live enemies, the ground below and
+// ahead) and works the on-screen controls the way a finger would: the stick,
+// fire and the continue window's buttons. Tests, the balance table and the
+// runner's --bot option fly whole missions with it.
+#include <string>
+
+#include "platform/math/types.h"
+#include "platform/object/ref.h"
+#include "platform/object/transform.h"
+
+namespace sortie {
+class Player_Flying_Control_CS;
+}
+
+namespace sortie::runner {
+
+enum class Bot_Mode {
+  // Goes for the nearest enemy, leads it with the aircraft's own bullets,
+  // fires when on target, keeps clear of the sea and the islands, and
+  // continues after every loss.
+  Hunt,
+  // Noses over into the sea and gives up when the continue window asks.
+  Dive,
+};
+
+// "hunt" or "dive"; false for anything else.
+bool Parse_Bot_Mode(const std::string& text, Bot_Mode& mode);
+
+struct Bot_Pilot_Settings {
+  float safeHeight = 50;       // metres over the sea or the ground under which it climbs away
+  float lookAheadTime = 4;     // seconds of flight checked for ground in the way
+  float fireRange = 550;       // metres to the target inside which it fires
+  float fireAngle = 1.5f;      // degrees off the lead point it still fires at, besides the target's size
+  float targetSwitchShare = 0.6f;  // a new target must be this much nearer than the current one
+};
+
+class Bot_Pilot {
+ public:
+  explicit Bot_Pilot(Bot_Mode mode, Bot_Pilot_Settings settings = {});
+
+  // Works the controls for the coming frame of `dt` seconds: call it before
+  // each frame runs. In a scene without an aircraft it does nothing.
+  void Fly(float dt);
+
+  Bot_Mode Mode() const { return mode; }
+  // The enemy it is going for now (empty when none).
+  const Ref<Transform>& Target() const { return target; }
+  // Times it pressed Continue, and aircraft it has seen go down.
+  int Continues() const { return continues; }
+  int Losses() const { return losses; }
+
+ private:
+  void Answer_Continue_Window();
+  void Choose_Target(Vec3 from);
+  // Where to point the nose to hit the target: its lead point.
+  Vec3 Aim_Point(Vec3 from, float bulletSpeed, float dt);
+  // The direction to fly in after the ground has had its say.
+  Vec3 Keep_Clear_Of_Ground(const Player_Flying_Control_CS& flight, const Transform& self, Vec3 wanted);
+  void Steer(const Player_Flying_Control_CS& flight, const Transform& self, Vec3 direction);
+  void Hold(const char* control, bool& held, bool down);
+
+  Bot_Mode mode;
+  Bot_Pilot_Settings settings;
+  Ref<Transform> aircraft;  // the one the controls were last worked for
+  Ref<Transform> target;
+  Ref<Transform> aimPart;  // the part of the target aimed at (a ship's turret)
+  Vec3 lastAimPosition{0};
+  Vec3 aimVelocity{0};
+  bool aimTracked = false;
+  bool fireHeld = false;
+  bool climbing = false;  // pulling away from the ground until there is room again
+  int continues = 0;
+  int losses = 0;
+  Ref<Transform> lastLost;
+};
+
+}  // namespace sortie::runner

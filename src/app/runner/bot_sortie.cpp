@@ -1,0 +1,46 @@
+#include "app/runner/bot_sortie.h"
+
+#include "content/player/aircraft_list.h"
+#include "game/core/general_settings.h"
+#include "game/mission/mission_finished.h"
+#include "game/mission/score_manager.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/time.h"
+
+namespace sortie::runner {
+
+Bot_Sortie_Outcome Fly_Bot_Sortie(const Bot_Sortie_Plan& plan) {
+  using GS = General_Settings_CS;
+  const Player_Data& aircraft = content::Aircraft_List()->playerData.at(size_t(plan.aircraftIndex));
+  GS::Selected_Scene_Name = plan.mission;
+  GS::Selected_Player_Index = plan.aircraftIndex;
+  GS::Selected_Player_Name = aircraft.Name;
+  GS::Find_Or_Add_Player_Record(aircraft.Name);
+  GS::Current_Score_Record.Total_Points = plan.startPoints;
+  Scene_Manager::Load_Scene_Now(plan.mission);
+
+  Bot_Sortie_Outcome outcome;
+  outcome.cost = aircraft.Cost;
+  Bot_Pilot bot(plan.mode);
+  const double start = Time::Scaled_Time();
+  while (Time::Scaled_Time() - start < plan.maxSeconds) {
+    bot.Fly(float(plan.dt));
+    Engine::Run_Frame(plan.dt);
+    const Score_Manager_CS* score = Score_Manager_CS::Instance.Get();
+    if (score && score->Is_Ended()) {
+      outcome.ended = true;
+      break;
+    }
+  }
+  outcome.seconds = Time::Scaled_Time() - start;
+  outcome.aircraftLost = bot.Losses();
+  if (const Mission_Finished_CS* result = Mission_Finished_CS::Instance.Get(); result && result->Has_Started()) {
+    outcome.completed = result->Result().isCompleted;
+    outcome.cleared = result->Result().record.Is_Cleared;
+    outcome.sortiePoints = result->Result().sortiePoints;
+  }
+  return outcome;
+}
+
+}  // namespace sortie::runner
