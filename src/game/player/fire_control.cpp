@@ -17,11 +17,6 @@
 #include "platform/time/time.h"
 
 namespace sortie {
-namespace {
-// The engine's wait rule: float frame times must not cost a reload a frame.
-constexpr double kReload_Tolerance = 1e-6;
-}  // namespace
-
 void Player_Fire_Control_CS::Start() {
   thisTransform = transform();
   const std::string who = "Player_Fire_Control_CS on '" + gameObject().name + "': ";
@@ -46,8 +41,8 @@ void Player_Fire_Control_CS::Update() {
   // goes on while overheated. Timed here rather than in a routine, which
   // would resume after this Update and add a frame to every reload.
   if (isLoading) {
-    reloadElapsed += Time::Delta_Time();
-    if (reloadElapsed >= double(reloadingTime) - kReload_Tolerance) isLoading = false;
+    reloadTimer.Add(Time::Delta_Time());
+    if (reloadTimer.Is_Over(reloadingTime)) isLoading = false;
   }
   if (isPaused) return;
   const float dt = Time::Delta_Time();
@@ -89,7 +84,7 @@ void Player_Fire_Control_CS::Fire() {
     Report_Missing("Score_Manager_CS", scoreMissingReported);
   }
   isLoading = true;
-  reloadElapsed = 0;
+  reloadTimer.Restart();
 }
 
 void Player_Fire_Control_CS::Spawn_Normal_Bullet() {

@@ -13,6 +13,7 @@
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
 #include "platform/scene/scene.h"
+#include "platform/time/frame_timer.h"
 
 namespace sortie {
 
@@ -65,7 +66,7 @@ class Player_Fire_Control_CS : public Behaviour, public Destroyed_Linkage_Receiv
 
   Ref<Transform> thisTransform;
   bool isLoading = false;
-  double reloadElapsed = 0;  // scaled seconds since the last salvo
+  Frame_Timer reloadTimer;  // scaled time since the last salvo
   float barrelTempTargetRate = 0;
   float barrelTempRate = 0;
   bool isOverHeating = false;

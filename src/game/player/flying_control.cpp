@@ -19,6 +19,7 @@
 #include "platform/object/game_object.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/post_processing.h"
+#include "platform/time/frame_timer.h"
 #include "platform/time/time.h"
 #include "platform/ui/on_screen_joystick.h"
 
@@ -29,8 +30,7 @@ namespace {
 // steps summed a frame at a time would fall short by a hair and arrive a
 // frame late, so the easing lands where exact arithmetic puts it.
 double Ease_Toward(double current, double target, double step) {
-  constexpr double kTolerance = 1e-6;
-  if (std::abs(target - current) <= step + kTolerance) return target;
+  if (std::abs(target - current) <= step + Frame_Timer::kTolerance) return target;
   return current + (target > current ? step : -step);
 }
 

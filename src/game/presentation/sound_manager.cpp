@@ -5,13 +5,10 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
+#include "platform/time/frame_timer.h"
 #include "platform/time/time.h"
 
 namespace sortie {
-namespace {
-constexpr double kTolerance = 1e-6;
-}  // namespace
-
 void Sound_Manager_CS::Awake() { Instance = this; }
 
 void Sound_Manager_CS::Start() {
@@ -52,14 +49,14 @@ void Sound_Manager_CS::Switch_BGM(bool isCompleted) {
 }
 
 Routine Sound_Manager_CS::Cross_Fade(float mainFrom, float subFrom) {
-  double elapsed = 0;
+  Frame_Timer fade;
   while (true) {
     const double fadeTime = crossFadeTime;
-    if (!(fadeTime > 0) || elapsed >= fadeTime - kTolerance) break;
-    const float t = std::clamp(float(elapsed / fadeTime), 0.0f, 1.0f);
+    if (!(fadeTime > 0) || fade.Is_Over(fadeTime)) break;
+    const float t = std::clamp(float(fade.Elapsed() / fadeTime), 0.0f, 1.0f);
     if (mainBGMAudioSource) mainBGMAudioSource->volume = mainFrom * (1 - t);
     if (subBGMAudioSource) subBGMAudioSource->volume = subFrom + (subBGMVolume - subFrom) * t;
-    elapsed += Time::Delta_Time();  // game time: the cross-fade waits out a pause
+    fade.Add(Time::Delta_Time());  // game time: the cross-fade waits out a pause
     co_await Next_Frame{};
   }
   // The main piece plays on, silent, until the scene changes.

@@ -6,14 +6,12 @@
 #include <cmath>
 
 #include "platform/animation/animation_clip.h"
+#include "platform/time/frame_timer.h"
 
 namespace sortie {
 
-// Steps that should add up to the duration may fall short of it by rounding.
-inline constexpr double kClip_Time_Tolerance = 1e-6;
-
 inline bool Clip_Has_Ended(const Animation_Clip& clip, double time, bool loop) {
-  return !loop && time >= double(clip.duration) - kClip_Time_Tolerance;
+  return !loop && Frame_Timer::Is_Over(time, double(clip.duration));
 }
 
 inline float Clip_Sample_Time(const Animation_Clip& clip, double time, bool loop) {

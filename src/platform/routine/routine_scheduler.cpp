@@ -7,14 +7,11 @@
 #include "platform/log/log.h"
 #include "platform/object/address_filter.h"
 #include "platform/object/game_object.h"
+#include "platform/time/frame_timer.h"
 #include "platform/time/time.h"
 
 namespace sortie {
 namespace {
-// A wait counts as over within this much of its length, so float frame times
-// that add up to a hair under t still end the wait in the frame they reach t.
-constexpr double kWait_Tolerance = 1e-6;
-
 // A started routine, with a copy of its wait taken whenever its body
 // suspends, so the resume step walks this array alone and reaches into a
 // routine's frame only to resume it (or to ask a Wait_Until).
@@ -102,10 +99,10 @@ bool Wait_Over(Entry& e, const Frame_Times& times) {
       return true;
     case Wait_Kind::Scaled:
       e.elapsed += times.scaled;
-      return e.elapsed >= e.target - kWait_Tolerance;
+      return Frame_Timer::Is_Over(e.elapsed, e.target);
     case Wait_Kind::Realtime:
       e.elapsed += times.unscaled;
-      return e.elapsed >= e.target - kWait_Tolerance;
+      return Frame_Timer::Is_Over(e.elapsed, e.target);
     case Wait_Kind::Until: {
       const auto& predicate = e.handle.promise().wait.predicate;
       return !predicate || predicate();

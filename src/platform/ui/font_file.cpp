@@ -17,10 +17,6 @@ constexpr uint32_t Tag(const char* t) {
 constexpr int kMax_Composite_Depth = 8;
 constexpr uint32_t kMax_Unfolded_Points = 1u << 16;
 
-struct Box {
-  int32_t xMin, yMin, xMax, yMax;
-};
-
 }  // namespace
 
 uint32_t Font_File::Reader::U8(size_t at) {
@@ -144,9 +140,16 @@ std::string Font_File::Check_Glyphs() {
   return {};
 }
 
-// Reads the outline the way the rasteriser will, with every read checked:
-// the contour ends, instructions, flags and coordinates of a simple glyph,
-// or the components of a composite one (each checked first, no cycles).
+void Font_File::Glyph_Box::Include(int64_t x, int64_t y) {
+  xMin = int32_t(std::min<int64_t>(xMin, x));
+  yMin = int32_t(std::min<int64_t>(yMin, y));
+  xMax = int32_t(std::max<int64_t>(xMax, x));
+  yMax = int32_t(std::max<int64_t>(yMax, y));
+}
+
+// Reads the outline the way the rasteriser will, with every read checked,
+// and keeps the glyph's drawn box and unfolded point count for the
+// composites that use it.
 std::string Font_File::Check_Glyph(int glyph, int depth) {
   uint8_t& state = glyphState[size_t(glyph)];
   if (state == 2) return {};
@@ -156,7 +159,6 @@ std::string Font_File::Check_Glyph(int glyph, int depth) {
   Reader l = In(loca);
   const uint32_t begin = longLoca ? l.U32(size_t(glyph) * 4) : l.U16(size_t(glyph) * 2) * 2;
   const uint32_t end = longLoca ? l.U32(size_t(glyph) * 4 + 4) : l.U16(size_t(glyph) * 2 + 2) * 2;
-  int32_t* box = &glyphBoxes[size_t(glyph) * 4];
   if (begin == end) {  // an empty glyph (a space)
     state = 2;
     return {};
@@ -164,103 +166,13 @@ std::string Font_File::Check_Glyph(int glyph, int depth) {
   Reader g{data.subspan(glyf.offset + begin, end - begin)};
   if (g.range.size() < 10) return "is cut short";
   const int32_t contours = g.S16(0);
-  const Box header{g.S16(2), g.S16(4), g.S16(6), g.S16(8)};
+  const Glyph_Box header{g.S16(2), g.S16(4), g.S16(6), g.S16(8)};
   uint32_t points = 0;
-  Box drawn{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  auto Include = [&drawn](int64_t x, int64_t y) {
-    drawn.xMin = int32_t(std::min<int64_t>(drawn.xMin, x));
-    drawn.yMin = int32_t(std::min<int64_t>(drawn.yMin, y));
-    drawn.xMax = int32_t(std::max<int64_t>(drawn.xMax, x));
-    drawn.yMax = int32_t(std::max<int64_t>(drawn.yMax, y));
-  };
+  Glyph_Box drawn;
   if (contours > 0) {
-    uint32_t last = 0;
-    for (int32_t i = 0; i < contours; ++i) {
-      const uint32_t endPoint = g.U16(10 + size_t(i) * 2);
-      if (i > 0 && endPoint <= last) return "has contours out of order";
-      last = endPoint;
-    }
-    points = last + 1;
-    size_t at = 10 + size_t(contours) * 2;
-    at += 2 + g.U16(at);  // the instructions
-    std::vector<uint8_t>& flags = scratchFlags;
-    flags.clear();
-    while (flags.size() < points && g.ok) {
-      const uint8_t flag = uint8_t(g.U8(at++));
-      uint32_t repeat = (flag & 8) ? g.U8(at++) : 0;
-      flags.push_back(flag);
-      while (repeat-- > 0 && flags.size() < points) flags.push_back(flag);
-    }
-    std::vector<int32_t>& xs = scratchXs;
-    xs.assign(points, 0);
-    int32_t x = 0;
-    for (uint32_t i = 0; i < points && g.ok; ++i) {
-      const uint8_t f = flags[i];
-      if (f & 2) {
-        x += (f & 16) ? int32_t(g.U8(at)) : -int32_t(g.U8(at));
-        at += 1;
-      } else if (!(f & 16)) {
-        x += g.S16(at);
-        at += 2;
-      }
-      xs[i] = x;
-    }
-    int32_t y = 0;
-    for (uint32_t i = 0; i < points && g.ok; ++i) {
-      const uint8_t f = flags[i];
-      if (f & 4) {
-        y += (f & 32) ? int32_t(g.U8(at)) : -int32_t(g.U8(at));
-        at += 1;
-      } else if (!(f & 32)) {
-        y += g.S16(at);
-        at += 2;
-      }
-      Include(int16_t(xs[i]), int16_t(y));  // the rasteriser keeps 16 bits
-    }
-    if (!g.ok) return "is cut short";
+    if (std::string e = Check_Simple_Outline(g, contours, points, drawn); !e.empty()) return e;
   } else if (contours < 0) {
-    size_t at = 10;
-    for (bool more = true; more;) {
-      const uint32_t flags = g.U16(at), part = g.U16(at + 2);
-      at += 4;
-      if (!g.ok) return "is cut short";
-      if (!(flags & 2)) return "places a part by matching points, which this game does not draw";
-      if (part >= uint32_t(numGlyphs)) return "uses a glyph that does not exist";
-      float m[6] = {1, 0, 0, 1, 0, 0};
-      if (flags & 1) {
-        m[4] = float(g.S16(at)), m[5] = float(g.S16(at + 2));
-        at += 4;
-      } else {
-        m[4] = float(int8_t(g.U8(at))), m[5] = float(int8_t(g.U8(at + 1)));
-        at += 2;
-      }
-      if (flags & 8) {
-        m[0] = m[3] = float(g.S16(at)) / 16384.0f;
-        at += 2;
-      } else if (flags & 64) {
-        m[0] = float(g.S16(at)) / 16384.0f, m[3] = float(g.S16(at + 2)) / 16384.0f;
-        at += 4;
-      } else if (flags & 128) {
-        for (int i = 0; i < 4; ++i) m[i] = float(g.S16(at + size_t(i) * 2)) / 16384.0f;
-        at += 8;
-      }
-      more = (flags & 32) != 0;
-      if (!g.ok) return "is cut short";
-      if (std::string e = Check_Glyph(int(part), depth + 1); !e.empty()) return e;
-      points += glyphPoints[size_t(part)];
-      if (points > kMax_Unfolded_Points) return "unfolds to too many points";
-      if (glyphPoints[size_t(part)] == 0) continue;
-      // The part's corners as the rasteriser moves them; they must stay in
-      // its 16-bit coordinates.
-      const int32_t* p = &glyphBoxes[size_t(part) * 4];
-      const float sx = std::sqrt(m[0] * m[0] + m[1] * m[1]), sy = std::sqrt(m[2] * m[2] + m[3] * m[3]);
-      for (int corner = 0; corner < 4; ++corner) {
-        const float cx = float(p[corner & 1 ? 2 : 0]), cy = float(p[corner & 2 ? 3 : 1]);
-        const float tx = sx * (m[0] * cx + m[2] * cy + m[4]), ty = sy * (m[1] * cx + m[3] * cy + m[5]);
-        if (!(std::abs(tx) <= 32767.0f && std::abs(ty) <= 32767.0f)) return "moves a part out of range";
-        Include(int64_t(tx), int64_t(ty));
-      }
-    }
+    if (std::string e = Check_Composite(g, depth, points, drawn); !e.empty()) return e;
   }
   // Every point inside the glyph's own box (a unit of slack for rounded
   // parts), so the rasteriser never draws outside the bitmap it sizes.
@@ -269,10 +181,107 @@ std::string Font_File::Check_Glyph(int glyph, int depth) {
     if (drawn.xMin < header.xMin - kSlack || drawn.yMin < header.yMin - kSlack || drawn.xMax > header.xMax + kSlack ||
         drawn.yMax > header.yMax + kSlack)
       return "draws outside its own box";
+    int32_t* box = &glyphBoxes[size_t(glyph) * 4];
     box[0] = drawn.xMin, box[1] = drawn.yMin, box[2] = drawn.xMax, box[3] = drawn.yMax;
   }
   glyphPoints[size_t(glyph)] = points;
   state = 2;
+  return {};
+}
+
+// The contour ends, instructions, flags and coordinates of a plain outline.
+std::string Font_File::Check_Simple_Outline(Reader& g, int32_t contours, uint32_t& points, Glyph_Box& drawn) {
+  uint32_t last = 0;
+  for (int32_t i = 0; i < contours; ++i) {
+    const uint32_t endPoint = g.U16(10 + size_t(i) * 2);
+    if (i > 0 && endPoint <= last) return "has contours out of order";
+    last = endPoint;
+  }
+  points = last + 1;
+  size_t at = 10 + size_t(contours) * 2;
+  at += 2 + g.U16(at);  // the instructions
+  std::vector<uint8_t>& flags = scratchFlags;
+  flags.clear();
+  while (flags.size() < points && g.ok) {
+    const uint8_t flag = uint8_t(g.U8(at++));
+    uint32_t repeat = (flag & 8) ? g.U8(at++) : 0;
+    flags.push_back(flag);
+    while (repeat-- > 0 && flags.size() < points) flags.push_back(flag);
+  }
+  std::vector<int32_t>& xs = scratchXs;
+  xs.assign(points, 0);
+  int32_t x = 0;
+  for (uint32_t i = 0; i < points && g.ok; ++i) {
+    const uint8_t f = flags[i];
+    if (f & 2) {
+      x += (f & 16) ? int32_t(g.U8(at)) : -int32_t(g.U8(at));
+      at += 1;
+    } else if (!(f & 16)) {
+      x += g.S16(at);
+      at += 2;
+    }
+    xs[i] = x;
+  }
+  int32_t y = 0;
+  for (uint32_t i = 0; i < points && g.ok; ++i) {
+    const uint8_t f = flags[i];
+    if (f & 4) {
+      y += (f & 32) ? int32_t(g.U8(at)) : -int32_t(g.U8(at));
+      at += 1;
+    } else if (!(f & 32)) {
+      y += g.S16(at);
+      at += 2;
+    }
+    drawn.Include(int16_t(xs[i]), int16_t(y));  // the rasteriser keeps 16 bits
+  }
+  return g.ok ? std::string() : "is cut short";
+}
+
+// The parts of a composite glyph, each checked first (no cycles), moved by
+// their offsets and scales as the rasteriser will move them.
+std::string Font_File::Check_Composite(Reader& g, int depth, uint32_t& points, Glyph_Box& drawn) {
+  size_t at = 10;
+  for (bool more = true; more;) {
+    const uint32_t flags = g.U16(at), part = g.U16(at + 2);
+    at += 4;
+    if (!g.ok) return "is cut short";
+    if (!(flags & 2)) return "places a part by matching points, which this game does not draw";
+    if (part >= uint32_t(numGlyphs)) return "uses a glyph that does not exist";
+    float m[6] = {1, 0, 0, 1, 0, 0};
+    if (flags & 1) {
+      m[4] = float(g.S16(at)), m[5] = float(g.S16(at + 2));
+      at += 4;
+    } else {
+      m[4] = float(int8_t(g.U8(at))), m[5] = float(int8_t(g.U8(at + 1)));
+      at += 2;
+    }
+    if (flags & 8) {
+      m[0] = m[3] = float(g.S16(at)) / 16384.0f;
+      at += 2;
+    } else if (flags & 64) {
+      m[0] = float(g.S16(at)) / 16384.0f, m[3] = float(g.S16(at + 2)) / 16384.0f;
+      at += 4;
+    } else if (flags & 128) {
+      for (int i = 0; i < 4; ++i) m[i] = float(g.S16(at + size_t(i) * 2)) / 16384.0f;
+      at += 8;
+    }
+    more = (flags & 32) != 0;
+    if (!g.ok) return "is cut short";
+    if (std::string e = Check_Glyph(int(part), depth + 1); !e.empty()) return e;
+    points += glyphPoints[size_t(part)];
+    if (points > kMax_Unfolded_Points) return "unfolds to too many points";
+    if (glyphPoints[size_t(part)] == 0) continue;
+    // The part's corners as the rasteriser moves them; they must stay in
+    // its 16-bit coordinates.
+    const int32_t* p = &glyphBoxes[size_t(part) * 4];
+    const float sx = std::sqrt(m[0] * m[0] + m[1] * m[1]), sy = std::sqrt(m[2] * m[2] + m[3] * m[3]);
+    for (int corner = 0; corner < 4; ++corner) {
+      const float cx = float(p[corner & 1 ? 2 : 0]), cy = float(p[corner & 2 ? 3 : 1]);
+      const float tx = sx * (m[0] * cx + m[2] * cy + m[4]), ty = sy * (m[1] * cx + m[3] * cy + m[5]);
+      if (!(std::abs(tx) <= 32767.0f && std::abs(ty) <= 32767.0f)) return "moves a part out of range";
+      drawn.Include(int64_t(tx), int64_t(ty));
+    }
+  }
   return {};
 }
 

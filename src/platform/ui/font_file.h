@@ -5,6 +5,7 @@
 // rasteriser sees any of it; the character map and the kerning pairs are
 // looked up here with checked reads.
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -29,7 +30,6 @@ class Font_File {
   };
   std::string Check_Font(uint32_t at);
   std::string Check_Glyphs();
-  std::string Check_Glyph(int glyph, int depth);
   std::string Check_Cmap();
   Table Find(uint32_t at, const char* tag) const;
 
@@ -44,6 +44,14 @@ class Font_File {
     uint32_t U32(size_t at);
   };
   Reader In(const Table& t) const;
+
+  struct Glyph_Box {
+    int32_t xMin = INT32_MAX, yMin = INT32_MAX, xMax = INT32_MIN, yMax = INT32_MIN;
+    void Include(int64_t x, int64_t y);
+  };
+  std::string Check_Glyph(int glyph, int depth);
+  std::string Check_Simple_Outline(Reader& g, int32_t contours, uint32_t& points, Glyph_Box& drawn);
+  std::string Check_Composite(Reader& g, int depth, uint32_t& points, Glyph_Box& drawn);
 
   std::span<const unsigned char> data;
   uint32_t fontOffset = 0;

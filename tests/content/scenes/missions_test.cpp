@@ -6,6 +6,7 @@
 #include <map>
 
 #include "content/player/aircraft_list.h"
+#include "content/scene_list.h"
 #include "content/scenes/mission_01.h"
 #include "content/scenes/mission_02.h"
 #include "content/scenes/mission_03.h"
@@ -18,6 +19,7 @@
 #include "game/mission/score_manager.h"
 #include "game/player/flying_control.h"
 #include "game/player/player_spawner.h"
+#include "platform/scene/scene_manager.h"
 #include "support/test_world.h"
 
 namespace sortie {
@@ -123,6 +125,17 @@ TEST(Mission_List, Names_Its_Scenes_And_Unlocks_In_Order) {
   }
   EXPECT_LT(missions[0].Difficulty, missions[1].Difficulty);
   EXPECT_LT(missions[1].Difficulty, missions[2].Difficulty);
+}
+
+// The build list takes its missions from the mission list: right after the
+// loading scene and the menu, in the menu's order, each under its record's key.
+TEST(Mission_List, Is_Where_The_Build_List_Takes_Its_Missions) {
+  content::Register_Scenes();
+  const std::vector<std::string>& scenes = Scene_Manager::Build_List();
+  const auto& missions = content::Mission_List();
+  ASSERT_GE(scenes.size(), missions.size() + 2);
+  for (size_t i = 0; i < missions.size(); ++i) EXPECT_EQ(scenes[i + 2], missions[i].Scene_Name);
+  EXPECT_NE(std::find(scenes.begin(), scenes.end(), "Flight_Training"), scenes.end());
 }
 
 }  // namespace

@@ -104,6 +104,53 @@ TEST_F(Aim_Assist_Test, Steering_Builds_Over_A_Second_And_The_Stick_Takes_Over_A
   EXPECT_EQ(fs.flight->Lock_Rotation_Speed(), 0);
 }
 
+// A target crossing at a steady speed; the steering must aim where the
+// bullets will meet it, not where it is.
+class Steady_Mover : public Behaviour {
+ public:
+  Vec3 velocity{0};
+
+ protected:
+  void Update() override { transform().Translate(velocity * Time::Delta_Time(), Space::World); }
+};
+
+struct Lead_Case {
+  const char* name;
+  float crossingSpeed;  // m/s to the right
+  float bulletSpeed;
+};
+
+class Aim_Lead_Test : public Aim_Assist_Test, public testing::WithParamInterface<Lead_Case> {};
+
+TEST_P(Aim_Lead_Test, The_Nose_Settles_On_The_Lead_Point) {
+  const Lead_Case c = GetParam();
+  test::Flight_Scene_Options o;
+  o.aircraftPosition = Vec3(0);
+  o.configure = [&](Player_Flying_Control_CS& f) {
+    f.standardSpeed = 0;
+    f.bulletSpeed = c.bulletSpeed;
+  };
+  o.extra = [&](Scene& s) {
+    NPC_ID_CS& id = Add_Target(s, "Target", Vec3(-40, 0, 250), 1, 0.5f);
+    id.gameObject().Add_Component<Steady_Mover>().velocity = Vec3(c.crossingSpeed, 0, 0);
+  };
+  world.Load([&](Scene& s) { test::Build_Flight_Scene(s, o, fs); });
+  world.Step(90);  // full steering strength, and time to settle on the moving point
+  const Vec3 target = world.scene().Find("Target")->transform.Position();
+  const float leadTime = glm::length(target) / c.bulletSpeed;
+  const Vec3 leadPoint = target + Vec3(c.crossingSpeed, 0, 0) * leadTime;
+  const Vec3 nose = fs.aircraft->Forward();
+  EXPECT_LT(Angle_Between(nose, leadPoint), 1.0f);
+  if (c.crossingSpeed != 0) EXPECT_GT(Angle_Between(nose, target), 2.0f) << "it aims ahead of the target";
+}
+
+INSTANTIATE_TEST_SUITE_P(Crossing_Targets, Aim_Lead_Test,
+                         testing::Values(Lead_Case{"still_target_is_aimed_at", 0, 600},
+                                         Lead_Case{"crossing_at_40_with_fast_bullets", 40, 600},
+                                         Lead_Case{"crossing_at_40_with_slow_bullets", 40, 300},
+                                         Lead_Case{"crossing_left_at_30", -30, 450}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A clock stopped through the time scale alone (no pause event): the flight
 // update still runs, with a zero step, and the steering must not divide by it.
 TEST_F(Aim_Assist_Test, A_Stopped_Clock_Freezes_The_Steering) {
