@@ -309,6 +309,8 @@ TEST(Headless_Runner, RefusesBadCommandLinesAndFilesWithAReason) {
       {{"--seed", "+1"}, 2, "--seed needs a whole number"},
       {{"--trace", "--frames", "3"}, 2, "--trace needs a file"},
       {{"--input", "--novice"}, 2, "--input needs a file"},
+      {{"--bot", "loop"}, 2, "--bot needs hunt or dive"},
+      {{"--bot"}, 2, "--bot needs hunt or dive"},
       {{"--scene", "--frames", "3"}, 2, "--scene needs a scene name"},
       {{"--" + longName}, 2, "unknown option '--qqqq"},
       {{"--scene", "Known", "--input", dir}, 2, "is not a file but a folder"},
@@ -338,7 +340,7 @@ TEST(Headless_Runner, HelpShowsEveryModeAndRunsNothing) {
   for (const char* help : {"--help", "-h"}) {
     const Command_Run run = Run_Command({"--scene", "Known", help});
     EXPECT_EQ(run.code, 0);
-    for (const char* part : {"sortie --headless", "--novice", "sortie --screenshot", "usage: sortie [--scene NAME]"})
+    for (const char* part : {"sortie --headless", "--novice", "--bot hunt|dive", "sortie --screenshot", "usage: sortie [--scene NAME]"})
       EXPECT_NE(run.out.find(part), std::string::npos) << part << " in\n" << run.out;
   }
   EXPECT_FALSE(world.Log_Contains("loaded"));

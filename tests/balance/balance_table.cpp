@@ -2,7 +2,8 @@
 // balance table in markdown: won or not, game time, aircraft lost and the
 // points earned less the aircraft's cost. Runs take a few seconds each.
 //
-//   build/tests/balance/sortie_balance [--seed N] [--missions Mission_01,...]
+//   build/tests/tests/balance/sortie_balance [--seed N] [--missions Mission_01,...] [--aircraft 0,2]
+//                                            [--watch SECONDS]   (a line of the bot's flight to stderr)
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -13,6 +14,8 @@
 #include "content/player/aircraft_list.h"
 #include "content/scene_list.h"
 #include "content/scenes/mission_list.h"
+#include "game/player/player_spawner.h"
+#include "platform/object/game_object.h"
 #include "platform/math/random.h"
 #include "support/world_reset.h"
 
@@ -29,13 +32,30 @@ std::vector<std::string> Split(const std::string& text) {
   return out;
 }
 
-Bot_Sortie_Outcome Fly(const std::string& mission, int aircraft, uint32_t seed) {
+// One line every `every` seconds of where the bot is and what it goes for.
+void Watch(const sortie::runner::Bot_Pilot& bot, double every) {
+  static int frame = 0;
+  if (++frame % int(every * 60) != 0) return;
+  const auto& player = sortie::Player_Spawner_CS::Player_Transform;
+  if (!player) return;
+  const sortie::Vec3 p = player->Position(), f = player->Forward();
+  std::fprintf(stderr, "%6.1f s  at (%5.0f %4.0f %5.0f) fwd (%5.2f %5.2f %5.2f)", frame / 60.0, p.x, p.y, p.z, f.x, f.y, f.z);
+  if (const auto& t = bot.Target()) {
+    const sortie::Vec3 q = t->Position();
+    std::fprintf(stderr, "  -> %s at (%5.0f %4.0f %5.0f), %4.0f m", t->gameObject().name.c_str(), q.x, q.y, q.z,
+                 glm::distance(p, q));
+  }
+  std::fprintf(stderr, "  lost %d\n", bot.Losses());
+}
+
+Bot_Sortie_Outcome Fly(const std::string& mission, int aircraft, uint32_t seed, double watch) {
   sortie::test::Reset_Everything();
   sortie::content::Register_Scenes();
   sortie::Random::Seed(seed);
   Bot_Sortie_Plan plan;
   plan.mission = mission;
   plan.aircraftIndex = aircraft;
+  if (watch > 0) plan.afterFrame = [watch](const sortie::runner::Bot_Pilot& bot) { Watch(bot, watch); };
   return sortie::runner::Fly_Bot_Sortie(plan);
 }
 
@@ -44,13 +64,21 @@ Bot_Sortie_Outcome Fly(const std::string& mission, int aircraft, uint32_t seed) 
 int main(int argc, char** argv) {
   uint32_t seed = 1;
   std::vector<std::string> missions;
+  std::vector<int> aircraft;
+  double watch = 0;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
       seed = uint32_t(std::stoul(argv[++i]));
     } else if (!std::strcmp(argv[i], "--missions") && i + 1 < argc) {
       missions = Split(argv[++i]);
+    } else if (!std::strcmp(argv[i], "--aircraft") && i + 1 < argc) {
+      for (const std::string& index : Split(argv[++i])) aircraft.push_back(std::stoi(index));
+    } else if (!std::strcmp(argv[i], "--watch") && i + 1 < argc) {
+      watch = std::stod(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: %s [--seed N] [--missions Mission_01,Mission_02]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--seed N] [--missions Mission_01,Mission_02] [--aircraft 0,1] [--watch SECONDS]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -58,13 +86,15 @@ int main(int argc, char** argv) {
     for (const auto& data : sortie::content::Mission_List()) missions.push_back(data.Scene_Name);
 
   const auto& list = sortie::content::Aircraft_List()->playerData;
+  if (aircraft.empty())
+    for (size_t a = 0; a < list.size(); ++a) aircraft.push_back(int(a));
   std::printf("| aircraft | cost | mission | won | time (s) | aircraft lost | points | points − cost |\n");
   std::printf("|---|---:|---|---|---:|---:|---:|---:|\n");
-  for (size_t a = 0; a < list.size(); ++a) {
+  for (const int a : aircraft) {
     for (const std::string& mission : missions) {
-      const Bot_Sortie_Outcome o = Fly(mission, int(a), seed);
+      const Bot_Sortie_Outcome o = Fly(mission, a, seed, watch);
       const char* won = o.completed && o.cleared ? "yes" : o.completed ? "completed, not cleared" : o.ended ? "no (failed)" : "no (time up)";
-      std::printf("| %s | %d | %s | %s | %.0f | %d | %d | %+d |\n", list[a].Name.c_str(), list[a].Cost,
+      std::printf("| %s | %d | %s | %s | %.0f | %d | %d | %+d |\n", list[size_t(a)].Name.c_str(), list[size_t(a)].Cost,
                   mission.c_str(), won, o.seconds, o.aircraftLost, o.sortiePoints, o.Net());
       std::fflush(stdout);
     }

@@ -69,6 +69,12 @@ float Intercept_Time(Vec3 offset, Vec3 velocity, float speed) {
   return t > 0 ? t : 0;
 }
 
+// The radius of the tightest loop the aircraft flies at full stick.
+float Turn_Radius(const Player_Flying_Control_CS& flight) {
+  const float turnRate = std::max(flight.pitchSpeed * (1 - flight.joystickThreshold) / kDeg, 0.1f);
+  return std::max(flight.Current_Speed(), 1.0f) / turnRate;
+}
+
 }  // namespace
 
 bool Parse_Bot_Mode(const std::string& text, Bot_Mode& mode) {
@@ -123,7 +129,9 @@ void Bot_Pilot::Fly(float dt) {
     return;
   }
 
+  const Ref<Transform> before = target;
   Choose_Target(position);
+  if (target != before) extending = false;
   Vec3 wanted;
   bool onTarget = false;
   if (target) {
@@ -133,7 +141,31 @@ void Bot_Pilot::Fly(float dt) {
     wanted = distance > 1e-3f ? toAim / distance : forward;
     const float size = 4.0f;
     const float off = std::acos(std::clamp(glm::dot(forward, wanted), -1.0f, 1.0f)) * kDeg;
-    onTarget = distance < settings.fireRange && off < settings.fireAngle + std::atan2(size, distance) * kDeg;
+    const float range = std::min(settings.fireRange, flight->bulletSpeed * settings.bulletReachTime);
+    onTarget = distance < range && off < settings.fireAngle + std::atan2(size, distance) * kDeg;
+    // Guns on the ground are fought in passes: in, fire, out of their reach
+    // and round again, never circling over them.
+    const NPC_ID_CS* id = target->gameObject().Get_Component<NPC_ID_CS>();
+    const bool surface = id && (id->idProp.Type == Unit_Type::Ground || id->idProp.Type == Unit_Type::Sea);
+    if (surface) {
+      if (distance < settings.breakOffDistance) extending = true;
+      if (distance > settings.reattackDistance) extending = false;
+      if (extending) wanted = glm::normalize(Horizontal(position - aim) + kUp * 0.25f);
+    } else {
+      // A target inside the tightest circle the aircraft can fly cannot be
+      // turned onto: fly straight out to room enough, then come round.
+      // A chaser that sticks to the tail is turned into at last.
+      const float radius = Turn_Radius(*flight);
+      if (!extending && distance < 2 * radius && off > 60 && engagedTime > settings.extendTime * 2) {
+        extending = true;
+        extendedTime = 0;
+      }
+      if (distance > 5 * radius || off < 20 || extendedTime > settings.extendTime) extending = false;
+      if (extending) wanted = Horizontal(forward);
+    }
+    if (extending) onTarget = false;
+    extendedTime = extending ? extendedTime + dt : 0;
+    engagedTime = extending ? 0 : engagedTime + dt;
   } else {
     // Nothing left to fight: cruise back toward the middle of the map.
     const Vec3 home(0, 150, 500);
@@ -228,10 +260,8 @@ Vec3 Bot_Pilot::Keep_Clear_Of_Ground(const Player_Flying_Control_CS& flight, con
   const Vec3 position = self.Position();
   const Vec3 forward = self.Forward();
   const float speed = std::max(flight.Current_Speed(), 1.0f);
-  // The tightest loop it can fly, and the height a dive at the present
-  // angle loses while it is pulled out.
-  const float turnRate = std::max(flight.pitchSpeed * 0.9f / kDeg, 0.1f);
-  const float radius = speed / turnRate;
+  // The height a dive at the present angle loses while it is pulled out.
+  const float radius = Turn_Radius(flight);
   const float sinDive = std::max(-forward.y, 0.0f);
   const float pullOutLoss = radius * (1 - std::sqrt(1 - sinDive * sinDive)) + speed * 0.5f * sinDive;
 

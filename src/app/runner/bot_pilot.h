@@ -31,7 +31,11 @@ bool Parse_Bot_Mode(const std::string& text, Bot_Mode& mode);
 struct Bot_Pilot_Settings {
   float safeHeight = 50;       // metres over the sea or the ground under which it climbs away
   float lookAheadTime = 4;     // seconds of flight checked for ground in the way
-  float fireRange = 550;       // metres to the target inside which it fires
+  float fireRange = 800;       // metres to the target inside which it fires (less if its bullets fly shorter)
+  float bulletReachTime = 2.2f;  // seconds of bullet flight it counts on hitting within
+  float breakOffDistance = 220;  // metres from a ground or sea target at which a pass ends
+  float reattackDistance = 750;  // metres out at which it turns in for the next pass
+  float extendTime = 3;          // seconds at most of flying straight out from a target too close to turn onto
   float fireAngle = 1.5f;      // degrees off the lead point it still fires at, besides the target's size
   float targetSwitchShare = 0.6f;  // a new target must be this much nearer than the current one
 };
@@ -71,6 +75,9 @@ class Bot_Pilot {
   bool aimTracked = false;
   bool fireHeld = false;
   bool climbing = false;  // pulling away from the ground until there is room again
+  bool extending = false;  // flying out from the target to come round at it again
+  float extendedTime = 0;  // seconds of the present run out
+  float engagedTime = 0;   // seconds since the last run out ended
   int continues = 0;
   int losses = 0;
   Ref<Transform> lastLost;

@@ -27,6 +27,7 @@ Bot_Sortie_Outcome Fly_Bot_Sortie(const Bot_Sortie_Plan& plan) {
   while (Time::Scaled_Time() - start < plan.maxSeconds) {
     bot.Fly(float(plan.dt));
     Engine::Run_Frame(plan.dt);
+    if (plan.afterFrame) plan.afterFrame(bot);
     const Score_Manager_CS* score = Score_Manager_CS::Instance.Get();
     if (score && score->Is_Ended()) {
       outcome.ended = true;
@@ -35,10 +36,15 @@ Bot_Sortie_Outcome Fly_Bot_Sortie(const Bot_Sortie_Plan& plan) {
   }
   outcome.seconds = Time::Scaled_Time() - start;
   outcome.aircraftLost = bot.Losses();
+  if (const Score_Manager_CS* score = Score_Manager_CS::Instance.Get()) {
+    const Score_Data& data = score->Current_Score_Data();
+    for (const auto& [name, kills] : data.Kills_Dic)
+      if (auto points = data.Points_Dic.find(name); points != data.Points_Dic.end()) outcome.sortiePoints += points->second * kills;
+  }
   if (const Mission_Finished_CS* result = Mission_Finished_CS::Instance.Get(); result && result->Has_Started()) {
     outcome.completed = result->Result().isCompleted;
     outcome.cleared = result->Result().record.Is_Cleared;
-    outcome.sortiePoints = result->Result().sortiePoints;
+    outcome.sortiePoints = result->Result().sortiePoints;  // achievements too
   }
   return outcome;
 }

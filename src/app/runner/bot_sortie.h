@@ -2,6 +2,7 @@
 // One sortie of a mission flown start to end by the bot pilot, in this
 // process: the aircraft chosen as the menu would choose it, frames run at a
 // fixed step until the result is in or the time is up, and what it came to.
+#include <functional>
 #include <string>
 
 #include "app/runner/bot_pilot.h"
@@ -15,6 +16,7 @@ struct Bot_Sortie_Plan {
   double maxSeconds = 600;  // of game time
   double dt = 1.0 / 60.0;
   int startPoints = 10000;  // the balance before the aircraft is paid for
+  std::function<void(const Bot_Pilot&)> afterFrame;  // a look at each frame, for a tool or a test
 };
 
 struct Bot_Sortie_Outcome {
@@ -24,7 +26,7 @@ struct Bot_Sortie_Outcome {
   double seconds = 0;      // game time from the first frame to the result (or the limit)
   int aircraftLost = 0;
   int cost = 0;            // what the aircraft cost
-  int sortiePoints = 0;    // kills and achievements earned
+  int sortiePoints = 0;    // kills and achievements earned (kills alone when the time ran out)
   int Net() const { return sortiePoints - cost; }
 };
 
