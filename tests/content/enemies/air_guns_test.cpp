@@ -1,0 +1,126 @@
+// The guns of the enemy aircraft as authored: the fighter's fixed nose guns
+// fire only at an aircraft ahead of it, near and inside their cone, and hit
+// it; a fighter on the player's tail shoots; nothing fires once the sortie
+// is over or while the game is paused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/enemies/enemy_units.h"
+#include "game/core/game_controller.h"
+#include "game/core/layers.h"
+#include "game/enemy/fighter_control.h"
+#include "game/enemy/fire_control.h"
+#include "game/mission/sortie_fixture.h"
+#include "platform/math/numeric.h"
+#include "platform/math/rotation.h"
+#include "support/case_name.h"
+
+namespace sortie::test {
+namespace {
+
+constexpr float kAltitude = 300;
+
+// A point `distance` metres from the origin at the altitude, `yaw` degrees
+// right of +z and `pitch` degrees above the level.
+Vec3 Bearing(float distance, float yaw, float pitch) {
+  const float y = yaw / kRad_To_Deg, p = pitch / kRad_To_Deg;
+  return Vec3(0, kAltitude, 0) + distance * Vec3(std::cos(p) * std::sin(y), std::sin(p), std::cos(p) * std::cos(y));
+}
+
+class Air_Guns_Test : public Sortie_Test {
+ protected:
+  // The player's test aircraft at `aircraftAt`, flying +z at `speed`.
+  void Load_Sortie(Vec3 aircraftAt, float speed = 0) {
+    Sortie_Options options;
+    options.start = aircraftAt;
+    options.speed = speed;
+    world.Load([&](Scene& scene) {
+      layers::Apply_Collision_Matrix();
+      Build(scene, options);
+    });
+    world.Step(2);
+    ASSERT_NE(Damage(), nullptr);
+  }
+  // An enemy unit at `at`, facing `heading`; without its pilot it flies nowhere.
+  Game_Object& Add(const Template& unit, Vec3 at, float heading = 0, bool pilot = false) {
+    Game_Object& made = world.scene().Instantiate(unit, at, Euler(0, heading, 0));
+    if (auto* flier = made.Get_Component<NPC_Fighter_Control_CS>()) flier->Set_Enabled(pilot);
+    guns = made.Get_Component_In_Children<NPC_Fire_Control_CS>();
+    return made;
+  }
+  // Steps `seconds` and tells whether the guns opened in any frame.
+  bool Fires_Within(double seconds) {
+    bool fired = false;
+    for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+      world.Step();
+      fired = fired || guns->Is_Firing();
+    }
+    return fired;
+  }
+
+  Ref<NPC_Fire_Control_CS> guns;
+};
+
+struct Cone_Case {
+  const char* what;
+  float distance, yaw, pitch;  // where the aircraft is, seen from the fighter's nose
+  bool fires;
+  bool hits;  // checked where the shells are dense enough to be sure of one
+};
+
+class Fighter_Gun_Cone_Test : public Air_Guns_Test, public ::testing::WithParamInterface<Cone_Case> {};
+
+TEST_P(Fighter_Gun_Cone_Test, Fires_Only_At_An_Aircraft_Ahead_In_Range) {
+  const Cone_Case& c = GetParam();
+  Load_Sortie(Bearing(c.distance, c.yaw, c.pitch));
+  Add(content::Build_Enemy_Fighter, Vec3(0, kAltitude, 0));
+  ASSERT_TRUE(guns) << "the fighter carries a gun";
+  EXPECT_EQ(Fires_Within(3), c.fires);
+  world.Advance_Seconds(1);  // the last shells arrive
+  if (c.hits) {
+    EXPECT_LT(Damage()->hitPoint, 100.0f) << "the shells strike";
+  }
+  if (!c.fires) {
+    EXPECT_EQ(Damage()->hitPoint, 100.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fighter, Fighter_Gun_Cone_Test,
+    ::testing::Values(Cone_Case{"dead ahead", 150, 0, 0, true, true},
+                      Cone_Case{"8 degrees right", 150, 8, 0, true, true},
+                      Cone_Case{"8 degrees below", 150, 0, -8, true, true},
+                      Cone_Case{"near the edge of the range", 380, 0, 0, true, false},
+                      Cone_Case{"12 degrees left", 150, -12, 0, false, false},
+                      Cone_Case{"12 degrees above", 150, 0, 12, false, false},
+                      Cone_Case{"abeam", 150, 90, 0, false, false}, Cone_Case{"behind", 150, 180, 0, false, false},
+                      Cone_Case{"out of range ahead", 420, 0, 0, false, false}),
+    Case_Named_By<&Cone_Case::what>{});
+
+// Flying straight and level with a fighter closing from behind is how the
+// player gets hurt: the pilot brings the nose on and the guns take over.
+TEST_F(Air_Guns_Test, A_Fighter_On_The_Tail_Shoots_The_Aircraft) {
+  Load_Sortie(Vec3(0, kAltitude, 0), 40);
+  Add(content::Build_Enemy_Fighter, Vec3(30, kAltitude, -350), 0, true);
+  EXPECT_TRUE(Fires_Within(15));
+  world.Advance_Seconds(1);
+  EXPECT_LT(Damage()->hitPoint, 100.0f);
+}
+
+// The sortie over or the game paused, the guns stay shut with the aircraft
+// dead ahead; back in play they fire.
+TEST_F(Air_Guns_Test, No_Fire_When_The_Sortie_Is_Over_Or_Paused) {
+  Load_Sortie(Bearing(150, 0, 0));
+  Add(content::Build_Enemy_Fighter, Vec3(0, kAltitude, 0));
+  score->Is_Finished = true;
+  EXPECT_FALSE(Fires_Within(3)) << "the sortie is over";
+  score->Is_Finished = false;
+  Game_Controller_CS::Pause_Event.Invoke(true);
+  EXPECT_FALSE(Fires_Within(3)) << "paused";
+  Game_Controller_CS::Pause_Event.Invoke(false);
+  EXPECT_TRUE(Fires_Within(3)) << "in play again";
+}
+
+}  // namespace
+}  // namespace sortie::test
