@@ -100,6 +100,9 @@ void Build_Air_Unit(Game_Object& root, const Air_Unit_Kind& kind) {
     pilot.speedRange = Vec2(30, 56);
     pilot.rotationSpeed = 0.45f;
     pilot.rootTransform = model.transform;
+    // Sweeps past instead of sitting in the player, then comes round again.
+    pilot.breakAwayDistance = 60;
+    pilot.rejoinDistance = 250;
   }
 }
 
