@@ -46,6 +46,36 @@ Shell_Settings Fighter_Shells() {
           .size = 0.6f};
 }
 
+// The bomber's tail gunner covers a cone behind it: chasing a bomber
+// straight from behind costs hit points, coming in from the side or ahead
+// does not.
+constexpr float kTail_Gun_Arc = 40;     // degrees each way from dead astern
+constexpr float kTail_Gun_Range = 350;  // metres
+
+Gun_Settings Tail_Gun() {
+  return {.limitFlag = true,
+          .traverseArc = {-kTail_Gun_Arc, kTail_Gun_Arc},
+          .elevationLimits = {-25, 35},
+          .traverseSpeed = 50,
+          .elevationSpeed = 40,
+          .openFireAngle = 5,
+          .visibleDist = kTail_Gun_Range,
+          .fireTime = 1,
+          .reloadTime = 3,
+          .muzzles = {Vec3(0, 0, 0.8f)},
+          .muzzleFireSize = 0.6f};
+}
+
+Shell_Settings Tail_Gun_Shells() {
+  return {.speed = 280,
+          .range = kTail_Gun_Range + 50,
+          .rate = 8,
+          .spread = 2,
+          .burstRadius = 1.2f,
+          .attackPoint = 1,
+          .size = 0.7f};
+}
+
 struct Air_Unit_Kind {
   const char* name;
   int points;
@@ -140,6 +170,8 @@ void Build_Enemy_Bomber(Game_Object& root) {
                         .meshes = Bomber_Meshes(),
                         .smokeTrails = 2,
                         .pilot = false});
+  // On the tail cone, facing aft (the airframe's scale applies).
+  Mount_Gun(root, kTail_Gun, Vec3(0, 0.5f, -5.2f), 180, Tail_Gun(), Tail_Gun_Shells());
 }
 
 }  // namespace sortie::content

@@ -13,7 +13,7 @@ namespace sortie::content {
 
 // Air units. A fighter's pilot chases the player in free flight, so its
 // spawner stands still; a bomber keeps to the path its spawner flies. A
-// fighter fires ahead with fixed guns.
+// fighter fires ahead with its nose guns, a bomber astern with its tail gun.
 void Build_Enemy_Fighter(Game_Object& root);
 void Build_Enemy_Bomber(Game_Object& root);
 // The saucer, the ace: it rides its own path at random
@@ -41,7 +41,8 @@ void Add_Sea_Prop(Scene& scene, Sea_Prop_Builder build, Vec3 at, float heading =
 
 // Names of the parts that tests and scenes look up.
 inline constexpr const char* kAir_Unit_Model = "Model";  // what a fighter banks; holds the airframe's parts
-inline constexpr const char* kForward_Gun = "Forward_Gun";  // a fighter's fixed nose guns
+inline constexpr const char* kForward_Gun = "Forward_Gun";  // a fighter's nose guns
+inline constexpr const char* kTail_Gun = "Tail_Gun";        // a bomber's rear gun
 inline constexpr const char* kShip_Body = "Body";  // what the sinking clip moves
 
 }  // namespace sortie::content

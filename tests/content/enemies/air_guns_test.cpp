@@ -1,7 +1,8 @@
-// The guns of the enemy aircraft as authored: the fighter's fixed nose guns
-// fire only at an aircraft ahead of it, near and inside their cone, and hit
-// it; a fighter on the player's tail shoots; nothing fires once the sortie
-// is over or while the game is paused.
+// The guns of the enemy aircraft as authored: the fighter's nose guns fire
+// only at an aircraft ahead of it, near and inside their cone, and hit it; a
+// fighter on the player's tail shoots; the bomber's tail gun covers the cone
+// behind it; nothing fires once the sortie is over or while the game is
+// paused.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -96,6 +97,35 @@ INSTANTIATE_TEST_SUITE_P(
                       Cone_Case{"12 degrees above", 150, 0, 12, false, false},
                       Cone_Case{"abeam", 150, 90, 0, false, false}, Cone_Case{"behind", 150, 180, 0, false, false},
                       Cone_Case{"out of range ahead", 420, 0, 0, false, false}),
+    Case_Named_By<&Cone_Case::what>{});
+
+// The bomber's tail gun covers 40 degrees each way from dead astern (and a
+// little more while it lays on), out to 350 m.
+class Tail_Gun_Cone_Test : public Air_Guns_Test, public ::testing::WithParamInterface<Cone_Case> {};
+
+TEST_P(Tail_Gun_Cone_Test, Fires_Only_At_An_Aircraft_Astern_In_Range) {
+  const Cone_Case& c = GetParam();
+  Load_Sortie(Bearing(c.distance, c.yaw, c.pitch));
+  Add(content::Build_Enemy_Bomber, Vec3(0, kAltitude, 0));
+  ASSERT_TRUE(guns) << "the bomber carries a gun";
+  EXPECT_EQ(Fires_Within(4), c.fires);
+  world.Advance_Seconds(1);
+  if (c.hits) {
+    EXPECT_LT(Damage()->hitPoint, 100.0f) << "the shells strike";
+  }
+  if (!c.fires) {
+    EXPECT_EQ(Damage()->hitPoint, 100.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bomber, Tail_Gun_Cone_Test,
+    ::testing::Values(Cone_Case{"dead astern", 150, 180, 0, true, true},
+                      Cone_Case{"astern, 30 degrees to the left", 150, 150, 0, true, true},
+                      Cone_Case{"astern and above", 150, 180, 20, true, true},
+                      Cone_Case{"60 degrees off the tail", 150, 120, 0, false, false},
+                      Cone_Case{"abeam", 150, 90, 0, false, false}, Cone_Case{"ahead", 150, 0, 0, false, false},
+                      Cone_Case{"astern out of range", 380, 180, 0, false, false}),
     Case_Named_By<&Cone_Case::what>{});
 
 // Flying straight and level with a fighter closing from behind is how the
