@@ -17,7 +17,8 @@ namespace sortie::content {
 void Build_Enemy_Fighter(Game_Object& root);
 void Build_Enemy_Bomber(Game_Object& root);
 // The saucer, the ace: it rides its own path at random
-// speeds (the path follower sits on the flyer itself).
+// speeds (the path follower sits on the flyer itself) and fires volleys of
+// slow glowing orbs at the player it can see.
 void Build_Saucer(Game_Object& root);
 // The saucer set on `path` at `startPosition` along it.
 Game_Object& Add_Saucer(Scene& scene, Ref<Spline_Path> path, float startPosition = 0);
@@ -43,6 +44,7 @@ void Add_Sea_Prop(Scene& scene, Sea_Prop_Builder build, Vec3 at, float heading =
 inline constexpr const char* kAir_Unit_Model = "Model";  // what a fighter banks; holds the airframe's parts
 inline constexpr const char* kForward_Gun = "Forward_Gun";  // a fighter's nose guns
 inline constexpr const char* kTail_Gun = "Tail_Gun";        // a bomber's rear gun
+inline constexpr const char* kSaucer_Gun = "Saucer_Gun";    // the pod that fires the ace's orbs
 inline constexpr const char* kShip_Body = "Body";  // what the sinking clip moves
 
 }  // namespace sortie::content

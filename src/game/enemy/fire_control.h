@@ -4,6 +4,7 @@
 // on it, opens its shell effects for a burst of `fireTime` seconds, then
 // reloads for `reloadTime`. The shells are particles; what they hit is the
 // business of NPC_Fire_Collision_CS on each effect.
+#include <cstdint>
 #include <vector>
 
 #include "game/core/messages.h"
@@ -29,6 +30,10 @@ class NPC_Fire_Control_CS : public Behaviour, public Destroyed_Linkage_Receiver 
   // Muzzle speed of the shells, m/s: above 0 the guns aim ahead of a moving
   // target by the shells' time of flight; 0 aims at the target itself.
   float shellSpeed = 0;
+  // Layers that block the gun's view of the target: while a line from the
+  // gun to the target meets one of them, no burst opens. 0 (the usual) sees
+  // through everything.
+  int32_t sightBlockers = 0;
 
   // What the turret and the barrel aim at.
   Ref<Transform> Target_Transform;
@@ -56,6 +61,7 @@ class NPC_Fire_Control_CS : public Behaviour, public Destroyed_Linkage_Receiver 
   void Start_Burst();
   void Set_Emission(bool open);
   void Report_Missing(const char* what, bool& reported);
+  bool Sees_Target() const;
 
   Ref<Transform> thisTransform;
   bool isLoaded = true;

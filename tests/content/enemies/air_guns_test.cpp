@@ -12,9 +12,12 @@
 #include "game/core/layers.h"
 #include "game/enemy/fighter_control.h"
 #include "game/enemy/fire_control.h"
+#include "game/enemy/haunebu_controller.h"
 #include "game/mission/sortie_fixture.h"
 #include "platform/math/numeric.h"
 #include "platform/math/rotation.h"
+#include "platform/physics/box_collider.h"
+#include "platform/spline/spline_follower.h"
 #include "support/case_name.h"
 
 namespace sortie::test {
@@ -47,6 +50,8 @@ class Air_Guns_Test : public Sortie_Test {
   Game_Object& Add(const Template& unit, Vec3 at, float heading = 0, bool pilot = false) {
     Game_Object& made = world.scene().Instantiate(unit, at, Euler(0, heading, 0));
     if (auto* flier = made.Get_Component<NPC_Fighter_Control_CS>()) flier->Set_Enabled(pilot);
+    if (auto* ride = made.Get_Component<Haunebu_Controller_CS>()) ride->Set_Enabled(false);
+    if (auto* follower = made.Get_Component<Spline_Follower>()) follower->Set_Enabled(false);
     guns = made.Get_Component_In_Children<NPC_Fire_Control_CS>();
     return made;
   }
@@ -127,6 +132,64 @@ INSTANTIATE_TEST_SUITE_P(
                       Cone_Case{"abeam", 150, 90, 0, false, false}, Cone_Case{"ahead", 150, 0, 0, false, false},
                       Cone_Case{"astern out of range", 380, 180, 0, false, false}),
     Case_Named_By<&Cone_Case::what>{});
+
+// The saucer fires its orbs at an aircraft it can see within 500 m, in any
+// direction; not through an island or a ship in between.
+struct Sight_Case {
+  const char* what;
+  float distance, yaw, pitch;
+  bool wall;  // something solid halfway
+  bool fires;
+};
+
+class Saucer_Gun_Test : public Air_Guns_Test, public ::testing::WithParamInterface<Sight_Case> {};
+
+TEST_P(Saucer_Gun_Test, Fires_At_An_Aircraft_In_Sight_And_Range) {
+  const Sight_Case& c = GetParam();
+  const Vec3 aircraftAt = Bearing(c.distance, c.yaw, c.pitch);
+  Load_Sortie(aircraftAt);
+  const Vec3 saucerAt(0, kAltitude, 0);
+  if (c.wall) {
+    Game_Object& rock = world.scene().Create_Object("Rock");
+    rock.transform.Set_Position(0.5f * (saucerAt + aircraftAt));
+    rock.Add_Component<Box_Collider>().size = Vec3(40);
+  }
+  Add(content::Build_Saucer, saucerAt);
+  ASSERT_TRUE(guns) << "the saucer carries a gun";
+  EXPECT_EQ(Fires_Within(3), c.fires);
+  world.Advance_Seconds(4);  // orbs are slow
+  if (c.fires && !c.wall) {
+    EXPECT_LT(Damage()->hitPoint, 100.0f) << "the orbs strike";
+  } else {
+    EXPECT_EQ(Damage()->hitPoint, 100.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saucer, Saucer_Gun_Test,
+                         ::testing::Values(Sight_Case{"below and ahead", 300, 20, -15, false, true},
+                                           Sight_Case{"behind and above", 250, 170, 20, false, true},
+                                           Sight_Case{"behind a rock", 300, 20, -15, true, false},
+                                           Sight_Case{"out of range", 540, 20, -15, false, false}),
+                         Case_Named_By<&Sight_Case::what>{});
+
+// The orbs fly straight at where the aircraft was going: one that holds its
+// course across the saucer's front is hit, one that turns back once the
+// volley is out is not.
+TEST_F(Air_Guns_Test, The_Saucers_Orbs_Can_Be_Dodged) {
+  for (const bool turnBack : {false, true}) {
+    SCOPED_TRACE(turnBack ? "turns back" : "holds its course");
+    Load_Sortie(Bearing(300, -20, 0));
+    Test_Mover* mover = Aircraft()->gameObject().Get_Component<Test_Mover>();
+    mover->velocity = Vec3(40, 0, 0);  // across the saucer's front
+    Add(content::Build_Saucer, Vec3(0, kAltitude, 0));
+    for (int frame = 0; frame < 600 && !guns->Is_Firing(); ++frame) world.Step();
+    ASSERT_TRUE(guns->Is_Firing()) << "a volley within 10 s";
+    while (guns->Is_Firing()) world.Step();
+    if (turnBack) mover->velocity = -mover->velocity;
+    world.Advance_Seconds(3.5);  // before the next volley could arrive
+    EXPECT_EQ(Damage()->hitPoint < 100.0f, !turnBack);
+  }
+}
 
 // Flying straight and level with a fighter closing from behind is how the
 // player gets hurt: the pilot brings the nose on and the guns take over.
