@@ -39,7 +39,7 @@ Gun_Settings Fighter_Gun() {
 Shell_Settings Fighter_Shells() {
   return {.speed = 320,
           .range = kFighter_Gun_Range + 50,
-          .rate = 8,  // per muzzle: about eight shells in a burst
+          .rate = 6,  // per muzzle: about six shells in a burst
           .spread = 1.5f,
           .burstRadius = 1.2f,
           .attackPoint = 1,  // the flak deals 2
