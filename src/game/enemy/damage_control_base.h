@@ -33,7 +33,7 @@ class NPC_Damage_Control_Base_CS : public Behaviour {
  protected:
   // The set-up step, once before the first frame.
   void Start() override;
-  // Plays out the destruction in the way of the kind.
+  // Each kind's own ending: falling parts, a sinking, a fire on the deck.
   virtual void Destroyed();
 
   // Books the kill through the unit's identity (on this object or above).

@@ -1,8 +1,8 @@
 #pragma once
-// An enemy fighter's pilot. It flies free (not on a path): it chases the
-// player's aircraft, turning smoothly toward it and flying faster the farther
-// behind it is, never aiming below the scene's fighter floor, and banks its
-// visible model into the turn. With no aircraft to chase, or once the sortie
+// An enemy fighter's pilot. Off any path, it hunts the player's aircraft:
+// a smooth turn onto it, more speed the more ground it has to make up, an
+// aim that never drops under the scene's fighter floor, and the model
+// leaning into each turn. With no aircraft to chase, or once the sortie
 // is over, it flies back toward where it started.
 //
 // Closer to the player than `breakAwayDistance` it stops turning in and
@@ -23,7 +23,7 @@ namespace sortie {
 class NPC_Fighter_Control_CS : public Behaviour, public Destroyed_Linkage_Receiver {
  public:
   Vec2 speedRange{30, 55};     // m/s: at the target (x) and 100 m or more away (y)
-  float rotationSpeed = 0.3f;  // blend factor per second toward the wanted heading
+  float rotationSpeed = 0.3f;  // share of the way to the wanted facing turned per second
   Ref<Transform> rootTransform;  // the visible model that banks (a descendant)
   float breakAwayDistance = 60;  // m from the player: stop turning in
   float rejoinDistance = 250;    // m from the player: turn in again

@@ -1,9 +1,9 @@
 #pragma once
-// When an enemy gun fires. It takes the player's aircraft as its target and,
-// while the target is in range and both the traverse and the elevation are
-// on it, opens its shell effects for a burst of `fireTime` seconds, then
-// reloads for `reloadTime`. The shells are particles; what they hit is the
-// business of NPC_Fire_Collision_CS on each effect.
+// The trigger of an enemy gun. Its target is the player's aircraft; once that
+// is near enough and the gun's traverse and barrel both report themselves
+// laid, the shell effects open for `fireTime` seconds, close, and stay shut
+// for `reloadTime`. Shells are particles, and NPC_Fire_Collision_CS on each
+// effect decides what they strike.
 #include <cstdint>
 #include <vector>
 
