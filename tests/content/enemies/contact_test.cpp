@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
     Case_Named_By<&Contact_Case::what>{});
 
 // An island's side is terrain: flying into it is the end, as before.
-TEST_F(Sortie_Test, Flying_Into_An_Island_Is_Still_The_End) {
+class Terrain_Contact_Test : public Sortie_Test {};
+
+TEST_F(Terrain_Contact_Test, Flying_Into_An_Island_Is_Still_The_End) {
   Sortie_Options options;
   options.speed = kSpeed;
   world.Load([&](Scene& scene) {
