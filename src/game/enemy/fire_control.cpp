@@ -9,6 +9,7 @@
 #include "game/player/player_spawner.h"
 #include "platform/log/log.h"
 #include "platform/particles/particle_system.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 
@@ -68,7 +69,12 @@ void NPC_Fire_Control_CS::Update() {
     return;
   }
   const float distance = glm::length(Target_Transform->Position() - transform().Position());
-  if (distance < visibleDist && turretScript->Is_Ready && cannonScript->Is_Ready) Start_Burst();
+  if (distance < visibleDist && turretScript->Is_Ready && cannonScript->Is_Ready && Sees_Target()) Start_Burst();
+}
+
+bool NPC_Fire_Control_CS::Sees_Target() const {
+  if (sightBlockers == 0) return true;
+  return !Physics::Linecast(transform().Position(), Target_Transform->Position(), sightBlockers);
 }
 
 void NPC_Fire_Control_CS::Advance_Timers(double dt, bool finished) {
