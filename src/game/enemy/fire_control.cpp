@@ -14,11 +14,6 @@
 #include "platform/time/time.h"
 
 namespace sortie {
-namespace {
-// The engine's wait rule: float frame times must not cost a burst a frame.
-constexpr double kTime_Tolerance = 1e-6;
-}  // namespace
-
 void NPC_Fire_Control_CS::On_Enable() {
   Join_Pause_Event<&NPC_Fire_Control_CS::Pause>(this);
 }
@@ -79,18 +74,18 @@ bool NPC_Fire_Control_CS::Sees_Target() const {
 
 void NPC_Fire_Control_CS::Advance_Timers(double dt, bool finished) {
   if (isFiring) {
-    phaseElapsed += dt;
+    phaseTimer.Add(dt);
     // The end of the sortie closes the guns at once: no burst under the result.
-    if (finished || phaseElapsed >= double(fireTime) - kTime_Tolerance) {
+    if (finished || phaseTimer.Is_Over(fireTime)) {
       isFiring = false;
       Set_Emission(false);
       isReloading = true;
-      phaseElapsed = 0;
+      phaseTimer.Restart();
     }
   } else if (isReloading) {
-    phaseElapsed += dt;
+    phaseTimer.Add(dt);
   }
-  if (isReloading && phaseElapsed >= double(reloadTime) - kTime_Tolerance) {
+  if (isReloading && phaseTimer.Is_Over(reloadTime)) {
     isReloading = false;
     isLoaded = true;
   }
@@ -122,7 +117,7 @@ Vec3 NPC_Fire_Control_CS::Aim_Point() const {
 void NPC_Fire_Control_CS::Start_Burst() {
   isLoaded = false;
   isFiring = true;
-  phaseElapsed = 0;
+  phaseTimer.Restart();
   Set_Emission(true);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
+#include "platform/time/frame_timer.h"
 
 namespace sortie {
 
@@ -69,7 +70,7 @@ class NPC_Fire_Control_CS : public Behaviour, public Destroyed_Linkage_Receiver 
   bool isReloading = false;
   // Scaled seconds into the burst or the reload, timed here in the Update
   // (not in a routine, which would resume after it and add a frame to each).
-  double phaseElapsed = 0;
+  Frame_Timer phaseTimer;
   Ref<Transform> trackedTarget;  // whose velocity is measured
   Vec3 trackedPosition{0};
   Vec3 targetVelocity{0};
