@@ -1,4 +1,5 @@
 #include "content/effects/effects.h"
+#include "content/effects/shells.h"
 #include "content/enemies/enemy_units.h"
 #include "content/enemies/unit_parts.h"
 #include "content/enemies/unit_wiring.h"
@@ -11,6 +12,69 @@
 
 namespace sortie::content {
 namespace {
+
+// The fighter's guns sit in its nose and swing only a little: they fire
+// while the player is within a narrow cone ahead, so a fighter is dangerous
+// on the player's tail and harmless beside or ahead of it. Lighter and
+// shorter-ranged than the flak, so a player who keeps turning shakes it off.
+constexpr float kFighter_Gun_Cone = 10;    // degrees off the nose, sideways and up or down
+constexpr float kFighter_Gun_Lay = 2;      // within this of the target the burst opens
+constexpr float kFighter_Gun_Range = 400;  // metres; the flak reaches 550
+
+Gun_Settings Fighter_Gun() {
+  constexpr float swing = kFighter_Gun_Cone - kFighter_Gun_Lay;
+  return {.limitFlag = true,
+          .traverseArc = {-swing, swing},
+          .elevationLimits = {-swing, swing},
+          .traverseSpeed = 60,
+          .elevationSpeed = 60,
+          .openFireAngle = kFighter_Gun_Lay,
+          .visibleDist = kFighter_Gun_Range,
+          .fireTime = 0.5f,    // a short burst...
+          .reloadTime = 2.5f,  // ...every three seconds at most
+          .muzzles = {Vec3(-1.1f, -0.15f, 0), Vec3(1.1f, -0.15f, 0)},
+          .muzzleFireSize = 0.5f};
+}
+
+Shell_Settings Fighter_Shells() {
+  return {.speed = 320,
+          .range = kFighter_Gun_Range + 50,
+          .rate = 6,  // per muzzle: about six shells in a burst
+          .spread = 1.5f,
+          .burstRadius = 1.2f,
+          .attackPoint = 1,  // the flak deals 2
+          .size = 0.6f};
+}
+
+// The bomber's tail gunner covers a cone behind it: chasing a bomber
+// straight from behind costs hit points, coming in from the side or ahead
+// does not.
+constexpr float kTail_Gun_Arc = 40;     // degrees each way from dead astern
+constexpr float kTail_Gun_Range = 350;  // metres
+
+Gun_Settings Tail_Gun() {
+  return {.limitFlag = true,
+          .traverseArc = {-kTail_Gun_Arc, kTail_Gun_Arc},
+          .elevationLimits = {-25, 35},
+          .traverseSpeed = 50,
+          .elevationSpeed = 40,
+          .openFireAngle = 5,
+          .visibleDist = kTail_Gun_Range,
+          .fireTime = 1,
+          .reloadTime = 3,
+          .muzzles = {Vec3(0, 0, 0.8f)},
+          .muzzleFireSize = 0.6f};
+}
+
+Shell_Settings Tail_Gun_Shells() {
+  return {.speed = 280,
+          .range = kTail_Gun_Range + 50,
+          .rate = 8,
+          .spread = 2,
+          .burstRadius = 1.2f,
+          .attackPoint = 1,
+          .size = 0.7f};
+}
 
 struct Air_Unit_Kind {
   const char* name;
@@ -66,19 +130,48 @@ void Build_Air_Unit(Game_Object& root, const Air_Unit_Kind& kind) {
     pilot.speedRange = Vec2(30, 56);
     pilot.rotationSpeed = 0.45f;
     pilot.rootTransform = model.transform;
+    // Sweeps past instead of sitting in the player, then comes round again.
+    pilot.breakAwayDistance = 60;
+    pilot.rejoinDistance = 250;
   }
+}
+
+// A gun under the airframe's root (not the banking model), mounted at `at`
+// facing `yaw` degrees from the nose.
+void Mount_Gun(Game_Object& root, const char* name, Vec3 at, float yaw, const Gun_Settings& gun,
+               const Shell_Settings& shells) {
+  Game_Object& mount = root.scene().Create_Object(name, &root.transform);
+  mount.transform.Set_Local_Position(at);
+  mount.transform.Set_Local_Rotation(Angle_Axis(yaw, Vec3(0, 1, 0)));
+  Game_Object& barrel = root.scene().Create_Object("Barrel", &mount.transform);
+  Arm_Gun(mount, barrel, gun, shells);
 }
 
 }  // namespace
 
 void Build_Enemy_Fighter(Game_Object& root) {
   root.name = "Enemy_Fighter";
-  Build_Air_Unit(root, {"Fighter", 200, 40, 1.0f, Enemy_Fighter_Meshes(), 1, true});
+  Build_Air_Unit(root, {.name = "Fighter",
+                        .points = 200,
+                        .hitPoint = 40,
+                        .scale = 1.0f,
+                        .meshes = Enemy_Fighter_Meshes(),
+                        .smokeTrails = 1,
+                        .pilot = true});
+  Mount_Gun(root, kForward_Gun, Vec3(0, 0, 2.5f), 0, Fighter_Gun(), Fighter_Shells());
 }
 
 void Build_Enemy_Bomber(Game_Object& root) {
   root.name = "Enemy_Bomber";
-  Build_Air_Unit(root, {"Bomber", 350, 120, 1.7f, Bomber_Meshes(), 2, false});
+  Build_Air_Unit(root, {.name = "Bomber",
+                        .points = 350,
+                        .hitPoint = 120,
+                        .scale = 1.7f,
+                        .meshes = Bomber_Meshes(),
+                        .smokeTrails = 2,
+                        .pilot = false});
+  // On the tail cone, facing aft (the airframe's scale applies).
+  Mount_Gun(root, kTail_Gun, Vec3(0, 0.5f, -5.2f), 180, Tail_Gun(), Tail_Gun_Shells());
 }
 
 }  // namespace sortie::content

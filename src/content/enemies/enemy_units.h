@@ -1,7 +1,7 @@
 #pragma once
-// The enemy's unit templates. Every scoring unit carries its identity
-// (type, name, points) on the same object as its damage control; props carry
-// no identity. Names and points are the same for every unit of a kind.
+// The enemy's unit templates. A unit that scores has its identity (kind,
+// name, points) beside its damage control, on its root; props have none.
+// Every unit of a kind shares its name and points.
 #include "platform/object/ref.h"
 #include "platform/scene/scene.h"
 
@@ -12,11 +12,13 @@ class Spline_Path;
 namespace sortie::content {
 
 // Air units. A fighter's pilot chases the player in free flight, so its
-// spawner stands still; a bomber keeps to the path its spawner flies.
+// spawner stands still; a bomber keeps to the path its spawner flies. A
+// fighter fires ahead with its nose guns, a bomber astern with its tail gun.
 void Build_Enemy_Fighter(Game_Object& root);
 void Build_Enemy_Bomber(Game_Object& root);
 // The saucer, the ace: it rides its own path at random
-// speeds (the path follower sits on the flyer itself).
+// speeds (the path follower sits on the flyer itself) and fires volleys of
+// slow glowing orbs at the player it can see.
 void Build_Saucer(Game_Object& root);
 // The saucer set on `path` at `startPosition` along it.
 Game_Object& Add_Saucer(Scene& scene, Ref<Spline_Path> path, float startPosition = 0);
@@ -40,6 +42,9 @@ void Add_Sea_Prop(Scene& scene, Sea_Prop_Builder build, Vec3 at, float heading =
 
 // Names of the parts that tests and scenes look up.
 inline constexpr const char* kAir_Unit_Model = "Model";  // what a fighter banks; holds the airframe's parts
+inline constexpr const char* kForward_Gun = "Forward_Gun";  // a fighter's nose guns
+inline constexpr const char* kTail_Gun = "Tail_Gun";        // a bomber's rear gun
+inline constexpr const char* kSaucer_Gun = "Saucer_Gun";    // the pod that fires the ace's orbs
 inline constexpr const char* kShip_Body = "Body";  // what the sinking clip moves
 
 }  // namespace sortie::content

@@ -1,5 +1,6 @@
 #include "content/enemies/unit_wiring.h"
 
+#include "game/core/layers.h"
 #include "game/enemy/damage_control_air.h"
 #include "game/enemy/damage_control_base.h"
 #include "game/enemy/damage_control_props.h"
@@ -7,6 +8,7 @@
 #include "game/enemy/damage_control_ship_turret.h"
 #include "game/enemy/npc_spawner.h"
 #include "game/player/damage_control.h"
+#include "platform/physics/collider.h"
 #include "platform/spline/spline_follower.h"
 #include "platform/spline/spline_path.h"
 
@@ -21,7 +23,12 @@ NPC_Damage_Control_Base_CS& Durability(NPC_Damage_Control_Base_CS& control, floa
 
 }  // namespace
 
+// An aircraft's airframe sits on the enemy aircraft's layer, which the
+// player's bullets strike and the player's own aircraft passes through.
 NPC_Damage_Control_Base_CS& Wire_Air_Unit(Game_Object& root, const Air_Unit_Parts& parts) {
+  root.layer = layers::kEnemy_Aircraft;
+  for (Collider* collider : root.Get_Components_In_Children<Collider>(true))
+    collider->gameObject().layer = layers::kEnemy_Aircraft;
   auto& control = root.Add_Component<NPC_Damage_Control_Air_CS>();
   control.mainPart = parts.mainPart;
   control.subParts = parts.subParts;

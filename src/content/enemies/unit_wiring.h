@@ -64,6 +64,7 @@ struct Player_Damage_Parts {
   Vec4 damagedSmokeColor{0, 0, 0, 0.1f};
 };
 
+// Also puts every collider of the airframe on the enemy aircraft's layer.
 NPC_Damage_Control_Base_CS& Wire_Air_Unit(Game_Object& root, const Air_Unit_Parts& parts);
 NPC_Damage_Control_Base_CS& Wire_Ground_Unit(Game_Object& root, const Ground_Unit_Parts& parts);
 NPC_Damage_Control_Base_CS& Wire_Ship(Game_Object& root, const Ship_Parts& parts);

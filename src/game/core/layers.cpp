@@ -9,6 +9,8 @@ void Apply_Collision_Matrix() {
     for (int b = a; b < 32; ++b) Physics::Ignore_Layer_Collision(a, b, false);
   Physics::Ignore_Layer_Collision(kPlayer_Bullet, kPlayer);
   Physics::Ignore_Layer_Collision(kPlayer_Bullet, kPlayer_Bullet);
+  Physics::Ignore_Layer_Collision(kPlayer, kEnemy_Aircraft);
+  Physics::Ignore_Layer_Collision(kPlayer, kWreck);
 }
 
 }  // namespace sortie::layers

@@ -11,6 +11,12 @@ inline constexpr int kWater = 4;          // bullet impacts here raise a splash
 inline constexpr int kPlayer = 10;
 inline constexpr int kPlayer_Bullet = 11;
 inline constexpr int kEnemy_Shell = 12;
+// Enemy aircraft, alive, and the pieces that fall from anything destroyed.
+// The player's bullets strike both and wrecks still land on the sea and the
+// ground, but the player's aircraft passes through them: a head-on pass or
+// a wing coming down is something no player could see in time.
+inline constexpr int kEnemy_Aircraft = 13;
+inline constexpr int kWreck = 14;
 
 constexpr int32_t Bit(int layer) { return int32_t(1) << layer; }
 
@@ -20,7 +26,8 @@ static_assert(kLine_Of_Sight_Mask == -7169);
 
 // Puts the physics layer matrix in the game's shape, from scratch: every pair
 // touches except the player's bullets with the player's aircraft and with one
-// another (they leave from inside the wings in close company). The matrix is
+// another (they leave from inside the wings in close company), and the
+// player's aircraft with enemy aircraft and with wrecks. The matrix is
 // global and outlives scenes, so each scene that flies applies it as it is
 // built rather than leaving it to whichever template ran last.
 void Apply_Collision_Matrix();

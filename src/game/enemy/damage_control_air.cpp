@@ -62,6 +62,7 @@ void NPC_Damage_Control_Air_CS::Make_Falling_Body(Transform& part, Vec3 velocity
     collider->convex = true;
     collider->Set_Enabled(true);
   }
+  Mark_As_Wreck(part);
   Game_Object& object = part.gameObject();
   Rigidbody* body = object.Get_Component<Rigidbody>();
   if (!body) body = &object.Add_Component<Rigidbody>();

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "game/core/layers.h"
 #include "game/core/messages.h"
 #include "game/enemy/npc_id.h"
 #include "platform/animation/animation.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
 namespace sortie {
@@ -51,11 +53,17 @@ Vec3 NPC_Damage_Control_Base_CS::Random_Spin() {
   return Vec3(x, y, z);
 }
 
+void NPC_Damage_Control_Base_CS::Mark_As_Wreck(Transform& part) {
+  for (Collider* collider : part.gameObject().Get_Components_In_Children<Collider>(true))
+    collider->gameObject().layer = layers::kWreck;
+}
+
 void NPC_Damage_Control_Base_CS::Blow_Up() {
   isDead = true;
   const Vec3 centre = transform().Position();
   for (const Ref<Transform>& part : blowUpParts) {
     if (!part) continue;
+    Mark_As_Wreck(*part);
     Game_Object& object = part->gameObject();
     Rigidbody* body = object.Get_Component<Rigidbody>();
     if (!body) body = &object.Add_Component<Rigidbody>();

@@ -33,7 +33,7 @@ class NPC_Damage_Control_Base_CS : public Behaviour {
  protected:
   // The set-up step, once before the first frame.
   void Start() override;
-  // Plays out the destruction in the way of the kind.
+  // Each kind's own ending: falling parts, a sinking, a fire on the deck.
   virtual void Destroyed();
 
   // Books the kill through the unit's identity (on this object or above).
@@ -46,6 +46,10 @@ class NPC_Damage_Control_Base_CS : public Behaviour {
   // Unit vector from `from` to `to`, zero when the two (nearly) coincide.
   static Vec3 Outward(Vec3 from, Vec3 to);
   static Vec3 Random_Spin();
+  // A piece thrown off by the destruction: every object of it that has a
+  // collider moves to the wrecks' layer, which the player's aircraft
+  // passes through.
+  static void Mark_As_Wreck(Transform& part);
 
   Ref<Transform> thisTransform;
   bool isDead = false;

@@ -1,7 +1,7 @@
 #pragma once
 // A turret mounted on a ship, a descendant of the ship's object. The
-// player's target searches aim at a ship's turrets rather than its hull, so
-// they look for this kind among the ship's descendants. A turret books no
+// player's lock goes for turrets, not hulls, so the searches find this kind
+// under the ship. A turret books no
 // kill of its own: it counts down its ship, whose last turret sinks it.
 #include "game/core/messages.h"
 #include "game/enemy/damage_control_base.h"

@@ -65,13 +65,16 @@ void NPC_Fighter_Control_CS::Update() {
       // course for that frame.
       if (targetTransform->gameObject().Compare_Tag(kFinish_Tag)) {
         targetTransform = nullptr;
+        isBreakingAway = false;
         return;
       }
       const Vec3 target = targetTransform->Position();
-      const Vec3 aim(target.x, std::max(target.y, Minimum_Altitude()), target.z);
+      const float floor = Minimum_Altitude();
+      const Vec3 aim(target.x, std::max(target.y, floor), target.z);
       const float distance = glm::distance(thisTransform->Position(), aim);
       const float share = std::min(distance / kFull_Speed_Distance, 1.0f);
-      Steer(aim, speedRange.x + share * (speedRange.y - speedRange.x), dt);
+      Judge_Break_Away(glm::distance(thisTransform->Position(), target));
+      Steer(isBreakingAway ? Ahead_On_Heading(floor) : aim, speedRange.x + share * (speedRange.y - speedRange.x), dt);
       return;
     }
     const Ref<Transform>& player = Player_Spawner_CS::Player_Transform;
@@ -80,7 +83,26 @@ void NPC_Fighter_Control_CS::Update() {
       return;
     }
   }
+  isBreakingAway = false;
   Steer(initialPos, speedRange.x, dt);
+}
+
+void NPC_Fighter_Control_CS::Judge_Break_Away(float separation) {
+  if (isBreakingAway)
+    isBreakingAway = separation < rejoinDistance;
+  else
+    isBreakingAway = separation < breakAwayDistance;
+}
+
+Vec3 NPC_Fighter_Control_CS::Ahead_On_Heading(float floor) const {
+  const Vec3 position = thisTransform->Position();
+  const Vec3 forward = thisTransform->Forward();
+  Vec3 level(forward.x, 0, forward.z);
+  // Straight up or down has no heading to hold: keep the way it points.
+  level = glm::length(level) > 1e-4f ? glm::normalize(level) : forward;
+  Vec3 ahead = position + level * kLook_Ahead;
+  ahead.y = std::max(position.y, floor);
+  return ahead;
 }
 
 void NPC_Fighter_Control_CS::Steer(Vec3 point, float wantedSpeed, float dt) {

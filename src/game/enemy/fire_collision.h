@@ -32,7 +32,7 @@ class NPC_Fire_Collision_CS : public Behaviour, public Particle_Collision_Receiv
  public:
   Ref<Particle_System> thisParticleSystem;
   float attackPoint = 5;     // damage of one shell that strikes
-  Template hitTargetPrefab;  // left at each shell's point of impact on the aircraft
+  Template hitTargetPrefab;  // one where each shell strikes the aircraft
   // Left where shells fall into the sea (one per report, pointing up); none by default.
   Template waterHitPrefab;
 

@@ -9,15 +9,11 @@
 #include "game/player/player_spawner.h"
 #include "platform/log/log.h"
 #include "platform/particles/particle_system.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 
 namespace sortie {
-namespace {
-// The engine's wait rule: float frame times must not cost a burst a frame.
-constexpr double kTime_Tolerance = 1e-6;
-}  // namespace
-
 void NPC_Fire_Control_CS::On_Enable() {
   Join_Pause_Event<&NPC_Fire_Control_CS::Pause>(this);
 }
@@ -68,23 +64,28 @@ void NPC_Fire_Control_CS::Update() {
     return;
   }
   const float distance = glm::length(Target_Transform->Position() - transform().Position());
-  if (distance < visibleDist && turretScript->Is_Ready && cannonScript->Is_Ready) Start_Burst();
+  if (distance < visibleDist && turretScript->Is_Ready && cannonScript->Is_Ready && Sees_Target()) Start_Burst();
+}
+
+bool NPC_Fire_Control_CS::Sees_Target() const {
+  if (sightBlockers == 0) return true;
+  return !Physics::Linecast(transform().Position(), Target_Transform->Position(), sightBlockers);
 }
 
 void NPC_Fire_Control_CS::Advance_Timers(double dt, bool finished) {
   if (isFiring) {
-    phaseElapsed += dt;
+    phaseTimer.Add(dt);
     // The end of the sortie closes the guns at once: no burst under the result.
-    if (finished || phaseElapsed >= double(fireTime) - kTime_Tolerance) {
+    if (finished || phaseTimer.Is_Over(fireTime)) {
       isFiring = false;
       Set_Emission(false);
       isReloading = true;
-      phaseElapsed = 0;
+      phaseTimer.Restart();
     }
   } else if (isReloading) {
-    phaseElapsed += dt;
+    phaseTimer.Add(dt);
   }
-  if (isReloading && phaseElapsed >= double(reloadTime) - kTime_Tolerance) {
+  if (isReloading && phaseTimer.Is_Over(reloadTime)) {
     isReloading = false;
     isLoaded = true;
   }
@@ -116,7 +117,7 @@ Vec3 NPC_Fire_Control_CS::Aim_Point() const {
 void NPC_Fire_Control_CS::Start_Burst() {
   isLoaded = false;
   isFiring = true;
-  phaseElapsed = 0;
+  phaseTimer.Restart();
   Set_Emission(true);
 }
 

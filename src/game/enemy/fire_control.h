@@ -1,9 +1,10 @@
 #pragma once
-// When an enemy gun fires. It takes the player's aircraft as its target and,
-// while the target is in range and both the traverse and the elevation are
-// on it, opens its shell effects for a burst of `fireTime` seconds, then
-// reloads for `reloadTime`. The shells are particles; what they hit is the
-// business of NPC_Fire_Collision_CS on each effect.
+// The trigger of an enemy gun. Its target is the player's aircraft; once that
+// is near enough and the gun's traverse and barrel both report themselves
+// laid, the shell effects open for `fireTime` seconds, close, and stay shut
+// for `reloadTime`. Shells are particles, and NPC_Fire_Collision_CS on each
+// effect decides what they strike.
+#include <cstdint>
 #include <vector>
 
 #include "game/core/messages.h"
@@ -11,6 +12,7 @@
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
+#include "platform/time/frame_timer.h"
 
 namespace sortie {
 
@@ -29,6 +31,10 @@ class NPC_Fire_Control_CS : public Behaviour, public Destroyed_Linkage_Receiver 
   // Muzzle speed of the shells, m/s: above 0 the guns aim ahead of a moving
   // target by the shells' time of flight; 0 aims at the target itself.
   float shellSpeed = 0;
+  // Layers that block the gun's view of the target: while a line from the
+  // gun to the target meets one of them, no burst opens. 0 (the usual) sees
+  // through everything.
+  int32_t sightBlockers = 0;
 
   // What the turret and the barrel aim at.
   Ref<Transform> Target_Transform;
@@ -56,6 +62,7 @@ class NPC_Fire_Control_CS : public Behaviour, public Destroyed_Linkage_Receiver 
   void Start_Burst();
   void Set_Emission(bool open);
   void Report_Missing(const char* what, bool& reported);
+  bool Sees_Target() const;
 
   Ref<Transform> thisTransform;
   bool isLoaded = true;
@@ -63,7 +70,7 @@ class NPC_Fire_Control_CS : public Behaviour, public Destroyed_Linkage_Receiver 
   bool isReloading = false;
   // Scaled seconds into the burst or the reload, timed here in the Update
   // (not in a routine, which would resume after it and add a frame to each).
-  double phaseElapsed = 0;
+  Frame_Timer phaseTimer;
   Ref<Transform> trackedTarget;  // whose velocity is measured
   Vec3 trackedPosition{0};
   Vec3 targetVelocity{0};

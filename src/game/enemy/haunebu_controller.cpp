@@ -19,8 +19,8 @@ void Haunebu_Controller_CS::Start() {
 void Haunebu_Controller_CS::Update() {
   if (!splineController) return;
   if (isWaiting) {
-    waited += Time::Delta_Time();
-    if (waited + 1e-6 < waitLength) return;
+    waited.Add(Time::Delta_Time());
+    if (!waited.Is_Over(waitLength)) return;
     isWaiting = false;
   }
   Pick_Speed();
@@ -31,7 +31,7 @@ void Haunebu_Controller_CS::Pick_Speed() {
   const bool hover = Random::Range_Int(0, 4) == 0;
   splineController->speed = hover ? 0.0f : Random::Range(speedRange.x, speedRange.y);
   isWaiting = true;
-  waited = 0;
+  waited.Restart();
   waitLength = Random::Range(intervalRange.x, intervalRange.y);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/math/types.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
+#include "platform/time/frame_timer.h"
 
 namespace sortie {
 
@@ -37,7 +38,7 @@ class Haunebu_Controller_CS : public Behaviour, public Destroyed_Linkage_Receive
   bool isWaiting = false;
   // The wait is timed here, in the Update that reads it, so a 1 s wait is
   // exactly 60 frames at 1/60 s.
-  double waited = 0;
+  Frame_Timer waited;
   double waitLength = 0;
 };
 

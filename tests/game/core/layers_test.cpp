@@ -17,7 +17,10 @@ TEST(Layers, The_Collision_Matrix_Is_Set_Afresh_Whatever_Came_Before) {
   for (int a = 0; a < 32; ++a)
     for (int b = 0; b < 32; ++b) {
       const bool bullets = a == layers::kPlayer_Bullet || b == layers::kPlayer_Bullet;
-      const bool apart = bullets && (a == layers::kPlayer || b == layers::kPlayer || a == b);
+      const bool player = a == layers::kPlayer || b == layers::kPlayer;
+      const bool passable = a == layers::kEnemy_Aircraft || b == layers::kEnemy_Aircraft || a == layers::kWreck ||
+                            b == layers::kWreck;
+      const bool apart = (bullets && (player || a == b)) || (player && passable);
       ASSERT_EQ(Physics::Get_Ignore_Layer_Collision(a, b), apart) << a << " with " << b;
     }
 }

@@ -256,6 +256,77 @@ TEST_F(Fighter_Test, Flies_Home_While_The_Sortie_Is_Finished) {
   EXPECT_EQ(pilot->Target(), Ref<Transform>(*player)) << "nothing chased, nothing dropped";
 }
 
+// Inside 60 m of the player the fighter stops turning in and holds its
+// heading; it turns in again only once 250 m away. The fighter turns on the
+// spot here (no speed), so the distances are the ones set.
+struct Break_Away_Case {
+  const char* what;
+  float first, then;  // metres to the player, 60 degrees right of the nose
+  bool breakingAway;  // after the second distance
+};
+
+class Fighter_Break_Away_Test : public Fighter_Test, public ::testing::WithParamInterface<Break_Away_Case> {};
+
+TEST_P(Fighter_Break_Away_Test, Holds_Its_Heading_From_60_m_Until_250_m) {
+  const Break_Away_Case& c = GetParam();
+  Fighter_Setup o;
+  o.playerAt = Vec3(0, 200, 0) + c.first * Level_Direction(60);
+  o.speedRange = Vec2(0, 0);
+  o.rotationSpeed = 1.5f;
+  Load(o);
+  Acquire();
+  world.Step();
+  const float held = Heading(*fighter);
+  player->Set_Position(Vec3(0, 200, 0) + c.then * Level_Direction(60));
+  world.Step(30);
+  EXPECT_EQ(pilot->Is_Breaking_Away(), c.breakingAway);
+  if (c.breakingAway) {
+    EXPECT_NEAR(Heading(*fighter), held, 1e-3f) << "the heading is held";
+  } else {
+    EXPECT_GT(Heading(*fighter), held + 20) << "it turns toward the player";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Distances, Fighter_Break_Away_Test,
+    ::testing::Values(Break_Away_Case{"far off", 300, 300, false}, Break_Away_Case{"just outside 60", 61, 61, false},
+                      Break_Away_Case{"inside 60", 50, 50, true}, Break_Away_Case{"on top of it", 0.5f, 0.5f, true},
+                      Break_Away_Case{"closing in from outside", 300, 50, true},
+                      Break_Away_Case{"broken away, opening out to 249", 50, 249, true},
+                      Break_Away_Case{"broken away, out at 251", 50, 251, false}),
+    Case_Named_By<&Break_Away_Case::what>{});
+
+// A pass at a player coming the other way: the fighter flies past without
+// turning into it, opens out to 250 m and comes round for the next pass.
+TEST_F(Fighter_Test, Sweeps_Past_A_Head_On_Player_And_Comes_Round_Again) {
+  Fighter_Setup o;
+  o.playerAt = Vec3(20, 200, 400);
+  o.speedRange = Vec2(50, 50);
+  o.rotationSpeed = 0.5f;
+  Load(o);
+  Acquire();
+  float closest = 1e9f;
+  bool brokeAway = false;
+  bool rejoined = false;
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    player->Set_Position(player->Position() + Vec3(0, 0, -40.0f / 60.0f));  // toward the fighter
+    world.Step();
+    const float separation = glm::distance(fighter->Position(), player->Position());
+    closest = std::min(closest, separation);
+    if (pilot->Is_Breaking_Away()) {
+      brokeAway = true;
+      ASSERT_LT(separation, 250) << "frame " << frame;
+    } else if (brokeAway) {
+      rejoined = true;
+      EXPECT_GE(separation, 250);
+      break;
+    }
+  }
+  EXPECT_TRUE(brokeAway);
+  EXPECT_TRUE(rejoined) << "it turns back to chase";
+  EXPECT_GT(closest, 5) << "it passed the player, not through it";
+}
+
 // Paused it freezes (whatever the time scale); destroyed, the pilot goes and
 // the fighter stops flying.
 TEST_F(Fighter_Test, Freezes_When_Paused_And_Goes_When_Destroyed) {

@@ -14,6 +14,7 @@
 #include "game/enemy/turret_horizontal.h"
 #include "game/player/player_spawner.h"
 #include "platform/particles/particle_system.h"
+#include "platform/physics/box_collider.h"
 #include "support/enemy_scene.h"
 #include "support/test_world.h"
 
@@ -97,6 +98,36 @@ INSTANTIATE_TEST_SUITE_P(Enemy_Guns, Fire_Condition_Test,
                          testing::Values(Condition_Case{"in_range_and_aimed", 199, 10, true},
                                          Condition_Case{"at_exactly_visible_dist", 200, 10, false},
                                          Condition_Case{"traverse_never_ready", 100, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A gun told which layers block its view holds fire while something on one
+// of them stands between; on any other layer, or for a gun told nothing
+// (every gun of the design), the wall is no matter.
+struct Sight_Case {
+  const char* name;
+  int wallLayer;
+  int32_t sightBlockers;
+  bool fires;
+};
+
+class Fire_Sight_Test : public NPC_Fire_Control_Test, public testing::WithParamInterface<Sight_Case> {};
+
+TEST_P(Fire_Sight_Test, Holds_Fire_While_A_Blocking_Layer_Stands_Between) {
+  const Sight_Case& c = GetParam();
+  Build(100);
+  Game_Object& wall = world.scene().Create_Object("Wall");
+  wall.layer = c.wallLayer;
+  wall.transform.Set_Position(Vec3(0, 1, 50));
+  wall.Add_Component<Box_Collider>().size = Vec3(20, 20, 2);
+  fire->sightBlockers = c.sightBlockers;
+  const std::vector<bool> open = Record(30);
+  EXPECT_EQ(std::count(open.begin(), open.end(), true) > 0, c.fires);
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemy_Guns, Fire_Sight_Test,
+                         testing::Values(Sight_Case{"blocked", 0, 1 << 0, false},
+                                         Sight_Case{"wall_on_another_layer", 5, 1 << 0, true},
+                                         Sight_Case{"gun_that_sees_through_all", 0, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NPC_Fire_Control_Test, Drops_A_Wreck_At_Once_And_Takes_The_Next_Aircraft) {
