@@ -14,6 +14,7 @@
 #include "content/player/aircraft_list.h"
 #include "content/scene_list.h"
 #include "content/scenes/mission_list.h"
+#include "game/player/damage_control.h"
 #include "game/player/player_spawner.h"
 #include "platform/object/game_object.h"
 #include "platform/math/random.h"
@@ -45,7 +46,8 @@ void Watch(const sortie::runner::Bot_Pilot& bot, double every) {
     std::fprintf(stderr, "  -> %s at (%5.0f %4.0f %5.0f), %4.0f m", t->gameObject().name.c_str(), q.x, q.y, q.z,
                  glm::distance(p, q));
   }
-  std::fprintf(stderr, "  lost %d\n", bot.Losses());
+  const auto* damage = player->gameObject().Get_Component<sortie::Player_Damage_Control_CS>();
+  std::fprintf(stderr, "  hp %.0f  lost %d\n", damage ? damage->hitPoint : 0.0f, bot.Losses());
 }
 
 Bot_Sortie_Outcome Fly(const std::string& mission, int aircraft, uint32_t seed, double watch) {

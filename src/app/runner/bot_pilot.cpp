@@ -9,6 +9,7 @@
 #include "game/core/layers.h"
 #include "game/enemy/damage_control_ship.h"
 #include "game/enemy/damage_control_ship_turret.h"
+#include "game/enemy/fighter_control.h"
 #include "game/enemy/npc_id.h"
 #include "game/hud/radar_control.h"
 #include "game/mission/continue_manager.h"
@@ -18,6 +19,7 @@
 #include "platform/math/numeric.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/scene.h"
 
 namespace sortie::runner {
 namespace {
@@ -67,6 +69,21 @@ float Intercept_Time(Vec3 offset, Vec3 velocity, float speed) {
   const float t1 = (-b - root) / (2 * a), t2 = (-b + root) / (2 * a);
   const float t = std::min(t1, t2) > 0 ? std::min(t1, t2) : std::max(t1, t2);
   return t > 0 ? t : 0;
+}
+
+// A live fighter behind the aircraft, within its guns' reach, nose on it.
+const NPC_Fighter_Control_CS* Chaser_On_Tail(const Transform& self) {
+  constexpr float kReach = 420, kCone = 15;
+  const Vec3 position = self.Position();
+  for (const NPC_Fighter_Control_CS* pilot : self.gameObject().scene().Find_Objects_Of_Type<NPC_Fighter_Control_CS>()) {
+    const Transform& fighter = pilot->transform();
+    const Vec3 toSelf = position - fighter.Position();
+    const float distance = glm::length(toSelf);
+    if (distance > kReach || distance < 1) continue;
+    if (glm::dot(self.Forward(), toSelf) < 0) continue;  // ahead of us: a head-on pass, fought as one
+    if (glm::dot(fighter.Forward(), toSelf / distance) > std::cos(kCone / kDeg)) return pilot;
+  }
+  return nullptr;
 }
 
 // The radius of the tightest loop the aircraft flies at full stick.
@@ -171,6 +188,14 @@ void Bot_Pilot::Fly(float dt) {
     const Vec3 home(0, 150, 500);
     const Vec3 toHome = home - position;
     wanted = glm::length(Vec3(toHome.x, 0, toHome.z)) > 600 ? glm::normalize(toHome) : Horizontal(forward);
+  }
+  // A fighter sitting on the tail with its guns on the aircraft is shaken
+  // off by turning hard, unless a shot of its own is lined up.
+  if (!onTarget) {
+    if (const NPC_Fighter_Control_CS* chaser = Chaser_On_Tail(self)) {
+      const float side = glm::dot(chaser->transform().Position() - position, self.Right()) > 0 ? -1.0f : 1.0f;
+      wanted = glm::normalize(self.Right() * side + Horizontal(forward) * 0.3f);
+    }
   }
   const Vec3 direction = Keep_Clear_Of_Ground(*flight, self, wanted);
   if (direction != wanted) onTarget = false;
