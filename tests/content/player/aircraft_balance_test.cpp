@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <string>
 
 #include "app/runner/bot_sortie.h"
@@ -13,6 +15,9 @@
 #include "content/scene_list.h"
 #include "content/scenes/mission_list.h"
 #include "game/enemy/fighter_control.h"
+#include "game/enemy/fire_control.h"
+#include "game/enemy/npc_id.h"
+#include "platform/scene/scene_manager.h"
 #include "game/player/flying_control.h"
 #include "game/player/player_spawner.h"
 #include "platform/math/random.h"
@@ -28,6 +33,7 @@ namespace {
 
 constexpr float kGun_Cone = 10;    // degrees: a fighter fires at what sits this close to its nose
 constexpr float kGun_Reach = 400;  // metres
+constexpr uint32_t kBalance_Seed = 1;  // the balance table's seed
 
 size_t Aircraft_Count() { return content::Aircraft_List()->playerData.size(); }
 
@@ -113,8 +119,58 @@ TEST_P(Aircraft_Balance_Test, Outruns_Or_Outturns_A_Chasing_Fighter) {
   RecordProperty("in_sights_turning", std::to_string(turning));
 }
 
+// Each aircraft through every mission with the bot pilot, as the balance
+// table is measured: it wins the air battle of the three-star mission (no
+// aircraft is stuck circling a target it cannot turn onto) and in its best
+// mission it earns at least what it cost, from a single sortie.
+TEST_P(Aircraft_Balance_Test, Wins_The_Air_Battle_And_Earns_Back_Its_Cost_In_Some_Mission) {
+  int best = std::numeric_limits<int>::min();
+  std::string report;
+  for (const Scene_Data& mission : content::Mission_List()) {
+    Test_World sortie;
+    content::Register_Scenes();
+    Random::Seed(kBalance_Seed);
+    runner::Bot_Sortie_Plan plan;
+    plan.mission = mission.Scene_Name;
+    plan.aircraftIndex = int(GetParam());
+    const runner::Bot_Sortie_Outcome outcome = runner::Fly_Bot_Sortie(plan);
+    report += mission.Scene_Name + ": " + (outcome.completed ? "won" : "not won") + " in " +
+              std::to_string(int(outcome.seconds)) + " s, " + std::to_string(outcome.Net()) + " points net; ";
+    if (outcome.completed && outcome.cleared) best = std::max(best, outcome.Net());
+    if (mission.Difficulty == 3) {
+      EXPECT_TRUE(outcome.completed && outcome.cleared) << Entry().Name << " in " << mission.Scene_Name;
+    }
+    EXPECT_TRUE(sortie.Error_Lines().empty());
+  }
+  EXPECT_GE(best, 0) << Entry().Name << " (cost " << Entry().Cost << "): " << report;
+  RecordProperty("sorties", report);
+}
+
 INSTANTIATE_TEST_SUITE_P(Aircraft, Aircraft_Balance_Test, testing::Range(size_t(0), Aircraft_Count()),
                          [](const auto& info) { return content::Aircraft_List()->playerData[info.param].Name; });
+
+// The three-star mission is the hardest: more armed aircraft hunt the
+// player there, from the first minute, than in either of the others (guns
+// on the ground and at sea stay where they are and can be kept away from).
+TEST(Mission_Difficulty, The_Three_Star_Mission_Opens_With_The_Most_Armed_Aircraft) {
+  std::map<std::string, int> airGuns;
+  for (const Scene_Data& mission : content::Mission_List()) {
+    Test_World world;
+    content::Register_Scenes();
+    Scene_Manager::Load_Scene_Now(mission.Scene_Name);
+    world.Step(2);
+    for (const NPC_Fire_Control_CS* gun : world.scene().Find_Objects_Of_Type<NPC_Fire_Control_CS>()) {
+      const NPC_ID_CS* id = gun->gameObject().Get_Component_In_Parent<NPC_ID_CS>();
+      airGuns[mission.Scene_Name] += id && (id->idProp.Type == Unit_Type::Air || id->idProp.Type == Unit_Type::Ace);
+    }
+    EXPECT_TRUE(world.Error_Lines().empty()) << mission.Scene_Name;
+  }
+  const auto& missions = content::Mission_List();
+  const std::string hardest = missions.back().Scene_Name;
+  ASSERT_EQ(missions.back().Difficulty, 3);
+  for (const Scene_Data& mission : missions)
+    if (mission.Scene_Name != hardest) EXPECT_GT(airGuns[hardest], airGuns[mission.Scene_Name]) << mission.Scene_Name;
+}
 
 }  // namespace
 }  // namespace sortie::test
