@@ -46,7 +46,7 @@ struct Shown {
 // Buttons whose graphic is drawn this frame, in draw order, once each.
 Shown Read_Shown() {
   Shown out;
-  for (const Laid_Out_Canvas& canvas : Lay_Out_Interface(Scene_Manager::Active())) {
+  for (const Laid_Out_Canvas& canvas : Lay_Out_Interface(Scene_Manager::Active(), Interface_Use::Input)) {
     for (const Drawn_Graphic& drawn : canvas.graphics) {
       Game_Object& object = drawn.graphic->gameObject();
       if (object.Get_Component<On_Screen_Joystick>()) out.stick = true;

@@ -53,5 +53,43 @@ TEST(Menu_Scene_Test, Clicks_Lead_From_Loading_Through_The_Menu_Into_The_First_M
   EXPECT_TRUE(world.Error_Lines().empty());
 }
 
+// The loading scene opens the menu at the end of its first frame, before any
+// of the menu's windows has closed itself: the trace of that frame and a
+// click in the menu's first frame must see only what the player will see.
+TEST(Menu_Scene_Test, Its_Closed_Windows_Are_Neither_Listed_Nor_Clickable_When_It_Arrives) {
+  test::Test_World world;
+  content::Register_Scenes();
+  Storage_Location::Set_Store_Opener([](const std::string&) { return std::make_unique<Memory_Store>(); });
+  const std::string input = testing::TempDir() + "menu_first_frame.jsonl";
+  std::ofstream(input) << R"({"frame": 2, "click": "Play_Button"})" "\n";
+  const std::string trace = testing::TempDir() + "menu_first_frame_trace.jsonl";
+  runner::Runner_Options options;
+  options.frames = 90;  // long enough for a mission's fade to have begun
+  options.inputFile = input;
+  options.traceFile = trace;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runner::Run_Headless(options), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Scene_Manager::Active_Scene_Name(), "Menu") << "the hidden start dialog's Play was pressed";
+
+  std::ifstream lines(trace);
+  std::vector<nlohmann::json> frames;
+  for (std::string line; std::getline(lines, line);) frames.push_back(nlohmann::json::parse(line));
+  ASSERT_GE(frames.size(), 3u);
+  for (int i : {0, 1, 2}) {
+    const nlohmann::json& ui = frames[size_t(i)]["ui"];
+    if (ui.is_null()) continue;
+    for (const auto& button : ui["buttons"])
+      for (const char* hidden : {"Play_Button", "Close_Button", "Warning_Button"})
+        EXPECT_NE(button["name"], hidden) << "frame " << frames[size_t(i)]["frame"];
+    for (const auto& canvas : ui["canvases"])
+      for (const char* closed : {"Mission_Start_Canvas", "Options_Canvas", "Scoreboard_Canvas", "Player_Selector_Canvas"})
+        EXPECT_NE(canvas, closed) << "frame " << frames[size_t(i)]["frame"];
+  }
+  ASSERT_TRUE(frames[1].contains("warnings"));
+  EXPECT_NE(frames[1]["warnings"].dump().find("'Play_Button'"), std::string::npos) << frames[1]["warnings"];
+  EXPECT_EQ(frames[2]["ui"]["buttons"][0]["name"], "Left_Arrow_Button") << "the mission panel is there from then on";
+}
+
 }  // namespace
 }  // namespace sortie
