@@ -8,7 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/headless_runner.h"
+#include "content/player/aircraft_list.h"
 #include "content/scene_list.h"
+#include "content/scenes/mission_list.h"
+#include "game/core/data_save_manager.h"
+#include "game/core/saved_data.h"
 #include "game/core/general_settings.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/memory_store.h"
@@ -89,6 +93,48 @@ TEST(Menu_Scene_Test, Its_Closed_Windows_Are_Neither_Listed_Nor_Clickable_When_I
   ASSERT_TRUE(frames[1].contains("warnings"));
   EXPECT_NE(frames[1]["warnings"].dump().find("'Play_Button'"), std::string::npos) << frames[1]["warnings"];
   EXPECT_EQ(frames[2]["ui"]["buttons"][0]["name"], "Left_Arrow_Button") << "the mission panel is there from then on";
+}
+
+// The menu changes records (it adds every mission and aircraft, and unlocks
+// missions), so it keeps them like a mission does: every document it writes,
+// at start-up or on a pause, holds the whole menu's records.
+TEST(Menu_Scene_Test, Every_Document_It_Writes_Holds_Every_Mission_And_Aircraft) {
+  const struct {
+    const char* what;
+    const char* scene;  // empty: the program's start, through the loading scene
+    const char* input;
+    int64_t writtenAt;  // the frame count then: an "app" line lands before its frame runs
+  } cases[] = {
+      {"the first run's unlock, from the start", "", "", 2},  // the menu's first frame
+      {"a pause, from the start", "", R"({"frame": 6, "app": "pause"})", 5},
+      {"a pause in a menu opened directly", "Menu", R"({"frame": 4, "app": "pause"})", 3},
+      {"the quit", "Menu", R"({"frame": 4, "app": "quit"})", 3},
+  };
+  std::vector<std::string> missions, aircraft;
+  for (const Scene_Data& d : content::Mission_List()) missions.push_back(d.Scene_Name);
+  for (const Player_Data& d : content::Aircraft_List()->playerData) aircraft.push_back(d.Name);
+  for (const auto& c : cases) {
+    test::Test_World world;
+    content::Register_Scenes();
+    const std::string input = testing::TempDir() + "menu_save.jsonl";
+    std::ofstream(input) << c.input << "\n";
+    runner::Runner_Options options;
+    options.scene = c.scene;
+    options.frames = 8;
+    options.inputFile = input;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(runner::Run_Headless(options), 0) << c.what;
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Data_Save_Manager_CS::Last_Saved_Frame(), c.writtenAt) << c.what;
+    const Read_Result stored = Storage_Location::Store().Get(kSaved_Data_Key);
+    ASSERT_EQ(stored.status, Read_Status::Found) << c.what;
+    const nlohmann::json document = nlohmann::json::parse(stored.value);
+    EXPECT_EQ(document["Saved_Scene_Names"], nlohmann::json(missions)) << c.what;
+    EXPECT_EQ(document["Saved_Player_Names"], nlohmann::json(aircraft)) << c.what;
+    ASSERT_EQ(document["Saved_Player_Records"].size(), aircraft.size()) << c.what;
+    EXPECT_EQ(document["Saved_Player_Records"][0]["Player_Name"], aircraft[0]) << c.what;
+    EXPECT_TRUE(world.Error_Lines().empty()) << c.what;
+  }
 }
 
 }  // namespace
