@@ -19,6 +19,10 @@ class Application {
   // Asks the program to end after the current frame.
   static void Quit();
   static bool Quit_Requested();
+  // Whether the game may offer to end itself: a desktop window can, a page
+  // cannot (its tab is the browser's). The page's backend says no.
+  static bool Can_Quit();
+  static void Set_Can_Quit(bool canQuit);
 
   // Opens a web address in the device's browser. Only http and https
   // addresses are accepted; returns false for anything else.

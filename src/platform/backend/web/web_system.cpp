@@ -63,6 +63,7 @@ bool Open_Url_In_New_Tab(const std::string& url) {
 void Install_System_Services() {
   Device::Set_Language_Source(&Browser_Language);
   Application::Set_Url_Opener(&Open_Url_In_New_Tab);
+  Application::Set_Can_Quit(false);  // a page is closed with its tab
 }
 
 }  // namespace sortie::web

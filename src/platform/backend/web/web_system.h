@@ -17,7 +17,7 @@ System_Language Browser_Language();
 bool Open_Url_In_New_Tab(const std::string& url);
 
 // Makes both the device's: Device::Set_Language_Source and
-// Application::Set_Url_Opener.
+// Application::Set_Url_Opener; and tells the game it cannot quit.
 void Install_System_Services();
 
 }  // namespace sortie::web
