@@ -75,14 +75,14 @@ bool Application::Quit_Requested() { return S().quitRequested; }
 bool Application::Can_Quit() { return S().canQuit; }
 void Application::Set_Can_Quit(bool canQuit) { S().canQuit = canQuit; }
 
-bool Application::Open_URL(const std::string& url) {
+Url_Opening Application::Open_URL(const std::string& url) {
   if (!Is_Web_Address(url)) {
     Log::Error("Open_URL refused '" + Printable(url) + "': only http:// and https:// addresses are opened.");
-    return false;
+    return Url_Opening::Outcome::Not_A_Web_Address;
   }
   if (!S().opener) {
     Log::Info("No browser to open " + url + " on this platform.");
-    return false;
+    return Url_Opening::Outcome::No_Browser;
   }
   return S().opener(url);
 }
