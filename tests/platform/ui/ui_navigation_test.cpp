@@ -97,14 +97,16 @@ TEST(UI_Navigation_Back, Closes_The_Topmost_Window_Else_Opens_The_Marked_One) {
   const struct {
     const char* what;
     bool dialogOpen, boardOpen;
-    bool escape;  // else the pad's B
+    Gamepad_Button pad;  // Count: the Escape key
     const char* clicked;
   } cases[] = {
-      {"Escape, two windows open", true, true, true, "Board_Close"},  // the board is drawn over the dialog
-      {"Escape, one window open", true, false, true, "Dialog_Close"},
-      {"Escape, nothing open", false, false, true, "Gear"},
-      {"B, two windows open", true, true, false, "Board_Close"},
-      {"B, nothing open", false, false, false, ""},
+      {"Escape, two windows open", true, true, Gamepad_Button::Count, "Board_Close"},  // the board is drawn over
+      {"Escape, one window open", true, false, Gamepad_Button::Count, "Dialog_Close"},
+      {"Escape, nothing open", false, false, Gamepad_Button::Count, "Gear"},
+      {"the pad's Back, two windows open", true, true, Gamepad_Button::Back, "Board_Close"},
+      {"the pad's Back, nothing open", false, false, Gamepad_Button::Back, "Gear"},
+      {"B, two windows open", true, true, Gamepad_Button::B, "Board_Close"},
+      {"B, nothing open", false, false, Gamepad_Button::B, ""},
   };
   for (const auto& c : cases) {
     Test_World world;
@@ -124,17 +126,18 @@ TEST(UI_Navigation_Back, Closes_The_Topmost_Window_Else_Opens_The_Marked_One) {
       board.Set_Enabled(c.boardOpen);
     });
     world.Step();
-    if (c.escape) {
+    if (c.pad == Gamepad_Button::Count) {
       Input::Queue_Key(Key::Escape, true);
     } else {
       uint8_t pressed[size_t(Gamepad_Button::Count)] = {};
-      pressed[size_t(Gamepad_Button::B)] = 1;
+      pressed[size_t(c.pad)] = 1;
       Gamepad_Input::Set_State(axes, pressed);
     }
     world.Step();
-    Input::Queue_Key(Key::Escape, false);
+    world.Step();  // the pad's Back reaches the game as the Escape key a frame on
+    if (c.pad == Gamepad_Button::Count) Input::Queue_Key(Key::Escape, false);
     Gamepad_Input::Set_State(axes, {});
-    world.Step();
+    world.Step(2);
     EXPECT_EQ(clicks, *c.clicked ? std::vector<std::string>{c.clicked} : std::vector<std::string>{}) << c.what;
   }
 }
