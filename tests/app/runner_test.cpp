@@ -19,6 +19,7 @@
 #include "platform/log/log.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/system/application.h"
 #include "platform/system/device.h"
 #include "platform/time/time.h"
 #include "platform/ui/pointer_trigger.h"
@@ -167,12 +168,21 @@ TEST(Headless_Runner, ScriptLinesTakeEffectAtTheirOwnTimeWhateverTheirOrder) {
   EXPECT_EQ(Frames_Logging(trace, "up"), (std::vector<int64_t>{6, 8})) << "t = 0.1 is reached in frame 6";
 }
 
-TEST(Headless_Runner, AppNotificationsReachTheGameAndEscapeEndsTheRunEarly) {
+// Quits in its fifth frame, as the options' Quit does.
+class Quits_In_Frame_5 : public Behaviour {
+ protected:
+  void Update() override {
+    if (Time::Frame_Count() == 5) Application::Quit();
+  }
+};
+
+TEST(Headless_Runner, AppNotificationsReachTheGameAndItsQuitEndsTheRunEarly) {
   Test_World world;
   world.Add_Scene("Controlled", [](Scene& s) {
     Game_Object& controller = s.Create_Object("Controller");
     controller.Add_Component<Game_Controller_CS>();
     controller.Add_Component<Hook_Recorder>();
+    controller.Add_Component<Quits_In_Frame_5>();
   });
   Recorded().clear();
   runner::Runner_Options options;
@@ -181,9 +191,9 @@ TEST(Headless_Runner, AppNotificationsReachTheGameAndEscapeEndsTheRunEarly) {
   const auto trace = Run_Script(
       "{\"frame\": 2, \"app\": \"pause\"}\n"
       "{\"frame\": 3, \"app\": \"resume\"}\n"
-      "{\"frame\": 5, \"key\": \"escape\"}\n",
+      "{\"frame\": 4, \"key\": \"escape\"}\n",  // the back key ends nothing
       options);
-  EXPECT_EQ(trace.size(), 5u) << "the game quits in the frame Escape goes down";
+  EXPECT_EQ(trace.size(), 5u) << "the game quits in the frame it asks to";
   std::vector<std::string> notices;
   for (const auto& hook : Recorded())
     if (hook.rfind("Pause", 0) == 0 || hook.rfind("Resume", 0) == 0 || hook.rfind("Quit", 0) == 0)
