@@ -317,6 +317,8 @@ TEST(Headless_Runner, RefusesBadCommandLinesAndFilesWithAReason) {
       {{"--scene", "Known", "--input", misspelt}, 2, "misspelt.jsonl:2: unknown control \"fier\""},
       {{"--scene", "Known", "--input", longLine}, 2, "long.jsonl:1: a line longer than 4096 bytes"},
       {{"--scene", "Known", "--input", script, "--trace", script}, 2, "--trace names the input script"},
+      {{"--scene", "Known", "--data-dir", script}, 2, "is not a directory"},
+      {{"--scene", "Known", "--data-dir", script + "/saves/sortie"}, 2, "cannot be made: '" + script + "' is not a directory"},
       {{"--scene", "Known", "--frames", "60", "--trace", "/dev/full"}, 1, "writing the trace to '/dev/full' failed"},
   };
   for (const auto& c : cases) {
