@@ -14,6 +14,7 @@ struct Last_Save {
   std::string text;
   int64_t frame = -1;
   int64_t failed = 0;
+  int64_t made = 0;
 };
 Last_Save& Last() {
   static Last_Save last;
@@ -74,11 +75,13 @@ bool Data_Save_Manager_CS::Save() {
   General_Settings_CS::unreadableSavedData.reset();
   Last().text = std::move(text);
   Last().frame = Time::Frame_Count();
+  ++Last().made;
   return true;
 }
 
 const std::string& Data_Save_Manager_CS::Last_Saved_Text() { return Last().text; }
 int64_t Data_Save_Manager_CS::Last_Saved_Frame() { return Last().frame; }
 int64_t Data_Save_Manager_CS::Failed_Saves() { return Last().failed; }
+int64_t Data_Save_Manager_CS::Saves_Made() { return Last().made; }
 
 }  // namespace sortie

@@ -26,7 +26,9 @@ class Data_Save_Manager_CS : public Behaviour {
   // The last text written and the frame it was written in (-1: none yet).
   static const std::string& Last_Saved_Text();
   static int64_t Last_Saved_Frame();
-  // Saves that did not store the records in this run, for what shows it.
+  // Saves that stored the records, and those that did not, in this run: what
+  // shows them compares the counts with those it saw last.
+  static int64_t Saves_Made();
   static int64_t Failed_Saves();
 };
 
