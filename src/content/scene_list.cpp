@@ -8,24 +8,38 @@
 #include "content/scenes/mission_01.h"
 #include "content/scenes/mission_02.h"
 #include "content/scenes/mission_03.h"
+#include "game/core/data_load_manager.h"
 #include "platform/scene/scene_manager.h"
 
 namespace sortie::content {
+namespace {
+
+// Whatever scene a run opens first (the runner's --scene, the window's, a
+// page address), the records are read before anything in it is made, as
+// the loading scene would have done. Once a run: later scenes find them read.
+void Register(std::string name, Scene_Builder build) {
+  Scene_Manager::Register(std::move(name), [build = std::move(build)](Scene& scene) {
+    Data_Load_Manager_CS::Load();
+    build(scene);
+  });
+}
+
+}  // namespace
 
 void Register_Scenes() {
   // The game opens on the loading scene, which reads the save and opens the
   // scene after it.
-  Scene_Manager::Register("Loading", Build_Loading);
-  Scene_Manager::Register("Menu", Build_Menu);
+  Register("Loading", Build_Loading);
+  Register("Menu", Build_Menu);
   // The missions, in menu order; their names are the keys of their records.
-  Scene_Manager::Register("Mission_01", Build_Mission_01);
-  Scene_Manager::Register("Mission_02", Build_Mission_02);
-  Scene_Manager::Register("Mission_03", Build_Mission_03);
+  Register("Mission_01", Build_Mission_01);
+  Register("Mission_02", Build_Mission_02);
+  Register("Mission_03", Build_Mission_03);
   // Training and the showcase scenes that tests and benchmarks open by name.
-  Scene_Manager::Register("Flight_Training", Build_Flight_Training);
-  Scene_Manager::Register("Flight_Training_Homing", Build_Flight_Training_Homing);
-  Scene_Manager::Register("Demo", Build_Demo);
-  Scene_Manager::Register("Flight_Test", Build_Flight_Test);
+  Register("Flight_Training", Build_Flight_Training);
+  Register("Flight_Training_Homing", Build_Flight_Training_Homing);
+  Register("Demo", Build_Demo);
+  Register("Flight_Test", Build_Flight_Test);
 }
 
 }  // namespace sortie::content
