@@ -1,5 +1,6 @@
 #include "content/scene_list.h"
 
+#include "content/presentation/save_notice.h"
 #include "content/scenes/demo.h"
 #include "content/scenes/flight_test.h"
 #include "content/scenes/flight_training.h"
@@ -17,10 +18,12 @@ namespace {
 // Whatever scene a run opens first (the runner's --scene, the window's, a
 // page address), the records are read before anything in it is made, as
 // the loading scene would have done. Once a run: later scenes find them read.
+// A save can fail in any scene, so each one has the notice that says so.
 void Register(std::string name, Scene_Builder build) {
   Scene_Manager::Register(std::move(name), [build = std::move(build)](Scene& scene) {
     Data_Load_Manager_CS::Load();
     build(scene);
+    Add_Save_Notice(scene);
   });
 }
 
