@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -14,11 +15,15 @@
 #include "app/runner/headless_runner.h"
 #include "app/runner/input_script.h"
 #include "app/runner/runner_options.h"
+#include "game/core/data_save_manager.h"
 #include "game/core/game_controller.h"
+#include "game/core/saved_data.h"
 #include "game/core/general_settings.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/storage_location.h"
+#include "platform/system/application.h"
 #include "platform/system/device.h"
 #include "platform/time/time.h"
 #include "platform/ui/pointer_trigger.h"
@@ -167,12 +172,21 @@ TEST(Headless_Runner, ScriptLinesTakeEffectAtTheirOwnTimeWhateverTheirOrder) {
   EXPECT_EQ(Frames_Logging(trace, "up"), (std::vector<int64_t>{6, 8})) << "t = 0.1 is reached in frame 6";
 }
 
-TEST(Headless_Runner, AppNotificationsReachTheGameAndEscapeEndsTheRunEarly) {
+// Quits in its fifth frame, as the options' Quit does.
+class Quits_In_Frame_5 : public Behaviour {
+ protected:
+  void Update() override {
+    if (Time::Frame_Count() == 5) Application::Quit();
+  }
+};
+
+TEST(Headless_Runner, AppNotificationsReachTheGameAndItsQuitEndsTheRunEarly) {
   Test_World world;
   world.Add_Scene("Controlled", [](Scene& s) {
     Game_Object& controller = s.Create_Object("Controller");
     controller.Add_Component<Game_Controller_CS>();
     controller.Add_Component<Hook_Recorder>();
+    controller.Add_Component<Quits_In_Frame_5>();
   });
   Recorded().clear();
   runner::Runner_Options options;
@@ -181,14 +195,49 @@ TEST(Headless_Runner, AppNotificationsReachTheGameAndEscapeEndsTheRunEarly) {
   const auto trace = Run_Script(
       "{\"frame\": 2, \"app\": \"pause\"}\n"
       "{\"frame\": 3, \"app\": \"resume\"}\n"
-      "{\"frame\": 5, \"key\": \"escape\"}\n",
+      "{\"frame\": 4, \"key\": \"escape\"}\n",  // the back key ends nothing
       options);
-  EXPECT_EQ(trace.size(), 5u) << "the game quits in the frame Escape goes down";
+  EXPECT_EQ(trace.size(), 5u) << "the game quits in the frame it asks to";
   std::vector<std::string> notices;
   for (const auto& hook : Recorded())
     if (hook.rfind("Pause", 0) == 0 || hook.rfind("Resume", 0) == 0 || hook.rfind("Quit", 0) == 0)
       notices.push_back(hook);
   EXPECT_EQ(notices, (std::vector<std::string>{"Pause Controller", "Resume Controller", "Quit Controller"}));
+}
+
+// Earns a point in each of the frames named, so each save holds another text.
+class Point_Earner : public Behaviour {
+ public:
+  void Update() override {
+    if (Time::Frame_Count() == 2 || Time::Frame_Count() == 5) ++General_Settings_CS::Current_Score_Record.Total_Points;
+  }
+};
+
+TEST(Headless_Runner, TheSavedDataFieldHoldsTheTextOfEachSaveInItsFrame) {
+  Test_World world;
+  world.Add_Scene("Saving", [](Scene& s) {
+    Game_Object& o = s.Create_Object("Saver");
+    o.Add_Component<Data_Save_Manager_CS>();
+    o.Add_Component<Point_Earner>();
+  });
+  runner::Runner_Options options;
+  options.scene = "Saving";
+  options.frames = 8;
+  const auto trace = Run_Script(
+      "{\"frame\": 3, \"app\": \"pause\"}\n"
+      "{\"frame\": 4, \"app\": \"resume\"}\n"
+      "{\"frame\": 6, \"app\": \"pause\"}\n",
+      options);
+  ASSERT_EQ(trace.size(), 8u);
+  std::map<int64_t, int> pointsSaved;
+  for (const auto& line : trace) {
+    if (!line.contains("savedData")) continue;
+    const Saved_Data_Reading saved = Read_Saved_Data(line["savedData"].get<std::string>());
+    ASSERT_TRUE(saved.ok) << "the field is the document's text";
+    pointsSaved[line["frame"].get<int64_t>()] = saved.data.Saved_Score_Record.Total_Points;
+  }
+  EXPECT_EQ(pointsSaved, (std::map<int64_t, int>{{3, 1}, {6, 2}})) << "only frames that saved, each with its text";
+  EXPECT_EQ(trace[5]["savedData"], Storage_Location::Store().Get("Saved_Data").value) << "the text as stored";
 }
 
 TEST(Headless_Runner, TheSeedAndTheLanguageReachTheGame) {
@@ -319,6 +368,8 @@ TEST(Headless_Runner, RefusesBadCommandLinesAndFilesWithAReason) {
       {{"--scene", "Known", "--input", misspelt}, 2, "misspelt.jsonl:2: unknown control \"fier\""},
       {{"--scene", "Known", "--input", longLine}, 2, "long.jsonl:1: a line longer than 4096 bytes"},
       {{"--scene", "Known", "--input", script, "--trace", script}, 2, "--trace names the input script"},
+      {{"--scene", "Known", "--data-dir", script}, 2, "is not a directory"},
+      {{"--scene", "Known", "--data-dir", script + "/saves/sortie"}, 2, "cannot be made: '" + script + "' is not a directory"},
       {{"--scene", "Known", "--frames", "60", "--trace", "/dev/full"}, 1, "writing the trace to '/dev/full' failed"},
   };
   for (const auto& c : cases) {

@@ -72,6 +72,7 @@ void Build_Screens(Scene& s) {
 TEST(UI_Trace, ListsShownCanvasesTextsAndClickableButtonsInDrawingOrder) {
   Test_World world;
   world.Load(Build_Screens);
+  world.Step();
   const Json ui = runner::UI_Fields();
   EXPECT_EQ(ui["canvases"], Json::array({"HUD_Canvas", "Menu_Canvas"}));
   std::vector<std::string> texts;
@@ -85,6 +86,7 @@ TEST(UI_Trace, ListsShownCanvasesTextsAndClickableButtonsInDrawingOrder) {
   // The window opens: its canvas and button appear; the HUD goes.
   world.scene().Find("Continue_Window")->Get_Component<Canvas>()->Set_Enabled(true);
   world.scene().Find("HUD_Canvas")->Set_Active(false);
+  world.Step();
   const Json open = runner::UI_Fields();
   EXPECT_EQ(open["canvases"], Json::array({"Menu_Canvas", "Continue_Window"}));
   EXPECT_EQ(open["buttons"][1], Json::parse(R"({"name": "Continue_Button", "label": "Continue"})"));
@@ -101,6 +103,7 @@ TEST(UI_Trace, ASceneWithoutInterfaceHasNoField) {
 TEST(UI_Trace, AClickLinePressesAListedButtonByNameAndWarnsOtherwise) {
   Test_World world;
   world.Load(Build_Screens);
+  world.Step();
   const struct {
     const char* name;
     const char* logged;  // empty: a warning and no click

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/log/log.h"
 #include "platform/system/application.h"
 #include "support/test_world.h"
 
@@ -65,10 +66,53 @@ TEST_F(Url_Opener, AddressesThatAreNotWebAddressesNeverReachTheOpener) {
   EXPECT_FALSE(fs::exists(record));
 }
 
-TEST_F(Url_Opener, AMissingOpenerIsReportedNotFatal) {
-  world.Expect_Errors();
-  EXPECT_FALSE(glfw::Open_Url_Desktop("https://example.com", (dir / "no-such-program").c_str()));
-  EXPECT_TRUE(world.Log_Contains("could not be started"));
+// What an opener that could not open the link says, with the real program
+// started (or not): the game goes on at once, so a failure told by the exit
+// code arrives with the next collection of finished openers.
+TEST_F(Url_Opener, SaysWhatFailedWhenTheOpenerCannotStartOrFails) {
+  const struct {
+    const char* what;
+    const char* name;    // the opener's file name; empty: none is there
+    const char* script;  // its body
+    bool started;
+    const char* problem;  // the line's end (Failed's text, or the warning after it ended); empty: none
+  } cases[] = {
+      {"missing", "", "", false, "could not be started (No such file or directory; is it installed?)"},
+      {"succeeds", "xdg-open", "exit 0", true, ""},
+      {"lacks a tool", "xdg-open", "exit 3", true, "xdg-open failed with exit code 3: a program it needs is not installed."},
+      {"another opener's code", "my-opener", "exit 3", true, "my-opener failed with exit code 3."},
+      {"is killed", "xdg-open", "kill -TERM $$", true, "xdg-open was stopped by signal 15"},
+  };
+  for (const auto& c : cases) {
+    const fs::path opener = dir / (*c.name ? c.name : "no-such-program");
+    if (*c.name) {
+      std::ofstream(opener) << "#!/bin/sh\n" << c.script << "\n";
+      fs::permissions(opener, fs::perms::owner_all);
+    }
+    const uint64_t mark = Log::Total_Written();
+    const Url_Opening result = glfw::Open_Url_Desktop("https://example.com/", opener.c_str());
+    EXPECT_EQ(bool(result), c.started) << c.what;
+    if (!c.started) {
+      EXPECT_EQ(result.outcome, Url_Opening::Outcome::Failed) << c.what;
+      EXPECT_TRUE(result.problem.ends_with(c.problem)) << c.what << ": " << result.problem;
+      continue;
+    }
+    for (int i = 0; i < 300 && glfw::Running_Url_Openers() > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      glfw::Reap_Url_Openers();
+    }
+    ASSERT_EQ(glfw::Running_Url_Openers(), 0u) << c.what;
+    std::vector<std::string> warnings;
+    for (const Log_Line& line : Log::Lines_Since(mark))
+      if (line.level == Log_Level::Warning) warnings.push_back(line.text);
+    if (!*c.problem) {
+      EXPECT_TRUE(warnings.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(warnings.size(), 1u) << c.what;
+    EXPECT_NE(warnings[0].find("The link 'https://example.com/' was not opened: "), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(c.problem), std::string::npos) << c.what << ": " << warnings[0];
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The trace fields of the result screen and of the records it changes.
 #include "app/runner/game_trace_fields.h"
 #include "app/runner/trace_fields.h"
+#include "game/core/data_save_manager.h"
 #include "game/core/general_settings.h"
 #include "game/mission/mission_finished.h"
 
@@ -86,6 +87,13 @@ Json Records_Fields() {
 void Register_Result_Trace_Fields() {
   Trace_Fields::Add("result", Result_Fields);
   Trace_Fields::Add("records", Records_Fields);
+  // The text stored by a save of this frame (the last, if there were more);
+  // left out of frames that stored none.
+  Trace_Fields::Add("savedData", [seen = Data_Save_Manager_CS::Saves_Made()]() mutable -> Json {
+    if (Data_Save_Manager_CS::Saves_Made() == seen) return nullptr;
+    seen = Data_Save_Manager_CS::Saves_Made();
+    return Data_Save_Manager_CS::Last_Saved_Text();
+  });
 }
 
 }  // namespace sortie::runner

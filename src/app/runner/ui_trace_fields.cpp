@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_frame.h"
 
 namespace sortie::runner {
 namespace {
@@ -32,7 +33,7 @@ void Walk(const Transform& parent, Shown_Interface& out) {
     const Game_Object& object = child->gameObject();
     if (!object.Active_In_Hierarchy() || object.Is_Pending_Destroy()) continue;
     if (const Canvas* nested = object.Get_Component<Canvas>()) {
-      if (!nested->Is_Enabled()) continue;  // a switched-off nested canvas hides its part
+      if (!Takes_Input(*nested)) continue;  // switched off, or not set up yet
       out.canvases.push_back(nested);
     }
     Collect(object, out);
@@ -45,7 +46,7 @@ void Walk(const Transform& parent, Shown_Interface& out) {
 Shown_Interface Read_Shown_Interface() {
   std::vector<Canvas*> roots;
   for (Canvas* c : Scene_Manager::Active().Find_Objects_Of_Type<Canvas>())
-    if (c->Is_Active_And_Enabled() && c->Is_Root()) roots.push_back(c);
+    if (Takes_Input(*c) && c->Is_Root()) roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   Shown_Interface out;
   for (const Canvas* canvas : roots) {

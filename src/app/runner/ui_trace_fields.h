@@ -16,8 +16,9 @@ class Toggle;
 
 namespace sortie::runner {
 
-// The part of the active scene's interface that is drawn now, in drawing
-// order: canvases shown (root ones by sort order, nested ones as reached),
+// The part of the active scene's interface that is drawn now and takes
+// input (a canvas that has not started is left out, see Takes_Input), in
+// drawing order: canvases shown (root ones by sort order, nested ones as reached),
 // texts that show a string, and the buttons and toggles there that take a
 // click.
 struct Shown_Interface {

@@ -10,6 +10,7 @@
 #include "game/mission/continue_manager.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
 namespace sortie::content {
@@ -79,7 +80,9 @@ Continue_Manager_CS& Build_Continue_Window(Scene& scene, const std::vector<Canva
   Add_Button(scene, warningPanel.transform, "Give_Up_Confirm_Button", "Give Up", "あきらめる", Vec2(-130, 30),
              palette::kLeave_Button, &Continue_Manager_CS::Give_Up_2nd_Button_Pressed, window);
   Add_Button(scene, warningPanel.transform, "Close_Button", "Back", "戻る", Vec2(130, 30), palette::kQuiet_Button,
-             &Continue_Manager_CS::Close_Button_Pressed, window);
+             &Continue_Manager_CS::Close_Button_Pressed, window)
+      .Get_Component<Button>()
+      ->isCancel = true;  // Escape goes back to the continue window
   window.warningObject = warningPanel;
   warningPanel.Set_Active(false);
   return window;

@@ -48,16 +48,28 @@ void Add_Text(Scene& scene, Transform& panel, const char* name, const char* engl
   Add_Label(o, english, japanese, size, alignment, kText_Colour);
 }
 
-// A push button anchored at the bottom middle of its panel.
-Button& Add_Button(Scene& scene, Transform& panel, const char* name, const char* english, const char* japanese,
-                   Vec2 offset, Vec4 colour, Vec2 size = Vec2(250, 72)) {
-  Game_Object& o = Rect_Object(scene, name, panel, Vec2(0.5f, 0), size, offset);
+// A push button placed from a corner of its panel (0..1 each).
+Button& Add_Button_At(Scene& scene, Transform& panel, const char* name, const char* english, const char* japanese,
+                      Vec2 corner, Vec2 offset, Vec4 colour, Vec2 size) {
+  Game_Object& o = Rect_Object(scene, name, panel, corner, size, offset);
   Image& face = Add_Image(o, Image_Shape::Rounded_Rectangle, colour);
   face.cornerRadius = 12;
   face.raycastTarget = true;
   Add_Label(Rect_Object(scene, "Label", o.transform, Vec2(0.5f), Vec2(size.x, 40), Vec2(0)), english, japanese, 26,
             Text_Anchor::Middle_Center);
   return o.Add_Component<Button>();
+}
+
+// A push button anchored at the bottom middle of its panel.
+Button& Add_Button(Scene& scene, Transform& panel, const char* name, const char* english, const char* japanese,
+                   Vec2 offset, Vec4 colour, Vec2 size = Vec2(250, 72)) {
+  return Add_Button_At(scene, panel, name, english, japanese, Vec2(0.5f, 0), offset, colour, size);
+}
+
+// Closes what it sits in when Escape (or the pad's Back or B) is pressed.
+Button& Cancel(Button& button) {
+  button.isCancel = true;
+  return button;
 }
 
 template <void (Manager::*Operation)(bool)>
@@ -172,7 +184,13 @@ void Build_Option_Panel(Scene& scene, Transform& canvas, Manager& window) {
   Bind<&Manager::Switch_License_Object>(
       Add_Button(scene, p, "License_Button", "About", "このゲームについて", Vec2(0, 28), palette::kQuiet_Button), window, true);
   Bind<&Manager::Switch_Option_Canvas>(
-      Add_Button(scene, p, "Close_Button", "Close", "閉じる", Vec2(330, 28), palette::kGo_On_Button), window, false);
+      Cancel(Add_Button(scene, p, "Close_Button", "Close", "閉じる", Vec2(330, 28), palette::kGo_On_Button)), window,
+      false);
+  // Top right, apart from the row below: only the desktop has it.
+  Button& quit = Add_Button_At(scene, p, "Quit_Button", "Quit", "ゲーム終了", Vec2(1, 1), Vec2(-24, -18),
+                               palette::kLeave_Button, Vec2(200, 60));
+  Bind<&Manager::Switch_Quit_Object>(quit, window, true);
+  window.quitButtonObject = quit.gameObject();
 }
 
 // Asks once more before the sortie is left: a stray tap must not end it.
@@ -193,8 +211,8 @@ void Build_Warning_Panel(Scene& scene, Transform& canvas, Manager& window) {
     Open_Menu_Scene(*self.Get());
   };
   Bind<&Manager::Switch_Warning_Object>(
-      Add_Button(scene, p, "Warning_Close_Button", "Cancel", "キャンセル", Vec2(150, 30), palette::kQuiet_Button), window,
-      false);
+      Cancel(Add_Button(scene, p, "Warning_Close_Button", "Cancel", "キャンセル", Vec2(150, 30), palette::kQuiet_Button)),
+      window, false);
   window.warningObject = panel;
   panel.Set_Active(false);
 }
@@ -210,8 +228,26 @@ void Build_License_Panel(Scene& scene, Transform& canvas, Manager& window) {
   Add_Text(scene, p, "License_Fonts_Text_2", "IPA Gothic (IPA Font License).", "IPAゴシック（IPAフォントライセンス）",
            22, Vec2(0, -198), Vec2(760, 36));
   Bind<&Manager::Switch_License_Object>(
-      Add_Button(scene, p, "License_Close_Button", "Close", "閉じる", Vec2(0, 30), palette::kGo_On_Button), window, false);
+      Cancel(Add_Button(scene, p, "License_Close_Button", "Close", "閉じる", Vec2(0, 30), palette::kGo_On_Button)), window,
+      false);
   window.licenseObject = panel;
+  panel.Set_Active(false);
+}
+
+// The same two steps as leaving a sortie: a stray tap must not end the game.
+void Build_Quit_Panel(Scene& scene, Transform& canvas, Manager& window) {
+  Game_Object& panel = Add_Window_Panel(scene, canvas, "Options_Quit_Panel", Vec2(680, 260), palette::kWarning_Panel);
+  Transform& p = panel.transform;
+  Add_Text(scene, p, "Quit_Title_Text", "Quit the game?", "ゲームを終了しますか？", 38, Vec2(0, -40), Vec2(620, 56));
+  Button& quit = Add_Button(scene, p, "Quit_Confirm_Button", "Quit", "終了する", Vec2(-150, 30), palette::kLeave_Button);
+  const Ref<Manager> w(window);
+  quit.onClick = [w] {
+    if (w) w->Quit_Button_Pressed();
+  };
+  Bind<&Manager::Switch_Quit_Object>(
+      Cancel(Add_Button(scene, p, "Quit_Cancel_Button", "Cancel", "キャンセル", Vec2(150, 30), palette::kQuiet_Button)),
+      window, false);
+  window.quitObject = panel;
   panel.Set_Active(false);
 }
 
@@ -229,7 +265,9 @@ void Build_Options_Button(Scene& scene, Manager& window, Options_Button_Place pl
   gear.starInnerRatio = 0.72f;
   Add_Image(Rect_Object(scene, "Hub", o.transform, Vec2(0.5f), Vec2(18), Vec2(0)), Image_Shape::Circle,
             Vec4(0.10f, 0.14f, 0.20f, 1.0f));
-  Bind<&Manager::Switch_Option_Canvas>(o.Add_Component<Button>(), window, true);
+  Button& button = o.Add_Component<Button>();
+  button.opensOnBack = true;  // Escape with no window open
+  Bind<&Manager::Switch_Option_Canvas>(button, window, true);
 }
 
 }  // namespace
@@ -252,6 +290,7 @@ Option_Manager_CS& Build_Options_Window(Scene& scene, Options_Button_Place place
   Build_Option_Panel(scene, root.transform, window);
   Build_Warning_Panel(scene, root.transform, window);
   Build_License_Panel(scene, root.transform, window);
+  Build_Quit_Panel(scene, root.transform, window);
   Build_Options_Button(scene, window, place);
 
   // What this scene has of what the options switch; a menu has none of it.

@@ -4,10 +4,14 @@
 // phone in landscape, both languages). Build it after the scene's HUD, so it
 // finds the radar, the reticle and the frame counter it switches.
 //
+// Escape closes the sub-panel or the window on top; with none open it opens
+// the window through the gear.
+//
 // Stable object names for scripted clicks: "Options_Button", "Close_Button",
 // "Back_To_Menu_Button" (shown only where a player spawner is, i.e. in a
 // mission), "Warning_Button" / "Warning_Close_Button", "License_Button" /
-// "License_Close_Button", and one toggle each: "Rendering_Toggle_0" ..
+// "License_Close_Button", "Quit_Button" (desktop only) / "Quit_Confirm_Button" /
+// "Quit_Cancel_Button", and one toggle each: "Rendering_Toggle_0" ..
 // "Rendering_Toggle_3", "Sea_Quality_Toggle_0", "Sea_Quality_Toggle_1",
 // "Reticle_Toggle", "Radar_Toggle", "Invert_Pitch_Toggle",
 // "Novice_Mode_Toggle", "BGM_Toggle", "Sound_Toggle", "FPS_Toggle".

@@ -87,9 +87,11 @@ Menu_Scoreboard_CS& Build_Scoreboard_Panel(Scene& scene) {
   Add_Label(Rect_Object(scene, "Label", close.transform, Vec2(0.5f), Vec2(250, 40), Vec2(0)), "Close", "閉じる", 26,
             Text_Anchor::Middle_Center);
   const Ref<Menu_Scoreboard_CS> target(board);
-  close.Add_Component<Button>().onClick = [target] {
+  Button& button = close.Add_Component<Button>();
+  button.onClick = [target] {
     if (target) target->Close_Button_Pressed();
   };
+  button.isCancel = true;  // Escape closes the board
   return board;
 }
 

@@ -9,6 +9,8 @@
 #include "content/presentation/presentation.h"
 #include "content/scenes/mission_list.h"
 #include "content/scenes/sky_and_sea.h"
+#include "game/core/data_save_manager.h"
+#include "game/core/game_controller.h"
 #include "game/menu/scene_selector.h"
 #include "game/menu/scoreboard.h"
 
@@ -25,7 +27,19 @@ std::function<void()> Menu_Scoreboard_Hook(Scene& scene, std::function<void()> b
 // The gear sits beside the link button, clear of the mission panel.
 void Menu_Options_Hook(Scene& scene) { Build_Options_Window(scene, {Vec2(0, 0), Vec2(252, 30)}); }
 
+namespace {
+
+// First, so the saved data is read before any panel looks at the records.
+void Add_Menu_Controller(Scene& scene) {
+  Game_Object& controller = scene.Create_Object("Game_Controller");
+  controller.Add_Component<Game_Controller_CS>();
+  controller.Add_Component<Data_Save_Manager_CS>();
+}
+
+}  // namespace
+
 void Build_Menu(Scene& scene) {
+  Add_Menu_Controller(scene);
   Add_Sky_And_Sea(scene);
   const menu::Menu_Views views = menu::Build_Menu_Views(scene, Mission_List(), *Aircraft_List());
   // The scoreboard is wired before the panels exist, so it reaches the

@@ -1,6 +1,7 @@
 #include "game/core/data_load_manager.h"
 
 #include "game/core/general_settings.h"
+#include "game/core/record_ranges.h"
 #include "game/core/saved_data.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene_manager.h"
@@ -14,6 +15,19 @@ Ordered_Map<std::string, Record> Map_Of(std::vector<std::string>& names, std::ve
   Ordered_Map<std::string, Record> map;
   for (size_t i = 0; i < names.size(); ++i) map.try_emplace(names[i], std::move(records[i]));
   return map;
+}
+
+// One line for however many values were off, naming the first few.
+void Warn_Of_Clamped(const std::vector<std::string>& changes) {
+  if (changes.empty()) return;
+  constexpr size_t kNamed = 4;
+  std::string line = "Data_Load_Manager_CS: " + std::to_string(changes.size()) +
+                     (changes.size() == 1 ? " saved value was" : " saved values were") +
+                     " outside what the game allows and " + (changes.size() == 1 ? "is" : "are") +
+                     " brought into range (";
+  for (size_t i = 0; i < changes.size() && i < kNamed; ++i) line += (i ? "; " : "") + changes[i];
+  if (changes.size() > kNamed) line += "; and " + std::to_string(changes.size() - kNamed) + " more";
+  Log::Warning(line + ").");
 }
 
 }  // namespace
@@ -44,6 +58,8 @@ void Data_Load_Manager_CS::Load() {
     return;
   }
   Saved_Data& d = reading.data;
+  Warn_Of_Clamped(Clamp_To_Game_Range(d));
+  General_Settings_CS::savedDataUnknowns = std::move(d.unknowns);
   General_Settings_CS::Current_Option_Data = d.Saved_Option_Data;
   if (General_Settings_CS::noviceModeForced) General_Settings_CS::Current_Option_Data.Novice_Mode = true;
   General_Settings_CS::Current_Score_Record = d.Saved_Score_Record;

@@ -18,13 +18,18 @@ class Data_Save_Manager_CS : public Behaviour {
   void On_Application_Quit() override;
 
   // Writes the whole document from General_Settings_CS and commits it (with
-  // an unreadable text found at load kept aside in the same commit). Refused
-  // until the saved data has been read in this run. True once it is stored.
+  // an unreadable text found at load kept aside in the same commit, set
+  // first). Refused until the saved data has been read in this run, and
+  // when the text would be too large to read back. True once it is stored.
   static bool Save();
 
   // The last text written and the frame it was written in (-1: none yet).
   static const std::string& Last_Saved_Text();
   static int64_t Last_Saved_Frame();
+  // Saves that stored the records, and those that did not, in this run: what
+  // shows them compares the counts with those it saw last.
+  static int64_t Saves_Made();
+  static int64_t Failed_Saves();
 };
 
 }  // namespace sortie

@@ -1,7 +1,6 @@
 #include "game/core/game_controller.h"
 
 #include "game/player/player_spawner.h"
-#include "platform/input/input.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/system/application.h"
 #include "platform/time/time.h"
@@ -13,14 +12,6 @@ void Game_Controller_CS::Awake() { Instance = this; }
 void Game_Controller_CS::Start() {
   Application::Set_VSync_Count(0);
   Application::Set_Target_Frame_Rate(60);
-}
-
-// Escape is also the device's back key.
-void Game_Controller_CS::Update() {
-  if (Input::Get_Key_Down(Key::Escape)) {
-    Application::Set_Run_In_Background(false);
-    Application::Quit();
-  }
 }
 
 void Game_Controller_CS::Pause(bool isPaused) {

@@ -1,8 +1,9 @@
 #pragma once
-// The one controller of every scene: frame-rate settings, Escape to quit, the
-// pause event every moving component listens to, the retry reload, and the
-// scene-wide settings other components read (sea level, fighters' floor, the
-// on-screen stick).
+// The one controller of every scene: frame-rate settings, the pause event
+// every moving component listens to, the retry reload, and the scene-wide
+// settings other components read (sea level, fighters' floor, the on-screen
+// stick). Escape is no quit key: it closes the window on top, or opens the
+// options (see UI_Navigation); the game ends from the options' Quit.
 #include "game/core/instance_slot.h"
 #include "game/core/multicast_event.h"
 #include "platform/object/component.h"
@@ -38,7 +39,6 @@ class Game_Controller_CS : public Behaviour {
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
 };
 
 }  // namespace sortie

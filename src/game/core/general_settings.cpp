@@ -45,6 +45,7 @@ void General_Settings_CS::Reset() {
   savedDataRead = false;
   noviceModeForced = false;
   unreadableSavedData.reset();
+  savedDataUnknowns = {};
 }
 
 }  // namespace sortie

@@ -11,6 +11,7 @@
 
 #include "game/core/ordered_map.h"
 #include "game/core/records.h"
+#include "game/core/unknown_members.h"
 
 namespace sortie {
 
@@ -48,6 +49,9 @@ class General_Settings_CS {
   }
   // A saved text that could not be read, kept aside by the next save.
   static inline std::optional<std::string> unreadableSavedData;
+  // What the saved data held that this build does not know, written back by
+  // every save.
+  static inline Saved_Data_Unknowns savedDataUnknowns;
 
   // Japanese texts are used when the switch is on and the device speaks
   // Japanese. Asked again for every text, since the device language may change

@@ -1,10 +1,13 @@
 #include "game/core/saved_data.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <set>
 #include <type_traits>
 #include <unordered_set>
@@ -13,7 +16,8 @@
 
 namespace sortie {
 namespace {
-using Json = nlohmann::json;
+// Ordered, so unknown members keep the order they came in.
+using Json = nlohmann::ordered_json;
 
 template <class R, class T>
 concept Record_Of = std::same_as<std::remove_const_t<R>, T>;
@@ -115,8 +119,16 @@ class Writer {
     // Standard escapes; bytes that are not UTF-8 become U+FFFD, so the text stays readable JSON.
     out += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
   }
+  void Unknown(const Unknown_Members& members) {
+    for (const auto& [name, json] : members) {
+      out += ',';
+      Value(name);
+      out += ':';
+      out += json;
+    }
+  }
   template <class R>
-  void Value(const R& record) {
+  void Value(const R& record, const Unknown_Members& unknown = {}) {
     out += '{';
     bool first = true;
     Each_Field(record, [&](const char* name, const auto& field) {
@@ -125,14 +137,26 @@ class Writer {
       Key(name);
       Value(field);
     });
+    Unknown(unknown);
     out += '}';
   }
-  template <class T>
-  void Value(const std::vector<T>& items) {
+  void Value(const std::vector<std::string>& names) {
     out += '[';
-    for (size_t i = 0; i < items.size(); ++i) {
+    for (size_t i = 0; i < names.size(); ++i) {
       if (i) out += ',';
-      Value(items[i]);
+      Value(names[i]);
+    }
+    out += ']';
+  }
+  template <class R>
+  void Records(const std::vector<R>& records, const std::vector<std::string>& names,
+               const std::map<std::string, Unknown_Members>& unknown) {
+    static const Unknown_Members none;
+    out += '[';
+    for (size_t i = 0; i < records.size(); ++i) {
+      if (i) out += ',';
+      auto found = i < names.size() ? unknown.find(names[i]) : unknown.end();
+      Value(records[i], found == unknown.end() ? none : found->second);
     }
     out += ']';
   }
@@ -177,9 +201,10 @@ class Reader {
     return true;
   }
 
-  // A missing or null member keeps the field's default.
+  // A missing or null member keeps the field's default; a member the record
+  // has no field for goes to `unknown`.
   template <class R>
-  bool Record(const Json& j, R& record, const std::string& where) {
+  bool Record(const Json& j, R& record, const std::string& where, Unknown_Members& unknown) {
     record = R{};
     if (j.is_null()) return true;
     if (!j.is_object()) return Fail(where, "is not an object");
@@ -190,8 +215,17 @@ class Reader {
       if (member == j.end() || member->is_null()) return;
       ok = Value(*member, field, where + "." + name);
     });
-    return ok;
+    if (!ok) return false;
+    for (auto member = j.begin(); member != j.end(); ++member) {
+      const std::string& name = member.key();
+      bool known = false;
+      Each_Field(record, [&](const char* field, const auto&) { known = known || name == field; });
+      if (!known) unknown.emplace_back(name, Compact(*member));
+    }
+    return true;
   }
+
+  static std::string Compact(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
   bool Names(const Json& root, const char* member, std::vector<std::string>& names) {
     auto found = root.find(member);
@@ -210,17 +244,24 @@ class Reader {
   // Names beyond the records get default records; records beyond the names
   // have no key and refuse the document rather than being dropped.
   template <class R>
-  bool Records(const Json& root, const char* member, size_t nameCount, std::vector<R>& records) {
-    records.assign(nameCount, R{});
+  bool Records(const Json& root, const char* member, const std::vector<std::string>& names, std::vector<R>& records,
+               std::map<std::string, Unknown_Members>& unknown) {
+    records.assign(names.size(), R{});
     auto found = root.find(member);
     if (found == root.end() || found->is_null()) return true;
     if (!found->is_array()) return Fail(member, "is not an array");
-    if (found->size() > nameCount) return Fail(member, "holds more records than there are names");
-    for (size_t i = 0; i < found->size(); ++i)
-      if (!Record((*found)[i], records[i], std::string(member) + "[" + std::to_string(i) + "]")) return false;
+    if (found->size() > names.size()) return Fail(member, "holds more records than there are names");
+    for (size_t i = 0; i < found->size(); ++i) {
+      Unknown_Members extra;
+      if (!Record((*found)[i], records[i], std::string(member) + "[" + std::to_string(i) + "]", extra)) return false;
+      if (!extra.empty()) unknown[names[i]] = std::move(extra);
+    }
     return true;
   }
 };
+
+constexpr std::string_view kRoot_Members[] = {"Saved_Option_Data",  "Saved_Score_Record", "Saved_Scene_Names",
+                                              "Saved_Scene_Records", "Saved_Player_Names", "Saved_Player_Records"};
 
 }  // namespace
 
@@ -228,23 +269,25 @@ std::string Write_Saved_Data(const Saved_Data& data) {
   Writer w;
   w.out.reserve(256 + 420 * data.Saved_Scene_Records.size() + 120 * data.Saved_Player_Records.size());
   w.out += '{';
+  const Saved_Data_Unknowns& unknown = data.unknowns;
   w.Key("Saved_Option_Data");
-  w.Value(data.Saved_Option_Data);
+  w.Value(data.Saved_Option_Data, unknown.options);
   w.out += ',';
   w.Key("Saved_Score_Record");
-  w.Value(data.Saved_Score_Record);
+  w.Value(data.Saved_Score_Record, unknown.score);
   w.out += ',';
   w.Key("Saved_Scene_Names");
   w.Value(data.Saved_Scene_Names);
   w.out += ',';
   w.Key("Saved_Scene_Records");
-  w.Value(data.Saved_Scene_Records);
+  w.Records(data.Saved_Scene_Records, data.Saved_Scene_Names, unknown.scenes);
   w.out += ',';
   w.Key("Saved_Player_Names");
   w.Value(data.Saved_Player_Names);
   w.out += ',';
   w.Key("Saved_Player_Records");
-  w.Value(data.Saved_Player_Records);
+  w.Records(data.Saved_Player_Records, data.Saved_Player_Names, unknown.players);
+  w.Unknown(unknown.root);
   w.out += '}';
   return std::move(w.out);
 }
@@ -286,12 +329,19 @@ Saved_Data_Reading Read_Saved_Data(std::string_view text) {
     auto found = root.find(name);
     return found == root.end() ? null : *found;
   };
-  const bool ok = r.Record(member("Saved_Option_Data"), d.Saved_Option_Data, "Saved_Option_Data") &&
-                  r.Record(member("Saved_Score_Record"), d.Saved_Score_Record, "Saved_Score_Record") &&
-                  r.Names(root, "Saved_Scene_Names", d.Saved_Scene_Names) &&
-                  r.Records(root, "Saved_Scene_Records", d.Saved_Scene_Names.size(), d.Saved_Scene_Records) &&
-                  r.Names(root, "Saved_Player_Names", d.Saved_Player_Names) &&
-                  r.Records(root, "Saved_Player_Records", d.Saved_Player_Names.size(), d.Saved_Player_Records);
+  Saved_Data_Unknowns& unknown = d.unknowns;
+  const bool ok =
+      r.Record(member("Saved_Option_Data"), d.Saved_Option_Data, "Saved_Option_Data", unknown.options) &&
+      r.Record(member("Saved_Score_Record"), d.Saved_Score_Record, "Saved_Score_Record", unknown.score) &&
+      r.Names(root, "Saved_Scene_Names", d.Saved_Scene_Names) &&
+      r.Records(root, "Saved_Scene_Records", d.Saved_Scene_Names, d.Saved_Scene_Records, unknown.scenes) &&
+      r.Names(root, "Saved_Player_Names", d.Saved_Player_Names) &&
+      r.Records(root, "Saved_Player_Records", d.Saved_Player_Names, d.Saved_Player_Records, unknown.players);
+  if (ok) {
+    for (const auto& [name, value] : root.items())
+      if (std::find(std::begin(kRoot_Members), std::end(kRoot_Members), name) == std::end(kRoot_Members))
+        unknown.root.emplace_back(name, Reader::Compact(value));
+  }
   if (!ok) {
     result.problem = r.problem;
     result.data = Saved_Data{};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/core/records.h"
+#include "game/core/unknown_members.h"
 
 namespace sortie {
 
@@ -19,12 +20,15 @@ struct Saved_Data {
   std::vector<Scene_Record> Saved_Scene_Records;
   std::vector<std::string> Saved_Player_Names;
   std::vector<Player_Record> Saved_Player_Records;
+  // Members it held that this build has no field for.
+  Saved_Data_Unknowns unknowns;
   bool operator==(const Saved_Data&) const = default;
 };
 
 inline constexpr const char* kSaved_Data_Key = "Saved_Data";
 inline constexpr const char* kUnreadable_Saved_Data_Key = "Saved_Data_Unreadable";
-// Far above any real document (a few kilobytes); a larger text is not read.
+// Far above any real document (a few kilobytes); a larger text is not read,
+// so none is written either.
 inline constexpr size_t kMax_Saved_Data_Size = 16u << 20;
 
 std::string Write_Saved_Data(const Saved_Data& data);
@@ -36,7 +40,8 @@ struct Saved_Data_Reading {
 };
 
 // Reads a document without trusting it. A missing or null member or record
-// reads as its defaults and unknown members are ignored; anything else that
+// reads as its defaults and unknown members are kept aside in `unknowns`
+// (written again after the known ones); anything else that
 // is off (not JSON, a wrong type, a number out of range, a repeated member or
 // name, more records than names) refuses the whole text.
 Saved_Data_Reading Read_Saved_Data(std::string_view text);

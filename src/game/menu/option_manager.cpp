@@ -12,6 +12,7 @@
 #include "platform/object/game_object.h"
 #include "platform/render/render_settings.h"
 #include "platform/scene/scene.h"
+#include "platform/system/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -90,6 +91,7 @@ void Option_Manager_CS::Start() {
   if (warningObject) warningObject->Set_Active(false);
   if (licenseObject) licenseObject->Set_Active(false);
   if (backToMenuObject) backToMenuObject->Set_Active(bool(Player_Spawner_CS::Instance));
+  Show_Quit_Button();
 
   if (renderingTogglesParent) renderingToggles = Collect_Toggles(*renderingTogglesParent);
   else Log::Error("Option_Manager_CS: 'renderingTogglesParent' is not set.");
@@ -142,6 +144,7 @@ void Option_Manager_CS::Switch_Option_Canvas(bool isOpened) {
   // up: they start hidden on every opening and go with the window.
   if (warningObject) warningObject->Set_Active(false);
   if (licenseObject) licenseObject->Set_Active(false);
+  if (quitObject) quitObject->Set_Active(false);
   Play(isOpened ? openSound : closeSound);
 }
 
@@ -181,6 +184,25 @@ void Option_Manager_CS::Back_To_Menu_Button_Pressed() {
   spawner->Return_Cost();
   // The balance is the player's: the refund reaches the device at once.
   if (General_Settings_CS::Current_Score_Record.Total_Points != before) Save();
+}
+
+// --- Quitting ---------------------------------------------------------------
+
+void Option_Manager_CS::Show_Quit_Button() {
+  if (quitObject) quitObject->Set_Active(false);
+  if (quitButtonObject) quitButtonObject->Set_Active(Application::Can_Quit());
+}
+
+void Option_Manager_CS::Switch_Quit_Object(bool isOpened) {
+  if (isOpened && !Application::Can_Quit()) return;
+  Switch_Sub_Panel(quitObject, isOpened, warningSound);
+}
+
+void Option_Manager_CS::Quit_Button_Pressed() {
+  // Only from the question, and only where the game may end itself.
+  if (!isOpen || !quitObject || !quitObject->Active_Self() || !Application::Can_Quit()) return;
+  Application::Set_Run_In_Background(false);
+  Application::Quit();
 }
 
 void Option_Manager_CS::Play(const Audio_Clip_Ref& clip) {

@@ -39,6 +39,11 @@ class Option_Manager_CS : public Behaviour {
   // Optional: the control that leaves a mission for the menu. It is shown
   // only in a scene with a player spawner, whose charge it gives back.
   Ref<Game_Object> backToMenuObject;
+  // Optional: the Quit button and the sub-panel that asks before the game
+  // ends. The button is shown only where the game can end itself (not on
+  // the page, see Application::Can_Quit).
+  Ref<Game_Object> quitButtonObject;
+  Ref<Game_Object> quitObject;
   Audio_Clip_Ref openSound, closeSound, warningSound, licenseSound;
 
   // Render scale of a rendering step; any step outside the table is full size.
@@ -51,6 +56,10 @@ class Option_Manager_CS : public Behaviour {
   // Gives the sortie's cost back while it can still be given (the scene
   // change itself is the button's, see the options window content).
   void Back_To_Menu_Button_Pressed();
+  // The Quit button asks first (the sub-panel); its confirming button ends
+  // the game, which saves as any quit does.
+  void Switch_Quit_Object(bool isOpened);
+  void Quit_Button_Pressed();
 
   // Toggle handlers, called with the toggle whose value changed.
   void Rendering(Toggle& toggle);
@@ -81,6 +90,7 @@ class Option_Manager_CS : public Behaviour {
   void Start() override;
 
  private:
+  void Show_Quit_Button();
   void Hide_Other_Canvases();
   void Restore_Other_Canvases();
   void Switch_Sub_Panel(const Ref<Game_Object>& panel, bool isOpened, const Audio_Clip_Ref& openClip);

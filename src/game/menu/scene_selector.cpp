@@ -75,8 +75,17 @@ void Menu_Scene_Selector_CS::Unlock_Missions() {
       GS::Selected_Scene_Index = static_cast<int>(i);
     }
   }
-  // Kept at once, so the banner is not shown again after a quit or a kill.
-  if (unlocked && GS::savedDataRead) Data_Save_Manager_CS::Save();
+  // Kept at once, so the banner is not shown again after a quit or a kill;
+  // but not before the aircraft panel has added its records in its own Start.
+  unlockToSave = unlocked;
+}
+
+// Every Start of the scene has run before the first Update: the document
+// written now holds the whole menu's records.
+void Menu_Scene_Selector_CS::Update() {
+  if (unlockToSave && GS::savedDataRead) Data_Save_Manager_CS::Save();
+  unlockToSave = false;
+  Leave_Hook(Hook::Update);
 }
 
 bool Menu_Scene_Selector_CS::Is_Open() const { return thisCanvas && thisCanvas->Is_Enabled(); }

@@ -62,6 +62,7 @@ class Menu_Scene_Selector_CS : public Behaviour {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   void Unlock_Missions();
@@ -77,6 +78,7 @@ class Menu_Scene_Selector_CS : public Behaviour {
   Ref<Audio_Source> thisAudioSource;
   bool unlockedFlag = false;
   bool isWaiting = false;
+  bool unlockToSave = false;  // kept in the first Update, once every panel has started
 };
 
 }  // namespace sortie

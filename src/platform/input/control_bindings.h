@@ -11,7 +11,8 @@
 //   zoom     Z, L                B
 //   view     V, C                Y
 //   stick    arrow keys, WASD    left stick, D-pad
-//   Escape   Escape              Back
+//   back     Escape              Back (the window on top closes; with none
+//                                open, the options open: UI_Navigation)
 #include <string>
 #include <utility>
 #include <vector>

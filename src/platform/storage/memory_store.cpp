@@ -9,9 +9,27 @@ Read_Result Memory_Store::Read(const std::string& key) {
   return {Read_Status::Found, found->second};
 }
 
-bool Memory_Store::Write_All(const std::map<std::string, std::string>& staged) {
+size_t Memory_Store::Stored_Bytes() const {
+  size_t total = 0;
+  for (const auto& [key, value] : values) total += key.size() + value.size();
+  return total;
+}
+
+bool Memory_Store::Write_All(const std::vector<Staged_Value>& staged) {
   if (failWrites) return false;
-  for (const auto& [key, value] : staged) values[key] = value;
+  for (const Staged_Value& s : staged) {
+    if (quota) {
+      auto old = values.find(s.key);
+      const size_t freed = old == values.end() ? 0 : s.key.size() + old->second.size();
+      if (Stored_Bytes() - freed + s.key.size() + s.value.size() > *quota) return false;
+    }
+    values[s.key] = s.value;
+    if (s.isBytes) {
+      byteKeys.insert(s.key);
+    } else {
+      byteKeys.erase(s.key);
+    }
+  }
   ++commits;
   return true;
 }

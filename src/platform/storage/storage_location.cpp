@@ -39,15 +39,33 @@ void Storage_Location::Set_Data_Directory(std::string directory) {
 
 std::string Storage_Location::Check_Data_Directory(const std::string& directory) {
   namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status status = fs::status(directory, ec);
-  if (status.type() == fs::file_type::not_found) return {};
-  if (ec) return "cannot look at the data directory '" + directory + "': " + ec.message();
-  if (status.type() != fs::file_type::directory) return "the data directory '" + directory + "' is not a directory";
+  // A directory not made yet is judged by the nearest part of its path that
+  // is there: the first save makes the rest under it, so it must be a
+  // directory we may write, and never a file ("/etc/passwd/x").
+  fs::path there = directory;
+  bool made = true;
+  for (;;) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(there, ec);
+    if (status.type() == fs::file_type::not_found) {
+      made = false;
+      const fs::path up = there.parent_path();
+      if (up.empty() || up == there) return {};  // a relative path in the working directory, judged when saving
+      there = up;
+      continue;
+    }
+    if (ec) return "cannot look at the data directory '" + directory + "': " + ec.message();
+    const std::string part = there.string();
+    if (status.type() != fs::file_type::directory)
+      return made ? "the data directory '" + directory + "' is not a directory"
+                  : "the data directory '" + directory + "' cannot be made: '" + part + "' is not a directory";
 #if SORTIE_HAS_ACCESS
-  if (access(directory.c_str(), W_OK | X_OK) != 0) return "the data directory '" + directory + "' is not writable";
+    if (access(part.c_str(), W_OK | X_OK) != 0)
+      return made ? "the data directory '" + directory + "' is not writable"
+                  : "the data directory '" + directory + "' cannot be made: '" + part + "' is not writable";
 #endif
-  return {};
+    return {};
+  }
 }
 
 void Storage_Location::Set_Store_Opener(Store_Opener opener) {

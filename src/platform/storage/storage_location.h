@@ -19,7 +19,8 @@ class Storage_Location {
   static void Set_Data_Directory(std::string directory);
 
   // Empty when `directory` may hold the saved data: a writable directory, or
-  // nothing yet (it is made when something is first saved). Else what is wrong.
+  // nothing yet under a writable directory (it is made when something is
+  // first saved). Else what is wrong.
   static std::string Check_Data_Directory(const std::string& directory);
 
   using Store_Opener = std::function<std::unique_ptr<Key_Value_Store>(const std::string& directory)>;

@@ -15,6 +15,7 @@ struct Application_State {
   int vsyncCount = 1;
   bool runInBackground = false;
   bool quitRequested = false;
+  bool canQuit = true;
   Application::Url_Opener opener;
 };
 Application_State& S() {
@@ -71,15 +72,17 @@ void Application::Set_Run_In_Background(bool run) { S().runInBackground = run; }
 
 void Application::Quit() { S().quitRequested = true; }
 bool Application::Quit_Requested() { return S().quitRequested; }
+bool Application::Can_Quit() { return S().canQuit; }
+void Application::Set_Can_Quit(bool canQuit) { S().canQuit = canQuit; }
 
-bool Application::Open_URL(const std::string& url) {
+Url_Opening Application::Open_URL(const std::string& url) {
   if (!Is_Web_Address(url)) {
     Log::Error("Open_URL refused '" + Printable(url) + "': only http:// and https:// addresses are opened.");
-    return false;
+    return Url_Opening::Outcome::Not_A_Web_Address;
   }
   if (!S().opener) {
     Log::Info("No browser to open " + url + " on this platform.");
-    return false;
+    return Url_Opening::Outcome::No_Browser;
   }
   return S().opener(url);
 }

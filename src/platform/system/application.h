@@ -2,8 +2,22 @@
 // Application-wide settings and requests that the window backend honours.
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace sortie {
+
+// What became of a request to open a web address. An opener that only says
+// yes or no gives a plain bool.
+struct Url_Opening {
+  enum class Outcome { Opened, Not_A_Web_Address, No_Browser, Failed };
+  Outcome outcome = Outcome::Failed;
+  std::string problem;  // for Failed: what went wrong, in a few words
+
+  Url_Opening(bool opened = false) : outcome(opened ? Outcome::Opened : Outcome::Failed) {}  // NOLINT: plain yes/no
+  Url_Opening(Outcome o, std::string why = {}) : outcome(o), problem(std::move(why)) {}
+  static Url_Opening Failure(std::string why) { return {Outcome::Failed, std::move(why)}; }
+  explicit operator bool() const { return outcome == Outcome::Opened; }
+};
 
 class Application {
  public:
@@ -19,11 +33,15 @@ class Application {
   // Asks the program to end after the current frame.
   static void Quit();
   static bool Quit_Requested();
+  // Whether the game may offer to end itself: a desktop window can, a page
+  // cannot (its tab is the browser's). The page's backend says no.
+  static bool Can_Quit();
+  static void Set_Can_Quit(bool canQuit);
 
   // Opens a web address in the device's browser. Only http and https
-  // addresses are accepted; returns false for anything else.
-  static bool Open_URL(const std::string& url);
-  using Url_Opener = std::function<bool(const std::string&)>;
+  // addresses are accepted; the result says what stood in the way.
+  static Url_Opening Open_URL(const std::string& url);
+  using Url_Opener = std::function<Url_Opening(const std::string&)>;
   static void Set_Url_Opener(Url_Opener opener);  // the backend's, or a test's
 
   static void Reset();

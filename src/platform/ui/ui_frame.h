@@ -21,7 +21,15 @@ struct Laid_Out_Canvas {
   std::vector<Drawn_Graphic> graphics;  // first drawn first
 };
 
+// Drawing takes every enabled canvas. Input skips a canvas that has not
+// started yet: on a scene's first frame the components that close its
+// windows have not run, so what it holds is not what the player will see.
+enum class Interface_Use { Drawing, Input };
+
+// A canvas the player can work: enabled, and started.
+bool Takes_Input(const Canvas& canvas);
+
 // Lowest sort order first; canvases of equal order in creation order.
-std::vector<Laid_Out_Canvas> Lay_Out_Interface(const Scene& scene);
+std::vector<Laid_Out_Canvas> Lay_Out_Interface(const Scene& scene, Interface_Use use = Interface_Use::Drawing);
 
 }  // namespace sortie

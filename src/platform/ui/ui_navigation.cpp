@@ -46,7 +46,7 @@ struct Shown {
 // Buttons whose graphic is drawn this frame, in draw order, once each.
 Shown Read_Shown() {
   Shown out;
-  for (const Laid_Out_Canvas& canvas : Lay_Out_Interface(Scene_Manager::Active())) {
+  for (const Laid_Out_Canvas& canvas : Lay_Out_Interface(Scene_Manager::Active(), Interface_Use::Input)) {
     for (const Drawn_Graphic& drawn : canvas.graphics) {
       Game_Object& object = drawn.graphic->gameObject();
       if (object.Get_Component<On_Screen_Joystick>()) out.stick = true;
@@ -93,6 +93,13 @@ const Shown_Button* Next(const Shown& shown, const Shown_Button& from, Vec2 dire
   return best;
 }
 
+// The last drawn of the shown buttons with that mark: the one on top.
+Button* Topmost(const Shown& shown, bool Button::*mark) {
+  for (auto s = shown.buttons.rbegin(); s != shown.buttons.rend(); ++s)
+    if (s->button->*mark) return s->button;
+  return nullptr;
+}
+
 void Focus(Button* button) {
   Button* old = Current().focused.Get();
   Current().focused = button ? Ref<Button>(*button) : Ref<Button>();
@@ -119,18 +126,20 @@ void UI_Navigation::Apply_Frame() {
   if (Input::Get_Key_Down(Key::Up) || Pad_Down(B::Dpad_Up)) direction = Vec2(0, 1);
   if (Input::Get_Key_Down(Key::Down) || Pad_Down(B::Dpad_Down)) direction = Vec2(0, -1);
   const bool press = Input::Get_Key_Down(Key::Enter) || Pad_Down(B::A);
-  const bool cancel = Input::Get_Key_Down(Key::Escape) || Pad_Down(B::B);
+  const bool back = Input::Get_Key_Down(Key::Escape);
+  // B is a flying control too (zoom): it only ever closes a window.
+  const bool cancel = back || Pad_Down(B::B);
   if (direction == Vec2(0) && !press && !cancel) return;
 
   const Shown shown = Read_Shown();
   if (shown.stick && !cancel) return;  // the arrows and A fly the aircraft
   const Shown_Button* focused = Find(shown, Current().focused.Get());
   if (cancel) {
-    for (const Shown_Button& s : shown.buttons)
-      if (s.button->isCancel) {
-        s.button->Click();
-        return;
-      }
+    if (Button* close = Topmost(shown, &Button::isCancel)) {
+      close->Click();
+    } else if (Button* open = back ? Topmost(shown, &Button::opensOnBack) : nullptr) {
+      open->Click();
+    }
     return;
   }
   if (!focused) {

@@ -75,7 +75,7 @@ const UI_Draw_Data& UI_System::Build_Draw_Data() {
 void UI_System::Update_Layout() { Lay_Out_Interface(Scene_Manager::Active()); }
 
 Graphic* UI_System::Raycast(Vec2 screenPoint) {
-  const std::vector<Laid_Out_Canvas> frame = Lay_Out_Interface(Scene_Manager::Active());
+  const std::vector<Laid_Out_Canvas> frame = Lay_Out_Interface(Scene_Manager::Active(), Interface_Use::Input);
   for (auto canvas = frame.rbegin(); canvas != frame.rend(); ++canvas)
     for (auto drawn = canvas->graphics.rbegin(); drawn != canvas->graphics.rend(); ++drawn) {
       const Graphic& g = *drawn->graphic;

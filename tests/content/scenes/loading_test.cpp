@@ -33,5 +33,28 @@ TEST(Loading_Scene_Test, The_Game_Starts_Here_And_Goes_On_To_The_Next_Scene_With
   EXPECT_TRUE(world.Log_Contains("Saved data was found in device."));
 }
 
+// A run may open any scene first (the runner's --scene, the window's, a page
+// address): the save is read before that scene is made, so the menu shows
+// the player's points and nothing saves defaults over them.
+TEST(Loading_Scene_Test, Every_Scene_Opened_First_Reads_The_Save) {
+  std::vector<std::string> names;
+  {
+    test::Test_World world;
+    content::Register_Scenes();
+    names = Scene_Manager::Build_List();
+  }
+  for (const std::string& name : names) {
+    test::Test_World world;
+    content::Register_Scenes();
+    auto store = std::make_unique<Memory_Store>();
+    store->values["Saved_Data"] = R"({"Saved_Score_Record":{"Total_Points":321},"Saved_Player_Names":["Kept"]})";
+    Storage_Location::Set_Store_Opener([&store](const std::string&) { return std::move(store); });
+    ASSERT_TRUE(Scene_Manager::Load_Scene_Now(name));
+    EXPECT_TRUE(General_Settings_CS::savedDataRead) << name;
+    EXPECT_EQ(General_Settings_CS::Current_Score_Record.Total_Points, 321) << name;
+    EXPECT_TRUE(General_Settings_CS::Player_Record_Dic.contains("Kept")) << name;
+  }
+}
+
 }  // namespace
 }  // namespace sortie

@@ -8,7 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/headless_runner.h"
+#include "content/player/aircraft_list.h"
 #include "content/scene_list.h"
+#include "content/scenes/mission_list.h"
+#include "game/core/data_save_manager.h"
+#include "game/core/saved_data.h"
 #include "game/core/general_settings.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/memory_store.h"
@@ -51,6 +55,86 @@ TEST(Menu_Scene_Test, Clicks_Lead_From_Loading_Through_The_Menu_Into_The_First_M
   }
   EXPECT_EQ(panels, (std::vector<std::string>{"missions", "aircraft", "start"}));
   EXPECT_TRUE(world.Error_Lines().empty());
+}
+
+// The loading scene opens the menu at the end of its first frame, before any
+// of the menu's windows has closed itself: the trace of that frame and a
+// click in the menu's first frame must see only what the player will see.
+TEST(Menu_Scene_Test, Its_Closed_Windows_Are_Neither_Listed_Nor_Clickable_When_It_Arrives) {
+  test::Test_World world;
+  content::Register_Scenes();
+  Storage_Location::Set_Store_Opener([](const std::string&) { return std::make_unique<Memory_Store>(); });
+  const std::string input = testing::TempDir() + "menu_first_frame.jsonl";
+  std::ofstream(input) << R"({"frame": 2, "click": "Play_Button"})" "\n";
+  const std::string trace = testing::TempDir() + "menu_first_frame_trace.jsonl";
+  runner::Runner_Options options;
+  options.frames = 90;  // long enough for a mission's fade to have begun
+  options.inputFile = input;
+  options.traceFile = trace;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runner::Run_Headless(options), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Scene_Manager::Active_Scene_Name(), "Menu") << "the hidden start dialog's Play was pressed";
+
+  std::ifstream lines(trace);
+  std::vector<nlohmann::json> frames;
+  for (std::string line; std::getline(lines, line);) frames.push_back(nlohmann::json::parse(line));
+  ASSERT_GE(frames.size(), 3u);
+  for (int i : {0, 1, 2}) {
+    const nlohmann::json& ui = frames[size_t(i)]["ui"];
+    if (ui.is_null()) continue;
+    for (const auto& button : ui["buttons"])
+      for (const char* hidden : {"Play_Button", "Close_Button", "Warning_Button"})
+        EXPECT_NE(button["name"], hidden) << "frame " << frames[size_t(i)]["frame"];
+    for (const auto& canvas : ui["canvases"])
+      for (const char* closed : {"Mission_Start_Canvas", "Options_Canvas", "Scoreboard_Canvas", "Player_Selector_Canvas"})
+        EXPECT_NE(canvas, closed) << "frame " << frames[size_t(i)]["frame"];
+  }
+  ASSERT_TRUE(frames[1].contains("warnings"));
+  EXPECT_NE(frames[1]["warnings"].dump().find("'Play_Button'"), std::string::npos) << frames[1]["warnings"];
+  EXPECT_EQ(frames[2]["ui"]["buttons"][0]["name"], "Left_Arrow_Button") << "the mission panel is there from then on";
+}
+
+// The menu changes records (it adds every mission and aircraft, and unlocks
+// missions), so it keeps them like a mission does: every document it writes,
+// at start-up or on a pause, holds the whole menu's records.
+TEST(Menu_Scene_Test, Every_Document_It_Writes_Holds_Every_Mission_And_Aircraft) {
+  const struct {
+    const char* what;
+    const char* scene;  // empty: the program's start, through the loading scene
+    const char* input;
+    int64_t writtenAt;  // the frame count then: an "app" line lands before its frame runs
+  } cases[] = {
+      {"the first run's unlock, from the start", "", "", 2},  // the menu's first frame
+      {"a pause, from the start", "", R"({"frame": 6, "app": "pause"})", 5},
+      {"a pause in a menu opened directly", "Menu", R"({"frame": 4, "app": "pause"})", 3},
+      {"the quit", "Menu", R"({"frame": 4, "app": "quit"})", 3},
+  };
+  std::vector<std::string> missions, aircraft;
+  for (const Scene_Data& d : content::Mission_List()) missions.push_back(d.Scene_Name);
+  for (const Player_Data& d : content::Aircraft_List()->playerData) aircraft.push_back(d.Name);
+  for (const auto& c : cases) {
+    test::Test_World world;
+    content::Register_Scenes();
+    const std::string input = testing::TempDir() + "menu_save.jsonl";
+    std::ofstream(input) << c.input << "\n";
+    runner::Runner_Options options;
+    options.scene = c.scene;
+    options.frames = 8;
+    options.inputFile = input;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(runner::Run_Headless(options), 0) << c.what;
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Data_Save_Manager_CS::Last_Saved_Frame(), c.writtenAt) << c.what;
+    const Read_Result stored = Storage_Location::Store().Get(kSaved_Data_Key);
+    ASSERT_EQ(stored.status, Read_Status::Found) << c.what;
+    const nlohmann::json document = nlohmann::json::parse(stored.value);
+    EXPECT_EQ(document["Saved_Scene_Names"], nlohmann::json(missions)) << c.what;
+    EXPECT_EQ(document["Saved_Player_Names"], nlohmann::json(aircraft)) << c.what;
+    ASSERT_EQ(document["Saved_Player_Records"].size(), aircraft.size()) << c.what;
+    EXPECT_EQ(document["Saved_Player_Records"][0]["Player_Name"], aircraft[0]) << c.what;
+    EXPECT_TRUE(world.Error_Lines().empty()) << c.what;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // scene, and the faults of a device that holds something unexpected.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 
 #include "game/core/data_load_manager.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/memory_store.h"
 #include "platform/storage/storage_location.h"
+#include "support/case_name.h"
 #include "support/test_world.h"
 
 namespace sortie {
@@ -167,6 +170,121 @@ TEST_F(Data_Save_Load_Test, A_Store_That_Cannot_Be_Read_Is_Never_Written_And_The
   store->failWrites = true;
   EXPECT_FALSE(Data_Save_Manager_CS::Save());
   EXPECT_EQ(Stored("Saved_Data"), "the player's progress");
+}
+
+struct Range_Case {
+  const char* what;
+  std::string document;
+  std::function<bool()> holds;  // what the game has after the load
+};
+
+class Data_Load_Range_Test : public Data_Save_Load_Test, public testing::WithParamInterface<Range_Case> {};
+
+TEST_P(Data_Load_Range_Test, Values_Out_Of_Range_Are_Brought_Into_It_With_A_Warning) {
+  store->values["Saved_Data"] = GetParam().document;
+  Data_Load_Manager_CS::Load();
+  EXPECT_TRUE(GetParam().holds());
+  EXPECT_TRUE(world.Log_Contains("brought into range")) << "one warning line says so";
+  Data_Save_Manager_CS::Save();
+  EXPECT_EQ(Read_Saved_Data(Stored("Saved_Data")).data.Saved_Score_Record.Total_Points,
+            S::Current_Score_Record.Total_Points);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Data_Load_Range_Test,
+    testing::Values(
+        Range_Case{"negative_points", R"({"Saved_Score_Record":{"Total_Points":-5000}})",
+                   [] { return S::Current_Score_Record.Total_Points == 0; }},
+        Range_Case{"points_above_the_most", R"({"Saved_Score_Record":{"Total_Points":2000000000}})",
+                   [] { return S::Current_Score_Record.Total_Points == 9'999'999; }},
+        Range_Case{"step_indices", R"({"Saved_Option_Data":{"Rendering_Index":99,"Sea_Quality_Index":-1}})",
+                   [] {
+                     return S::Current_Option_Data.Rendering_Index == 3 && S::Current_Option_Data.Sea_Quality_Index == 0;
+                   }},
+        Range_Case{"a_hit_rate_beyond_all",
+                   R"({"Saved_Scene_Names":["M"],"Saved_Scene_Records":[{"Best_Hit_Rate":3.4e38,"Best_Shot_Dist":-2}]})",
+                   [] {
+                     const Scene_Record& r = S::Scene_Record_Dic.find("M")->second;
+                     return r.Best_Hit_Rate == 100.0f && r.Best_Shot_Dist == 0.0f;
+                   }},
+        Range_Case{"negative_counts",
+                   R"({"Saved_Score_Record":{"Kills_Fighter":-1},"Saved_Scene_Names":["M"],)"
+                   R"("Saved_Scene_Records":[{"Cleared_Times":-7}],"Saved_Player_Names":["P"],"Saved_Player_Records":[{"Kills":-2}]})",
+                   [] {
+                     return S::Current_Score_Record.Kills_Fighter == 0 &&
+                            S::Scene_Record_Dic.find("M")->second.Cleared_Times == 0 &&
+                            S::Player_Record_Dic.find("P")->second.Kills == 0;
+                   }}),
+    test::Case_Named_By<&Range_Case::what>{});
+
+TEST_F(Data_Save_Load_Test, Values_In_Range_Load_As_They_Are_And_Say_Nothing) {
+  Saved_Data d;
+  d.Saved_Option_Data.Rendering_Index = 3;
+  d.Saved_Option_Data.Sea_Quality_Index = 0;
+  d.Saved_Score_Record.Total_Points = 9'999'999;
+  d.Saved_Scene_Names = {"M"};
+  Scene_Record r;
+  r.Best_Hit_Rate = 100;
+  r.Best_Shot_Dist = 1234.5f;
+  d.Saved_Scene_Records = {r};
+  store->values["Saved_Data"] = Write_Saved_Data(d);
+  Data_Load_Manager_CS::Load();
+  EXPECT_FALSE(world.Log_Contains("brought into range"));
+  ASSERT_TRUE(Data_Save_Manager_CS::Save());
+  EXPECT_EQ(Stored("Saved_Data"), Write_Saved_Data(d));
+}
+
+TEST_F(Data_Save_Load_Test, What_A_Newer_Build_Saved_Survives_A_Run_Of_This_One) {
+  const std::string newer = R"({"Saved_Option_Data":{"Haptics":true},"Saved_Scene_Names":["M"],)"
+                            R"("Saved_Scene_Records":[{"Best_Time":61.5}],"Saved_Season":2})";
+  store->values["Saved_Data"] = newer;
+  Start_At_Loading();
+  S::Find_Or_Add_Scene_Record("M").Is_Cleared = true;  // played in this run
+  S::Find_Or_Add_Scene_Record("N");
+  ASSERT_TRUE(Data_Save_Manager_CS::Save());
+  const Saved_Data_Reading saved = Read_Saved_Data(Stored("Saved_Data"));
+  ASSERT_TRUE(saved.ok);
+  EXPECT_TRUE(saved.data.Saved_Scene_Records[0].Is_Cleared);
+  EXPECT_EQ(saved.data.unknowns.options, (Unknown_Members{{"Haptics", "true"}}));
+  EXPECT_EQ(saved.data.unknowns.scenes.at("M"), (Unknown_Members{{"Best_Time", "61.5"}}));
+  EXPECT_EQ(saved.data.unknowns.scenes.count("N"), 0u);
+  EXPECT_EQ(saved.data.unknowns.root, (Unknown_Members{{"Saved_Season", "2"}}));
+}
+
+TEST_F(Data_Save_Load_Test, The_Kept_Copy_Is_Stored_As_Bytes_Before_The_New_Document_Replaces_It) {
+  // A store that writes key by key, nearly full with the unreadable text: no
+  // room for a copy of it, whatever is written first.
+  const std::string unreadable = "{\"Saved_Score_Record\":" + std::string(4000, 'x');
+  store->values["Saved_Data"] = unreadable;
+  store->quota = unreadable.size() + 100;
+  world.Expect_Errors();
+  Start_At_Loading();
+  EXPECT_FALSE(Data_Save_Manager_CS::Save());
+  EXPECT_EQ(Stored("Saved_Data"), unreadable) << "the player's text is not replaced while no copy of it is stored";
+
+  store->quota.reset();  // room made
+  ASSERT_TRUE(Data_Save_Manager_CS::Save());
+  EXPECT_EQ(Stored("Saved_Data_Unreadable"), unreadable);
+  EXPECT_EQ(store->byteKeys, (std::set<std::string>{"Saved_Data_Unreadable"})) << "kept as bytes, the document as text";
+  EXPECT_TRUE(Read_Saved_Data(Stored("Saved_Data")).ok);
+}
+
+TEST_F(Data_Save_Load_Test, A_Document_Too_Large_To_Read_Back_Is_Not_Written) {
+  Start_At_Loading();
+  ASSERT_TRUE(Data_Save_Manager_CS::Save());
+  const std::string last = Stored("Saved_Data");
+  const int64_t failedBefore = Data_Save_Manager_CS::Failed_Saves();
+  S::Find_Or_Add_Scene_Record("M").Scene_Title = std::string(kMax_Saved_Data_Size, 'x');
+  world.Expect_Errors();
+  EXPECT_FALSE(Data_Save_Manager_CS::Save());
+  ASSERT_EQ(world.Error_Lines().size(), 1u);
+  EXPECT_NE(world.Error_Lines()[0].find("the last save stays"), std::string::npos);
+  EXPECT_EQ(Stored("Saved_Data"), last);
+  EXPECT_EQ(Data_Save_Manager_CS::Failed_Saves(), failedBefore + 1) << "a failed save is counted for the screen";
+
+  S::Find_Or_Add_Scene_Record("M").Scene_Title = std::string(kMax_Saved_Data_Size - 2000, 'x');
+  ASSERT_TRUE(Data_Save_Manager_CS::Save()) << "just under the limit is saved";
+  EXPECT_TRUE(Read_Saved_Data(Stored("Saved_Data")).ok) << "and the next start reads it";
 }
 
 TEST_F(Data_Save_Load_Test, The_Loading_Scene_Last_In_The_List_Says_So) {

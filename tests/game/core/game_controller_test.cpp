@@ -159,24 +159,20 @@ TEST_F(Game_Controller_Test, Frame_Rate_Is_Set_Before_The_First_Frame_Runs_On) {
   EXPECT_EQ(Application::VSync_Count(), 0);
 }
 
-TEST_F(Game_Controller_Test, Escape_Quits_With_Running_In_The_Background_Switched_Off) {
+// Escape is the back key, which a player hits by accident: the game ends
+// only from the options' Quit.
+TEST_F(Game_Controller_Test, No_Key_Quits_The_Game) {
   Load_Mission(false);
   Application::Set_Run_In_Background(true);
   world.Step(3);
-  EXPECT_FALSE(Application::Quit_Requested());
+  for (Key key : {Key::Escape, Key::Space, Key::Enter}) {
+    Input::Queue_Key(key, true);
+    world.Step();
+    Input::Queue_Key(key, false);
+    world.Step();
+    EXPECT_FALSE(Application::Quit_Requested()) << int(key);
+  }
   EXPECT_TRUE(Application::Run_In_Background());
-  Input::Queue_Key(Key::Escape, true);
-  world.Step();
-  EXPECT_TRUE(Application::Quit_Requested());
-  EXPECT_FALSE(Application::Run_In_Background());
-}
-
-TEST_F(Game_Controller_Test, Other_Keys_Do_Not_Quit) {
-  Load_Mission(false);
-  Input::Queue_Key(Key::Space, true);
-  Input::Queue_Key(Key::Enter, true);
-  world.Step();
-  EXPECT_FALSE(Application::Quit_Requested());
 }
 
 TEST_F(Game_Controller_Test, Reload_Without_A_Spawner_Reloads_And_Gives_Nothing_Back) {

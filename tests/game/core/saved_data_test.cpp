@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "support/case_name.h"
 
 namespace sortie {
@@ -140,6 +142,109 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed_Case{"a float field written as an int", R"({"Saved_Scene_Names":["M"],"Saved_Scene_Records":[{"Best_Hit_Rate":50}]})",
                        true, [](const Saved_Data& d) { return d.Saved_Scene_Records[0].Best_Hit_Rate == 50.0f; }}),
     test::Case_Named_By<&Malformed_Case::what>{});
+
+TEST(Saved_Data_Test, Members_A_Newer_Build_Wrote_Are_Written_Again_After_The_Known_Ones) {
+  const std::string newer =
+      R"({"Saved_Option_Data":{"Haptics":{"strength":0.5,"on":true},"Invert_Pitch":true},)"
+      R"("Saved_Score_Record":{"Kills_Ace":3},)"
+      R"("Saved_Scene_Names":["M2","M1"],"Saved_Scene_Records":[{"Best_Time":61.5},{"Is_Cleared":true,"Medals":[1,2]}],)"
+      R"("Saved_Player_Names":["Zero"],"Saved_Player_Records":[{"Paint":"gre\"y"}],)"
+      R"("Saved_Achievements":{"z":1,"a":null},"We\"ird":[])"
+      "}";
+  const Saved_Data_Reading read = Read_Saved_Data(newer);
+  ASSERT_TRUE(read.ok) << read.problem;
+  EXPECT_TRUE(read.data.Saved_Option_Data.Invert_Pitch);
+  EXPECT_TRUE(read.data.Saved_Scene_Records[1].Is_Cleared);
+
+  const std::string written = Write_Saved_Data(read.data);
+  const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(written);
+  EXPECT_EQ(doc["Saved_Option_Data"]["Haptics"], nlohmann::ordered_json::parse(R"({"strength":0.5,"on":true})"));
+  EXPECT_EQ(doc["Saved_Option_Data"].back(), doc["Saved_Option_Data"]["Haptics"]) << "after the known fields";
+  EXPECT_EQ(doc["Saved_Score_Record"]["Kills_Ace"], 3);
+  EXPECT_EQ(doc["Saved_Scene_Records"][0]["Best_Time"], 61.5) << "with the entry it came with";
+  EXPECT_FALSE(doc["Saved_Scene_Records"][1].contains("Best_Time"));
+  EXPECT_EQ(doc["Saved_Scene_Records"][1]["Medals"], nlohmann::ordered_json::parse("[1,2]"));
+  EXPECT_EQ(doc["Saved_Player_Records"][0]["Paint"], "gre\"y");
+  EXPECT_EQ(doc["Saved_Achievements"].dump(), R"({"z":1,"a":null})") << "as it came, in its order";
+  EXPECT_TRUE(doc.contains("We\"ird")) << "a name that needs escapes stays JSON";
+
+  const Saved_Data_Reading again = Read_Saved_Data(written);
+  ASSERT_TRUE(again.ok) << again.problem;
+  EXPECT_EQ(again.data, read.data);
+  EXPECT_EQ(Write_Saved_Data(again.data), written);
+}
+
+// How many fields a record has: the most values its braces take.
+struct Any_Value {
+  template <class T>
+  operator T() const;
+};
+
+template <class R, class... Values>
+constexpr size_t Field_Count() {
+  if constexpr (requires { R{Values{}..., Any_Value{}}; })
+    return Field_Count<R, Values..., Any_Value>();
+  else
+    return sizeof...(Values);
+}
+
+void Change(int& v, int i) { v = 1000 + i; }
+void Change(bool& v, int) { v = !v; }
+void Change(float& v, int i) { v = float(i) + 0.25f; }
+void Change(std::string& v, int i) { v = "field " + std::to_string(i); }
+
+// A record whose every field differs from its default and from the others,
+// reached through its fields by position, not by the names the save uses.
+template <class R>
+R Every_Field_Changed() {
+  R r;
+  auto change = [](auto&... fields) {
+    int i = 0;
+    (Change(fields, ++i), ...);
+  };
+  constexpr size_t n = Field_Count<R>();
+  if constexpr (n == 5) {
+    auto& [a, b, c, d, e] = r;
+    change(a, b, c, d, e);
+  } else if constexpr (n == 8) {
+    auto& [a, b, c, d, e, f, g, h] = r;
+    change(a, b, c, d, e, f, g, h);
+  } else if constexpr (n == 9) {
+    auto& [a, b, c, d, e, f, g, h, i] = r;
+    change(a, b, c, d, e, f, g, h, i);
+  } else if constexpr (n == 18) {
+    auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n1, o, p, q, s] = r;
+    change(a, b, c, d, e, f, g, h, i, j, k, l, m, n1, o, p, q, s);
+  } else {
+    ADD_FAILURE() << "a record of " << n << " fields: give it a line here";
+  }
+  return r;
+}
+
+TEST(Saved_Data_Test, Every_Field_Of_Every_Record_Has_Its_Member_In_The_Document) {
+  Saved_Data d;
+  d.Saved_Option_Data = Every_Field_Changed<Option_Data>();
+  d.Saved_Score_Record = Every_Field_Changed<Score_Record>();
+  d.Saved_Scene_Names = {"M"};
+  d.Saved_Scene_Records = {Every_Field_Changed<Scene_Record>()};
+  d.Saved_Player_Names = {"P"};
+  d.Saved_Player_Records = {Every_Field_Changed<Player_Record>()};
+  const std::string text = Write_Saved_Data(d);
+
+  const nlohmann::json doc = nlohmann::json::parse(text);
+  EXPECT_EQ(doc["Saved_Option_Data"].size(), Field_Count<Option_Data>());
+  EXPECT_EQ(doc["Saved_Score_Record"].size(), Field_Count<Score_Record>());
+  EXPECT_EQ(doc["Saved_Scene_Records"][0].size(), Field_Count<Scene_Record>());
+  EXPECT_EQ(doc["Saved_Player_Records"][0].size(), Field_Count<Player_Record>());
+
+  // A field without its member, or two members on one field, reads back as a default.
+  const Saved_Data_Reading back = Read_Saved_Data(text);
+  ASSERT_TRUE(back.ok) << back.problem;
+  EXPECT_EQ(back.data.Saved_Option_Data, d.Saved_Option_Data);
+  EXPECT_EQ(back.data.Saved_Score_Record, d.Saved_Score_Record);
+  EXPECT_EQ(back.data.Saved_Scene_Records, d.Saved_Scene_Records);
+  EXPECT_EQ(back.data.Saved_Player_Records, d.Saved_Player_Records);
+}
 
 }  // namespace
 }  // namespace sortie

@@ -1,10 +1,15 @@
 // The menu camera, the language switch and the link button.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/core/game_controller.h"
 #include "game/menu/camera_control.h"
 #include "game/menu/open_url.h"
 #include "game/menu/switch_language.h"
+#include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/system/application.h"
 #include "platform/system/device.h"
@@ -108,27 +113,59 @@ INSTANTIATE_TEST_SUITE_P(
                     Language_Case{"Japanese_Empty_Keeps_English", System_Language::Japanese, "", 40, "Fly safe", 40, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Open_URL_Test, Opens_Web_Addresses_And_Says_When_It_Refuses_Another) {
-  Test_World world;
-  std::vector<std::string> opened;
-  Application::Set_Url_Opener([&opened](const std::string& url) {
-    opened.push_back(url);
-    return true;
-  });
-  Ref<Open_URL_CS> link;
-  world.Load([&](Scene& s) { link = s.Create_Object("Link_Button").Add_Component<Open_URL_CS>(); });
-  world.Expect_Errors();
-  for (const char* url : {"https://example.com/a", "http://example.com/b", "file:///etc/passwd", "javascript:alert(1)", ""}) {
-    link->url = url;
-    link->Open_URL();
+// One line says what stood in the way, and only a refused address blames
+// the address: a device without a browser, or an opener that is missing or
+// failed, says so.
+TEST(Open_URL_Test, Says_What_Stood_In_The_Way_Of_Each_Link) {
+  using Outcome = Url_Opening::Outcome;
+  const struct {
+    const char* what;
+    const char* url;
+    std::function<Url_Opening(const std::string&)> opener;  // empty: none on this device
+    bool opened;
+    Log_Level level;     // of the line, when not opened
+    const char* reason;  // the line's end
+  } cases[] = {
+      {"a web address", "https://example.com/a", [](const std::string&) { return true; }, true, Log_Level::Info, ""},
+      {"a file address", "file:///etc/passwd", [](const std::string&) { return true; }, false, Log_Level::Error,
+       "is not opened: it is not an http or https address."},
+      {"no address", "", [](const std::string&) { return true; }, false, Log_Level::Error,
+       "is not opened: it is not an http or https address."},
+      {"the browser's own parser refuses it", "https://example.com/b",
+       [](const std::string&) { return Url_Opening(Outcome::Not_A_Web_Address); }, false, Log_Level::Error,
+       "is not opened: it is not an http or https address."},
+      {"no browser", "https://example.com/c", {}, false, Log_Level::Warning,
+       "is not opened: this device has no browser the game can ask."},
+      {"the opener is missing", "https://example.com/d",
+       [](const std::string&) { return Url_Opening::Failure("xdg-open could not be started (No such file or directory)"); },
+       false, Log_Level::Warning, "is not opened: xdg-open could not be started (No such file or directory)."},
+      {"the browser blocked it", "https://example.com/e",
+       [](const std::string&) { return Url_Opening::Failure("the browser blocked the new tab"); }, false,
+       Log_Level::Warning, "is not opened: the browser blocked the new tab."},
+      {"an opener that only says no", "https://example.com/f", [](const std::string&) { return false; }, false,
+       Log_Level::Warning, "is not opened: the browser did not open it."},
+  };
+  for (const auto& c : cases) {
+    Test_World world;
+    world.Expect_Errors();
+    Application::Set_Url_Opener(c.opener);
+    Ref<Open_URL_CS> link;
+    world.Load([&](Scene& s) { link = s.Create_Object("Link_Button").Add_Component<Open_URL_CS>(); });
+    link->url = c.url;
+    const uint64_t mark = Log::Total_Written();
+    EXPECT_EQ(link->Open_URL(), c.opened) << c.what;
+    std::vector<Log_Line> lines;  // the platform adds lines of its own
+    for (const Log_Line& line : Log::Lines_Since(mark))
+      if (line.text.rfind("Open_URL_CS", 0) == 0) lines.push_back(line);
+    if (c.opened) {
+      EXPECT_TRUE(lines.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 1u) << c.what;
+    EXPECT_EQ(lines[0].level, c.level) << c.what;
+    EXPECT_EQ(lines[0].text, std::string("Open_URL_CS: the link '") + c.url + "' ('url' of 'Link_Button') " + c.reason)
+        << c.what;
   }
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a", "http://example.com/b"}));
-  std::vector<std::string> errors;  // the platform adds lines of its own
-  for (const std::string& line : world.Error_Lines())
-    if (line.find("Open_URL_CS") != std::string::npos) errors.push_back(line);
-  ASSERT_EQ(errors.size(), 3u);
-  EXPECT_NE(errors[0].find("Open_URL_CS: 'url' of 'Link_Button'"), std::string::npos);
-  EXPECT_NE(errors[0].find("file:///etc/passwd"), std::string::npos);
 }
 
 }  // namespace

@@ -269,11 +269,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Option_Manager_Test, Steps_A_Save_Holds_That_The_Window_Does_Not_Know_Fall_Back_Safely) {
   store->values["Saved_Data"] = R"({"Saved_Option_Data":{"Rendering_Index":7,"Sea_Quality_Index":5}})";
   Start_Mission();
-  EXPECT_EQ(Render_Settings::Render_Scale(), 1.0f) << "full resolution";
+  EXPECT_TRUE(world.Log_Contains("brought into range")) << "read as the nearest step, with a warning";
+  EXPECT_EQ(S::Current_Option_Data.Rendering_Index, 3);
+  EXPECT_EQ(Render_Settings::Render_Scale(), 0.25f);
   EXPECT_TRUE(Is_Active("Sea_Simple")) << "a sea is always shown";
   EXPECT_FALSE(Is_Active("Sea_High"));
-  for (const auto& step : Window().Rendering_Toggles()) EXPECT_FALSE(step->Is_On());
-  EXPECT_EQ(S::Current_Option_Data.Rendering_Index, 7) << "kept as read until the player picks a step";
+  const auto& steps = Window().Rendering_Toggles();
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i]->Is_On(), i == 3) << "the window shows the step in force";
 }
 
 TEST_F(Option_Manager_Test, The_Open_Window_Pauses_The_Mission_And_Gives_Every_Canvas_Its_State_Back) {

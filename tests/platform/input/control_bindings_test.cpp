@@ -35,6 +35,7 @@ class Keys_On_The_HUD : public ::testing::Test {
         triggers.push_back(Add_Trigger(b, name));
       }
     });
+    world.Step();  // the interface takes input once it has started
   }
   void TearDown() override { Control_Bindings::Restore_Defaults(); }
 

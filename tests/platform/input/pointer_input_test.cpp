@@ -42,6 +42,7 @@ class Pointers_On_The_HUD : public ::testing::Test {
       Game_Object& label = Make_Rect(s, "Label", menu.transform, Vec2(0), Vec2(200, 80));
       label.Add_Component<Text>().text = "Menu";
     });
+    world.Step();  // the interface takes input once it has started
   }
 
   Ref<Pointer_Trigger> Add_Trigger(Game_Object& o, const std::string& name) {
@@ -222,6 +223,7 @@ class Pointers_On_The_Options : public ::testing::Test {
       sl.onValueChanged = [this](float v) { events.push_back("value " + std::to_string(int(v))); };
       slider = sl;
     });
+    world.Step();  // the interface takes input once it has started
   }
   void Click(Vec2 at) {
     Pointer_Input::Queue(1, Pointer_Phase::Down, at);

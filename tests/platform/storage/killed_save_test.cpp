@@ -142,5 +142,47 @@ TEST(Killed_Save_Test, Every_Killed_Run_Leaves_The_Old_Document_Or_The_New_One) 
   fs::remove_all(dir);
 }
 
+// Two copies of the game on one data directory: while the first runs, the
+// second saves nothing over it; once the first is killed, the next one saves.
+TEST(Killed_Save_Test, A_Second_Copy_Saves_Nothing_Until_The_First_Is_Gone) {
+  test::Test_World world;
+  const fs::path dir = fs::path(testing::TempDir()) / ("sortie_two_copies_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    close(ready[0]);
+    Sqlite_Store store(dir.string());
+    store.Set("Saved_Data", "first");
+    const char ok = store.Commit() ? 'y' : 'n';
+    (void)!write(ready[1], &ok, 1);
+    for (;;) pause();  // runs on, holding the directory
+  }
+  close(ready[1]);
+  char ok = 0;
+  ASSERT_EQ(read(ready[0], &ok, 1), 1);
+  close(ready[0]);
+  EXPECT_EQ(ok, 'y');
+
+  world.Expect_Errors();
+  {
+    Sqlite_Store second(dir.string());
+    EXPECT_EQ(second.Get("Saved_Data").value, "first");
+    second.Set("Saved_Data", "second");
+    EXPECT_FALSE(second.Commit());
+    ASSERT_EQ(world.Error_Lines().size(), 1u);
+    EXPECT_NE(world.Error_Lines()[0].find("in use by another copy of the game"), std::string::npos);
+  }
+  ASSERT_EQ(::kill(first, SIGKILL), 0);
+  ASSERT_EQ(waitpid(first, nullptr, 0), first);
+  Sqlite_Store next(dir.string());
+  EXPECT_EQ(next.Get("Saved_Data").value, "first") << "the second copy wrote nothing";
+  next.Set("Saved_Data", "next");
+  EXPECT_TRUE(next.Commit()) << "a killed copy holds nothing";
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace sortie

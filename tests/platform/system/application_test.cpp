@@ -26,7 +26,7 @@ class Application_Test : public testing::Test {
       opened.push_back(u);
       return true;
     });
-    const bool r = Application::Open_URL(url);
+    const bool r = bool(Application::Open_URL(url));
     if (result) *result = r;
     Application::Set_Url_Opener({});
     return opened;

@@ -206,6 +206,7 @@ TEST(Button_Look, AnOnScreenControlLooksPressedWhateverHoldsIt) {
     fire->controlName = "fire";
     image = i;
   });
+  world.Step();  // the interface takes input once it has started
   const Vec4 normal = image->color;
   const std::array<uint8_t, size_t(Gamepad_Button::Count)> noButtons{};
   std::array<uint8_t, size_t(Gamepad_Button::Count)> a{};

@@ -37,6 +37,7 @@ class Hit_Testing : public ::testing::Test {
       // Drawn over everything on its canvas, yet never in the way.
       Make_Image(s, "Overlay", back.transform(), Vec2(0), Vec2(1280, 720)).raycastTarget = false;
     });
+    world.Step();  // the interface takes input once it has started
   }
   static std::string Hit_At(Vec2 p) {
     const Graphic* g = UI_System::Raycast(p);

@@ -22,6 +22,7 @@ class Joystick_Drag : public ::testing::Test {
       stick = j;
       knob = &k.transform;
     });
+    world.Step();  // the interface takes input once it has started
   }
   void Finger(Pointer_Phase phase, Vec2 offsetFromCentre) {
     Pointer_Input::Queue(1, phase, Vec2(400, 300) + offsetFromCentre);

@@ -19,6 +19,7 @@ class Label : public ::testing::Test {
       t.fontSize = 20;
       label = t;
     });
+    world.Step();  // the interface takes input once it has started
   }
   Test_World world;
   Ref<Text> label;

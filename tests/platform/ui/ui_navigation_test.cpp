@@ -90,5 +90,57 @@ TEST_F(UI_Navigation_Test, Escape_And_The_Pads_B_Click_The_Cancel_Button_And_The
   EXPECT_EQ(clicks, (std::vector<std::string>{"Back", "Middle", "Back"}));
 }
 
+// Back closes the window on top, and with none open it opens the one marked
+// for it (the options); B is a flying control, so it only ever closes.
+TEST(UI_Navigation_Back, Closes_The_Topmost_Window_Else_Opens_The_Marked_One) {
+  const float axes[6] = {0, 0, 0, 0, -1, -1};
+  const struct {
+    const char* what;
+    bool dialogOpen, boardOpen;
+    Gamepad_Button pad;  // Count: the Escape key
+    const char* clicked;
+  } cases[] = {
+      {"Escape, two windows open", true, true, Gamepad_Button::Count, "Board_Close"},  // the board is drawn over
+      {"Escape, one window open", true, false, Gamepad_Button::Count, "Dialog_Close"},
+      {"Escape, nothing open", false, false, Gamepad_Button::Count, "Gear"},
+      {"the pad's Back, two windows open", true, true, Gamepad_Button::Back, "Board_Close"},
+      {"the pad's Back, nothing open", false, false, Gamepad_Button::Back, "Gear"},
+      {"B, two windows open", true, true, Gamepad_Button::B, "Board_Close"},
+      {"B, nothing open", false, false, Gamepad_Button::B, ""},
+  };
+  for (const auto& c : cases) {
+    Test_World world;
+    std::vector<std::string> clicks;
+    world.Load([&](Scene& s) {
+      auto add = [&](Canvas& canvas, const char* name, Vec2 at) -> Button& {
+        Button& b = Make_Image(s, name, canvas.transform(), at, Vec2(120, 60)).gameObject().Add_Component<Button>();
+        b.onClick = [&clicks, name] { clicks.push_back(name); };
+        return b;
+      };
+      add(Make_Canvas(s, "Corner", 1), "Gear", Vec2(20, 600)).opensOnBack = true;
+      Canvas& board = Make_Canvas(s, "Board", 20);  // created first, drawn last
+      Canvas& dialog = Make_Canvas(s, "Dialog", 10);
+      add(dialog, "Dialog_Close", Vec2(500, 200)).isCancel = true;
+      add(board, "Board_Close", Vec2(500, 400)).isCancel = true;
+      dialog.Set_Enabled(c.dialogOpen);
+      board.Set_Enabled(c.boardOpen);
+    });
+    world.Step();
+    if (c.pad == Gamepad_Button::Count) {
+      Input::Queue_Key(Key::Escape, true);
+    } else {
+      uint8_t pressed[size_t(Gamepad_Button::Count)] = {};
+      pressed[size_t(c.pad)] = 1;
+      Gamepad_Input::Set_State(axes, pressed);
+    }
+    world.Step();
+    world.Step();  // the pad's Back reaches the game as the Escape key a frame on
+    if (c.pad == Gamepad_Button::Count) Input::Queue_Key(Key::Escape, false);
+    Gamepad_Input::Set_State(axes, {});
+    world.Step(2);
+    EXPECT_EQ(clicks, *c.clicked ? std::vector<std::string>{c.clicked} : std::vector<std::string>{}) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace sortie::test

@@ -58,11 +58,15 @@ Read_Result Local_Storage_Store::Read(const std::string& key) {
   return result;
 }
 
-bool Local_Storage_Store::Write_All(const std::map<std::string, std::string>& values) {
+// In the order the values were set, and no further than the first refusal:
+// a copy kept aside is set first, so the text it keeps is never written over
+// unless the copy was stored.
+bool Local_Storage_Store::Write_All(const std::vector<Staged_Value>& values) {
   if (reportedRead) return false;
-  for (const auto& [key, value] : values) {
-    if (!Local_Storage_Set((std::string(kPrefix) + key).c_str(), value.data(), value.size())) {
-      Log::Error("Saved data: the browser's storage refused '" + std::string(kPrefix) + key + "' (full or switched off); the last save stays.");
+  for (const Staged_Value& s : values) {
+    if (!Local_Storage_Set((std::string(kPrefix) + s.key).c_str(), s.value.data(), s.value.size())) {
+      Log::Error("Saved data: the browser's storage refused '" + std::string(kPrefix) + s.key +
+                 "' (full or switched off); the last save stays.");
       return false;
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The browser's store: the page's localStorage, every key under "sortie:".
-// localStorage writes one key at a time; a commit writes its keys in turn and
-// each key is either its old text or its new one.
+// localStorage writes one key at a time; a commit writes its keys in turn, in
+// the order they were set, and each key is either its old text or its new one.
 #include <memory>
 #include <string>
 
@@ -15,7 +15,7 @@ class Local_Storage_Store final : public Key_Value_Store {
 
  protected:
   Read_Result Read(const std::string& key) override;
-  bool Write_All(const std::map<std::string, std::string>& values) override;
+  bool Write_All(const std::vector<Staged_Value>& values) override;
 
  private:
   bool reportedRead = false;

@@ -47,22 +47,21 @@ System_Language Browser_Language() {
   return language;
 }
 
-bool Open_Url_In_New_Tab(const std::string& url) {
+Url_Opening Open_Url_In_New_Tab(const std::string& url) {
   switch (Open_In_New_Tab(url.c_str())) {
     case 1:
       return true;
     case 0:
-      Log::Error("The browser blocked the new tab for " + url + ".");
-      return false;
+      return Url_Opening::Failure("the browser blocked the new tab (a pop-up blocker?)");
     default:
-      Log::Error("Not opened: '" + url + "' is not an http or https address.");
-      return false;
+      return Url_Opening::Outcome::Not_A_Web_Address;
   }
 }
 
 void Install_System_Services() {
   Device::Set_Language_Source(&Browser_Language);
   Application::Set_Url_Opener(&Open_Url_In_New_Tab);
+  Application::Set_Can_Quit(false);  // a page is closed with its tab
 }
 
 }  // namespace sortie::web

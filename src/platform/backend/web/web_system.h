@@ -3,6 +3,7 @@
 // tab.
 #include <string>
 
+#include "platform/system/application.h"
 #include "platform/system/device.h"
 
 namespace sortie::web {
@@ -12,12 +13,12 @@ namespace sortie::web {
 System_Language Browser_Language();
 
 // Opens an http or https address in a new tab that cannot reach back into
-// the game's page; anything else is refused. False when refused or when the
-// browser blocked the tab.
-bool Open_Url_In_New_Tab(const std::string& url);
+// the game's page; anything else is refused. Failed when the browser
+// blocked the tab.
+Url_Opening Open_Url_In_New_Tab(const std::string& url);
 
 // Makes both the device's: Device::Set_Language_Source and
-// Application::Set_Url_Opener.
+// Application::Set_Url_Opener; and tells the game it cannot quit.
 void Install_System_Services();
 
 }  // namespace sortie::web
