@@ -14,7 +14,12 @@
 #include "content/player/aircraft_list.h"
 #include "content/scene_list.h"
 #include "content/scenes/mission_list.h"
+#include "game/hud/radar_control.h"
+#include "game/player/bullet_control_base.h"
 #include "game/player/damage_control.h"
+#include "game/player/fire_control.h"
+#include "game/player/flying_control.h"
+#include "platform/scene/scene_manager.h"
 #include "game/player/player_spawner.h"
 #include "platform/object/game_object.h"
 #include "platform/math/random.h"
@@ -58,7 +63,44 @@ Bot_Sortie_Outcome Fly(const std::string& mission, int aircraft, uint32_t seed, 
   plan.mission = mission;
   plan.aircraftIndex = aircraft;
   if (watch > 0) plan.afterFrame = [watch](const sortie::runner::Bot_Pilot& bot) { Watch(bot, watch); };
-  return sortie::runner::Fly_Bot_Sortie(plan);
+  const Bot_Sortie_Outcome outcome = sortie::runner::Fly_Bot_Sortie(plan);
+  if (watch > 0 && sortie::Radar_Control_CS::Instance) {
+    std::fprintf(stderr, "left on the radar:");
+    sortie::Radar_Control_CS::Instance->Radar_Prop_Dic.For_Each([](const auto& unit, const auto&) {
+      if (unit) std::fprintf(stderr, " %s", unit->gameObject().name.c_str());
+    });
+    std::fprintf(stderr, "\n");
+  }
+  return outcome;
+}
+
+// The figures a chase turns on, read from the aircraft as built.
+void Print_Airframes() {
+  using namespace sortie;
+  test::Reset_Everything();
+  Scene_Manager::Register("Hangar", [](Scene&) {});
+  Scene_Manager::Load_Scene_Now("Hangar");
+  Scene& hangar = Scene_Manager::Active();
+  std::printf("| aircraft | cost | cruise (m/s) | boost (m/s) | pitch (°/s) | tightest circle (m) | hit points | guns | damage per second |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+  for (const Player_Data& entry : content::Aircraft_List()->playerData) {
+    Game_Object& aircraft = hangar.Instantiate(entry.Prefab);
+    const auto& flight = *aircraft.Get_Component<Player_Flying_Control_CS>();
+    const auto& guns = *aircraft.Get_Component<Player_Fire_Control_CS>();
+    const auto& damage = *aircraft.Get_Component<Player_Damage_Control_CS>();
+    Game_Object& bullet = hangar.Instantiate(guns.bulletPrefab);
+    const float attack = bullet.Get_Component<Player_Bullet_Control_Base_CS>()->attackPoint;
+    const float rate = (1 - flight.joystickThreshold) * flight.pitchSpeed;
+    const float circle = flight.standardSpeed / (rate / 57.29578f);
+    const size_t barrels = guns.firePointTranforms.size();
+    std::printf("| %s | %d | %.0f | %.0f | %.0f | %.0f | %.0f | %zu | %.0f |\n", entry.Name.c_str(), entry.Cost,
+                flight.standardSpeed, flight.boostSpeed, rate, circle, damage.hitPoint, barrels,
+                float(barrels) * attack / guns.reloadingTime);
+    hangar.Destroy(bullet);
+    hangar.Destroy(aircraft);
+  }
+  std::printf("\n");
+  test::Reset_Everything();
 }
 
 }  // namespace
@@ -88,6 +130,7 @@ int main(int argc, char** argv) {
     for (const auto& data : sortie::content::Mission_List()) missions.push_back(data.Scene_Name);
 
   const auto& list = sortie::content::Aircraft_List()->playerData;
+  Print_Airframes();
   if (aircraft.empty())
     for (size_t a = 0; a < list.size(); ++a) aircraft.push_back(int(a));
   std::printf("| aircraft | cost | mission | won | time (s) | aircraft lost | points | points − cost |\n");
