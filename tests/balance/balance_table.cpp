@@ -4,6 +4,7 @@
 //
 //   build/tests/tests/balance/sortie_balance [--seed N] [--missions Mission_01,...] [--aircraft 0,2]
 //                                            [--watch SECONDS]   (a line of the bot's flight to stderr)
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "content/scene_list.h"
 #include "content/scenes/mission_list.h"
 #include "game/hud/radar_control.h"
+#include "game/mission/score_manager.h"
 #include "game/player/bullet_control_base.h"
 #include "game/player/damage_control.h"
 #include "game/player/fire_control.h"
@@ -41,7 +43,7 @@ std::vector<std::string> Split(const std::string& text) {
 // One line every `every` seconds of where the bot is and what it goes for.
 void Watch(const sortie::runner::Bot_Pilot& bot, double every) {
   static int frame = 0;
-  if (++frame % int(every * 60) != 0) return;
+  if (++frame % std::max(1, int(every * 60)) != 0) return;
   const auto& player = sortie::Player_Spawner_CS::Player_Transform;
   if (!player) return;
   const sortie::Vec3 p = player->Position(), f = player->Forward();
@@ -52,7 +54,10 @@ void Watch(const sortie::runner::Bot_Pilot& bot, double every) {
                  glm::distance(p, q));
   }
   const auto* damage = player->gameObject().Get_Component<sortie::Player_Damage_Control_CS>();
-  std::fprintf(stderr, "  hp %.0f  lost %d\n", damage ? damage->hitPoint : 0.0f, bot.Losses());
+  const auto* score = sortie::Score_Manager_CS::Instance.Get();
+  if (score) std::fprintf(stderr, "  hits %d/%d", score->Current_Score_Data().hitCount, score->Current_Score_Data().shotCount);
+  std::fprintf(stderr, "  hp %.0f  lost %d %s%s%s\n", damage ? damage->hitPoint : 0.0f, bot.Losses(),
+               bot.Is_Firing() ? "F" : "", bot.Is_Extending() ? "E" : "", bot.Is_Climbing() ? "C" : "");
 }
 
 Bot_Sortie_Outcome Fly(const std::string& mission, int aircraft, uint32_t seed, double watch) {

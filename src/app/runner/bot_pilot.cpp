@@ -71,6 +71,15 @@ float Intercept_Time(Vec3 offset, Vec3 velocity, float speed) {
   return t > 0 ? t : 0;
 }
 
+// Nothing solid between the aircraft and the aim point but the target.
+bool In_Clear_Sight(Vec3 from, Vec3 to, const Transform& target) {
+  Raycast_Hit hit;
+  if (!Physics::Linecast(from, to, hit, layers::kLine_Of_Sight_Mask)) return true;
+  for (const Transform* t = &hit.gameObject->transform; t; t = t->Parent())
+    if (t == &target) return true;
+  return false;
+}
+
 // A live fighter behind the aircraft, within its guns' reach, nose on it.
 const NPC_Fighter_Control_CS* Chaser_On_Tail(const Transform& self) {
   constexpr float kReach = 420, kCone = 15;
@@ -167,7 +176,14 @@ void Bot_Pilot::Fly(float dt) {
     if (surface) {
       if (distance < settings.breakOffDistance) extending = true;
       if (distance > settings.reattackDistance) extending = false;
-      if (extending) wanted = glm::normalize(Horizontal(position - aim) + kUp * 0.25f);
+      if (extending) {
+        wanted = glm::normalize(Horizontal(position - aim) + kUp * 0.25f);
+      } else if (distance < range * 1.3f && !In_Clear_Sight(position, aim, *target)) {
+        // A ridge of its island hides it: climb toward it until it shows,
+        // then come down on it more steeply.
+        wanted = glm::normalize(Horizontal(toAim) + kUp);
+        onTarget = false;
+      }
     } else {
       // A target inside the tightest circle the aircraft can fly cannot be
       // turned onto: fly straight out to room enough, then come round.

@@ -54,6 +54,11 @@ class Bot_Pilot {
   // Times it pressed Continue, and aircraft it has seen go down.
   int Continues() const { return continues; }
   int Losses() const { return losses; }
+  // Fire held down for the coming frame.
+  bool Is_Firing() const { return fireHeld; }
+  // Flying out from its target (or climbing away from the ground) rather than at it.
+  bool Is_Extending() const { return extending; }
+  bool Is_Climbing() const { return climbing; }
 
  private:
   void Answer_Continue_Window();
