@@ -4,29 +4,25 @@
 // pauses it; the browser's language is the device's; only web addresses
 // open a new tab; without WebGL2 the page says so.
 //
-//   node --test web/tests/          (SORTIE_WEB_BUILD: the build, default build-web/)
+//   node --test web/tests/          (SORTIE_WEB_BUILD: the build tree, default build-web/)
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
 import { Launch_Browser } from './browser.mjs';
 import { Control, Css_Point, Game_State, Open_Game, Wait_For_State, Wait_Frames } from './game_page.mjs';
 import { Decode_Png } from './png.mjs';
+import { Check_Page_Built, Page_Folder } from './page_folder.mjs';
 import { Serve_Folder } from './static_server.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const buildFolder = path.resolve(process.env.SORTIE_WEB_BUILD || path.join(here, '..', '..', 'build-web'));
+const pageFolder = Page_Folder();
 
 let server, browser;
 // The flight controls live in a mission; the page alone opens the menu.
 const kMission = '?scene=Mission_01';
 
 before(async () => {
-  for (const file of ['index.html', 'sortie.js', 'sortie.wasm', 'sortie.data'])
-    assert.ok(existsSync(path.join(buildFolder, file)), `${buildFolder}/${file} is missing: run scripts/build-web`);
-  server = await Serve_Folder(buildFolder);
+  Check_Page_Built(pageFolder);
+  server = await Serve_Folder(pageFolder);
   browser = await Launch_Browser();
 });
 
