@@ -17,6 +17,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/backend/openal/openal_audio.h"
+#include "platform/backend/web/web_audio_resume.h"
 #include "platform/backend/web/web_canvas.h"
 #include "platform/backend/web/web_gamepad.h"
 #include "platform/backend/web/web_keys.h"
@@ -148,7 +149,7 @@ int main() {
     return 1;
   }
   g.renderer = std::make_unique<gl::Gl_Renderer>();
-  Install_OpenAL_Audio();
+  if (Install_OpenAL_Audio()) web::Keep_Audio_Running();
   web::Listen_For_Pointers(*g.canvas);
   web::Listen_For_Keys();
   web::Listen_For_Visibility({

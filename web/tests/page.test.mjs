@@ -1,15 +1,18 @@
 // The browser build in headless Chromium: the page loads and draws the
 // scene; touches (several at once, on high-DPI screens too), the mouse, keys
 // and a gamepad reach the game's controls; the page going out of sight
-// pauses it; the browser's language is the device's; only web addresses
-// open a new tab; without WebGL2 the page says so.
+// pauses it; a tap starts the sound a phone's browser holds back; the
+// browser's language is the device's; only web addresses open a new tab;
+// without WebGL2 the page says so.
 //
 //   node --test web/tests/          (SORTIE_WEB_BUILD: the build tree, default build-web/)
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { Launch_Browser } from './browser.mjs';
-import { Control, Css_Point, Game_State, Open_Game, Wait_For_State, Wait_Frames } from './game_page.mjs';
+import {
+  Control, Css_Point, Game_State, Open_Game, Open_Game_Untouched, Set_Page_Hidden, Wait_For_State, Wait_Frames,
+} from './game_page.mjs';
 import { Decode_Png } from './png.mjs';
 import { Check_Page_Built, Page_Folder } from './page_folder.mjs';
 import { Serve_Folder } from './static_server.mjs';
@@ -137,11 +140,7 @@ describe('the game page', () => {
     await cdp.send('Input.dispatchTouchEvent', {
       type: 'touchStart', touchPoints: [{ ...Css_Point(state, Control(state, 'fire').center), id: 3 }] });
     await Wait_For_State(page, (s) => Control(s, 'fire').pressed, 'fire held');
-    const Set_Hidden = (hidden) => page.evaluate((h) => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
-      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
+    const Set_Hidden = (hidden) => Set_Page_Hidden(page, hidden);
     await Set_Hidden(true);
     const hidden = await Wait_For_State(page, (s) => s.hidden, 'the page seen as hidden');
     await page.waitForTimeout(300);
@@ -251,6 +250,52 @@ describe('the browser around the game', () => {
       await page.waitForFunction(() => document.body.dataset.sortie, null, { timeout: 30000 });
       assert.equal(await page.evaluate(() => document.body.dataset.sortie), 'stopped');
       assert.match(await page.evaluate(() => document.getElementById('note').textContent), /WebGL2/);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('sound on a touch screen', () => {
+  // This browser, as phones do, keeps a page's sound stopped until the
+  // player has acted on the page.
+  let heldBack;
+  before(async () => {
+    heldBack = await Launch_Browser({ args: ['--autoplay-policy=document-user-activation-required'] });
+  });
+  after(async () => heldBack?.close());
+
+  test('a tap starts the sound, and it starts again when the page is shown after the browser stopped it', async () => {
+    const viewport = { width: 844, height: 390 };
+    const context = await heldBack.newContext({ viewport, hasTouch: true });
+    // A phone's browser only lets the sound start from inside the handler
+    // of an event it counts as the player's (the end of a touch, not its
+    // start); Chromium is kinder and starts it later by itself, so the
+    // page's asks are noted with the event they came from.
+    await context.addInitScript(() => {
+      window.resumedIn = [];
+      const resume = AudioContext.prototype.resume;
+      AudioContext.prototype.resume = function () {
+        resumedIn.push(window.event?.type ?? 'script');
+        return resume.call(this);
+      };
+    });
+    try {
+      const { page, state } = await Open_Game_Untouched(context, server.url, kMission);
+      assert.equal((await state()).audioContext, 'suspended', 'the sound ran before any touch: this browser does not hold it back');
+      // Open sky, away from every control.
+      await page.touchscreen.tap(viewport.width / 2, viewport.height / 3);
+      await Wait_For_State(page, (s) => s.audioContext === 'running', 'the sound running after a tap');
+      const asks = await page.evaluate(() => resumedIn);
+      assert.ok(asks.includes('touchend') || asks.includes('pointerup'), `the sound was only asked to start in: ${asks}`);
+
+      await Set_Page_Hidden(page, true);
+      // What a phone's browser does to the sound of a page put away.
+      await page.evaluate(() => Promise.all(Object.values(AL.contexts).map((c) => c.audioCtx.suspend())));
+      await Wait_For_State(page, (s) => s.audioContext === 'suspended', 'the sound stopped while away');
+      await Set_Page_Hidden(page, false);
+      await Wait_For_State(page, (s) => s.audioContext === 'running', 'the sound running again once shown');
+      assert.deepEqual(page.pageErrors, []);
     } finally {
       await context.close();
     }
