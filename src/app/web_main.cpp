@@ -99,6 +99,17 @@ void Set_Paused(bool paused) {
   g.lastSeconds = web::Now_Seconds();
 }
 
+// Out of sight, or under the page's note to turn the device: whatever was
+// held is let go and the game waits until the player can see it again.
+void Follow_Page() {
+  const bool away = web::Page_Hidden() || web::Page_Covered();
+  if (away) {
+    web::Release_Keys();
+    web::Cancel_Pointers();
+  }
+  Set_Paused(away);
+}
+
 void Run_One_Frame() {
   Web_Game& g = Game();
   g.canvas->Update_Size();
@@ -153,13 +164,8 @@ int main() {
   web::Listen_For_Pointers(*g.canvas);
   web::Listen_For_Keys();
   web::Listen_For_Visibility({
-      [](bool hidden) {
-        if (hidden) {
-          web::Release_Keys();
-          web::Cancel_Pointers();
-        }
-        app::Set_Paused(hidden);
-      },
+      [](bool) { app::Follow_Page(); },
+      [](bool) { app::Follow_Page(); },
       [] {
         web::Release_Keys();
         web::Cancel_Pointers();
@@ -177,7 +183,7 @@ int main() {
   if (!renderScale.empty()) Render_Settings::Set_Render_Scale(std::strtof(renderScale.c_str(), nullptr));
   g.uncapped = web::Page_Parameter("uncapped") == "1";
   app::Apply_Frame_Timing(g);
-  if (web::Page_Hidden()) app::Set_Paused(true);  // opened in a background tab
+  app::Follow_Page();  // opened in a background tab, or held upright
   // The browser calls the frames from its animation frames from now on.
   web::Run_Main_Loop(app::Run_One_Frame);
   return 0;

@@ -1,7 +1,7 @@
 // The browser build in headless Chromium: the page loads and draws the
 // scene; touches (several at once, on high-DPI screens too), the mouse, keys
 // and a gamepad reach the game's controls; the page going out of sight
-// pauses it; a tap starts the sound a phone's browser holds back; the
+// pauses it; held upright it asks to be turned; a tap starts the sound a phone's browser holds back; the
 // browser's language is the device's; only web addresses open a new tab;
 // without WebGL2 the page says so.
 //
@@ -252,6 +252,73 @@ describe('the browser around the game', () => {
       assert.match(await page.evaluate(() => document.getElementById('note').textContent), /WebGL2/);
     } finally {
       await context.close();
+    }
+  });
+});
+
+describe('a screen held upright', () => {
+  // Whether the page's turn-your-device note shows, is what a finger at the
+  // middle of the screen meets, and what it says.
+  const Turn_Note = (page) => page.evaluate(() => {
+    const note = document.getElementById('turn');
+    if (!note) return { shown: false, onTop: false, text: '' };
+    const middle = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
+    return { shown: getComputedStyle(note).display !== 'none', onTop: note.contains(middle), text: note.innerText.trim() };
+  });
+
+  test('too narrow for the controls, the page asks to turn the device and the game waits under the note', async () => {
+    const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, locale: 'en-US' });
+    try {
+      const page = await Open_Game(context, server.url, kMission);
+      const cases = [
+        { size: [390, 844], covered: true, what: 'a phone held upright' },
+        { size: [900, 900], covered: true, what: 'a square window, where the menu\'s buttons overlap' },
+        { size: [1024, 768], covered: false, what: 'a 4:3 tablet' },
+        { size: [1280, 720], covered: false, what: 'a wide window' },
+        { size: [844, 390], covered: false, what: 'the phone turned' },
+      ];
+      for (const { size: [width, height], covered, what } of cases) {
+        await page.setViewportSize({ width, height });
+        const state = await Wait_For_State(page, (s) => s.covered === covered, `${what}: covered ${covered}`);
+        const note = await Turn_Note(page);
+        assert.deepEqual([note.shown, note.onTop], [covered, covered], what);
+        if (covered) {
+          assert.equal(note.text, 'Turn your device', what);
+          await page.waitForTimeout(300);
+          const later = await Game_State(page);
+          assert.ok(later.frame <= state.frame + 1, `${what}: frames ran under the note: ${state.frame} -> ${later.frame}`);
+        } else {
+          const later = await Wait_Frames(page, 5);
+          assert.deepEqual([later.screen.width, later.screen.height], [width, height], what);
+        }
+      }
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('opened upright, the note is in the page\'s language and the game starts once the device is turned', async () => {
+    const cases = [
+      { locale: 'en-US', query: '', text: 'Turn your device' },
+      { locale: 'ja-JP', query: '', text: '端末を横向きにしてください' },
+      { locale: 'ja-JP', query: '?lang=en', text: 'Turn your device' },
+      { locale: 'en-GB', query: '?lang=ja', text: '端末を横向きにしてください' },
+    ];
+    for (const { locale, query, text } of cases) {
+      const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, locale });
+      try {
+        const page = await context.newPage();
+        await page.goto(server.url + query);
+        await page.waitForFunction(() => document.getElementById('turn')?.innerText.trim(), null, { timeout: 30000 });
+        const note = await Turn_Note(page);
+        assert.deepEqual(note, { shown: true, onTop: true, text }, `${locale} ${query}`);
+        await page.setViewportSize({ width: 844, height: 390 });
+        await page.waitForFunction(() => document.body.dataset.sortie, null, { timeout: 30000 });
+        assert.equal(await page.evaluate(() => document.body.dataset.sortie), 'running');
+        assert.equal((await Turn_Note(page)).shown, false);
+      } finally {
+        await context.close();
+      }
     }
   });
 });

@@ -182,6 +182,7 @@ EMSCRIPTEN_KEEPALIVE const char* sortie_state() {
       {"time", Time::Unscaled_Time()},
       {"scene", Scene_Manager::Active_Scene_Name()},
       {"hidden", web::Page_Hidden()},
+      {"covered", web::Page_Covered()},
       {"audioContext", web::Audio_State()},
       {"language", web::Language_Name(Device::Language())},
       {"screen", {{"width", Screen::Width()}, {"height", Screen::Height()}, {"dpiScale", Screen::Dpi_Scale()}}},
