@@ -1,9 +1,10 @@
 // The browser build in headless Chromium: the page loads and draws the
 // scene; touches (several at once, on high-DPI screens too), the mouse, keys
-// and a gamepad reach the game's controls; the page going out of sight
-// pauses it; held upright it asks to be turned; a tap starts the sound a phone's browser holds back; the
-// browser's language is the device's; only web addresses open a new tab;
-// without WebGL2 the page says so.
+// and a gamepad reach the game's controls, which keep out of a notch; the
+// page going out of sight pauses it; held upright it asks to be turned; a
+// tap starts the sound a phone's browser holds back; the browser's language
+// is the device's; only web addresses open a new tab; without WebGL2 the
+// page says so.
 //
 //   node --test web/tests/          (SORTIE_WEB_BUILD: the build tree, default build-web/)
 import assert from 'node:assert/strict';
@@ -189,6 +190,46 @@ describe('the browser around the game', () => {
       await Wait_For_State(page, (s) => Control(s, 'fire').pressed, 'fire under the finger on a high-DPI screen');
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ ...fire, id: 1 }] });
       await Wait_For_State(page, (s) => !Control(s, 'fire').pressed, 'fire let go');
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('with a notch and a home bar, the stick, the buttons and the HUD keep inside the safe area', async () => {
+    const viewport = { width: 844, height: 390 };
+    const context = await browser.newContext({ viewport, hasTouch: true });
+    try {
+      const page = await Open_Game(context, server.url, kMission);
+      const cdp = await context.newCDPSession(page);
+      // A phone on its side: the notch on the left, rounded corners on
+      // the right, the home bar below.
+      const insets = { top: 0, left: 47, right: 47, bottom: 21 };
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+      const safe = { left: insets.left, top: insets.top, right: viewport.width - insets.right,
+                     bottom: viewport.height - insets.bottom };
+      const state = await Wait_For_State(page, (s) => s.screen.width === safe.right - safe.left &&
+                                                       s.screen.height === safe.bottom - safe.top, 'the canvas in the safe area');
+      const canvas = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+      assert.deepEqual([canvas.left, canvas.top, canvas.right, canvas.bottom], [safe.left, safe.top, safe.right, safe.bottom]);
+      // Every control and gauge, as boxes of the page.
+      const boxes = [...state.sticks, ...state.controls, ...state.buttons].map((b) => {
+        const centre = Css_Point(state, b.center);
+        const [w, h] = b.size.map((v) => v / state.screen.dpiScale / 2);
+        return { name: b.name, left: canvas.left + centre.x - w, right: canvas.left + centre.x + w,
+                 top: canvas.top + centre.y - h, bottom: canvas.top + centre.y + h };
+      });
+      assert.ok(boxes.some((b) => b.name === 'Boost_Gauge') && boxes.some((b) => b.name === 'Fire_Button'));
+      for (const b of boxes)
+        assert.ok(b.left >= safe.left && b.right <= safe.right && b.top >= safe.top && b.bottom <= safe.bottom,
+                  `${b.name} reaches out of the safe area: ${JSON.stringify(b)}`);
+      // A finger on the fire button as the player sees it presses it.
+      const fire = boxes.find((b) => b.name === 'Fire_Button');
+      const at = { x: (fire.left + fire.right) / 2, y: (fire.top + fire.bottom) / 2, id: 1 };
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+      await Wait_For_State(page, (s) => Control(s, 'fire').pressed, 'fire under the finger');
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [at] });
+      await Wait_For_State(page, (s) => !Control(s, 'fire').pressed, 'fire let go');
+      await cdp.detach();
     } finally {
       await context.close();
     }
