@@ -235,28 +235,40 @@ describe('the browser around the game', () => {
     }
   });
 
-  test('a gamepad with the standard layout works the controls', async () => {
-    const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
-    try {
-      // The page's gamepad list is made up here: the left stick pushed right
-      // and the A button down, then the pad unplugged.
-      await context.addInitScript(() => {
-        const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
-        window.testPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1,
-                           axes: [0, 0, 0, 0], buttons };
-        window.testPads = [window.testPad, null, null, null];
-        navigator.getGamepads = () => window.testPads;
-      });
-      const page = await Open_Game(context, server.url, kMission);
-      await page.evaluate(() => {
-        testPad.axes[0] = 1;
-        testPad.buttons[0] = { pressed: true, value: 1 };
-      });
-      await Wait_For_State(page, (s) => Control(s, 'fire').pressed && s.sticks[0].value[0] > 0.5, 'A and the left stick');
-      await page.evaluate(() => { testPads = [null, null, null, null]; });
-      await Wait_For_State(page, (s) => !Control(s, 'fire').pressed && s.sticks[0].value[0] === 0, 'the pad unplugged');
-    } finally {
-      await context.close();
+  test('a gamepad works the controls, with the standard layout or one the browser does not know', async () => {
+    // Each case plugs in pads by their layouts; the one marked `active` has
+    // its left stick pushed right and its first button down.
+    const cases = [
+      { what: 'a standard pad', pads: [{ mapping: 'standard', active: true }] },
+      { what: 'a pad of no known layout, read by the standard numbers', pads: [{ mapping: '', active: true, axes: 2, buttons: 12 }] },
+      { what: 'a standard pad is taken before an unknown one', pads: [{ mapping: '' }, { mapping: 'standard', active: true }] },
+    ];
+    for (const { what, pads } of cases) {
+      const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+      try {
+        // The page's gamepad list is made up here, then the pads unplugged.
+        await context.addInitScript((list) => {
+          window.testPads = list.map((p, index) => ({
+            id: `test pad ${index}`, index, connected: true, mapping: p.mapping, timestamp: 1,
+            axes: new Array(p.axes ?? 4).fill(0),
+            buttons: Array.from({ length: p.buttons ?? 17 }, () => ({ pressed: false, value: 0 })),
+            active: !!p.active,
+          }));
+          while (testPads.length < 4) testPads.push(null);
+          navigator.getGamepads = () => window.testPads;
+        }, pads);
+        const page = await Open_Game(context, server.url, kMission);
+        await page.evaluate(() => {
+          const pad = testPads.find((p) => p?.active);
+          pad.axes[0] = 1;
+          pad.buttons[0] = { pressed: true, value: 1 };
+        });
+        await Wait_For_State(page, (s) => Control(s, 'fire').pressed && s.sticks[0].value[0] > 0.5, `${what}: fire and the stick`);
+        await page.evaluate(() => { testPads = [null, null, null, null]; });
+        await Wait_For_State(page, (s) => !Control(s, 'fire').pressed && s.sticks[0].value[0] === 0, `${what}: unplugged`);
+      } finally {
+        await context.close();
+      }
     }
   });
 
