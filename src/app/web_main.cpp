@@ -99,10 +99,11 @@ void Set_Paused(bool paused) {
   g.lastSeconds = web::Now_Seconds();
 }
 
-// Out of sight, or under the page's note to turn the device: whatever was
-// held is let go and the game waits until the player can see it again.
+// Out of sight, under the page's note to turn the device, or with no
+// picture (the browser took the GL context): whatever was held is let go
+// and the game waits, saved, until the player can see it again.
 void Follow_Page() {
-  const bool away = web::Page_Hidden() || web::Page_Covered();
+  const bool away = web::Page_Hidden() || web::Page_Covered() || !Game().renderer;
   if (away) {
     web::Release_Keys();
     web::Cancel_Pointers();
@@ -122,9 +123,11 @@ void Run_One_Frame() {
   const double dt = g.started ? now - g.lastSeconds : 1.0 / 60.0;
   g.lastSeconds = now;
   Engine::Run_Frame(dt);
-  Collect_Render_Frame(g.frame);
-  g.renderer->Render(g.frame, &UI_System::Build_Draw_Data());
-  web::Report_Frame((web::Now_Seconds() - now) * 1000.0, g.renderer->Last_Frame_Stats());
+  if (g.renderer) {  // none while the browser holds the GL context back
+    Collect_Render_Frame(g.frame);
+    g.renderer->Render(g.frame, &UI_System::Build_Draw_Data());
+    web::Report_Frame((web::Now_Seconds() - now) * 1000.0, g.renderer->Last_Frame_Stats());
+  }
   if (!g.started) {
     g.started = true;
     web::Tell_Page_Started();
@@ -160,6 +163,20 @@ int main() {
     return 1;
   }
   g.renderer = std::make_unique<gl::Gl_Renderer>();
+  // Everything the renderer made went with a lost context: it is let go
+  // while GL calls do nothing, and made afresh (shaders, meshes, the
+  // glyph atlas) on the context given back.
+  g.canvas->Listen_For_Context_Loss(
+      [] {
+        app::Game().renderer.reset();
+        web::Tell_Page_Picture_Lost(true);
+        app::Follow_Page();
+      },
+      [] {
+        app::Game().renderer = std::make_unique<gl::Gl_Renderer>();
+        web::Tell_Page_Picture_Lost(false);
+        app::Follow_Page();
+      });
   if (Install_OpenAL_Audio()) web::Keep_Audio_Running();
   web::Listen_For_Pointers(*g.canvas);
   web::Listen_For_Keys();

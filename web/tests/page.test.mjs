@@ -1,10 +1,10 @@
 // The browser build in headless Chromium: the page loads and draws the
 // scene; touches (several at once, on high-DPI screens too), the mouse, keys
 // and a gamepad reach the game's controls, which keep out of a notch; the
-// page going out of sight pauses it; held upright it asks to be turned; a
-// tap starts the sound a phone's browser holds back; the browser's language
-// is the device's; only web addresses open a new tab; without WebGL2 the
-// page says so.
+// page going out of sight pauses it; a lost WebGL context comes back; held
+// upright it asks to be turned; a tap starts the sound a phone's browser
+// holds back; the browser's language is the device's; only web addresses
+// open a new tab; without WebGL2 the page says so.
 //
 //   node --test web/tests/          (SORTIE_WEB_BUILD: the build tree, default build-web/)
 import assert from 'node:assert/strict';
@@ -303,6 +303,79 @@ describe('the browser around the game', () => {
       await page.waitForFunction(() => document.body.dataset.sortie, null, { timeout: 30000 });
       assert.equal(await page.evaluate(() => document.body.dataset.sortie), 'stopped');
       assert.match(await page.evaluate(() => document.getElementById('note').textContent), /WebGL2/);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('a lost picture', () => {
+  // The page's saves counted as they are written.
+  const Watch_Saves = (context) => context.addInitScript(() => {
+    window.saves = 0;
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (key === 'sortie:Saved_Data') ++saves;
+      return setItem.call(this, key, value);
+    };
+  });
+  // What the browser does on a GPU reset, by the extension made for tests.
+  // It leaves a mark that a reload of the page wipes.
+  const Lose_Context = (page) => page.evaluate(() => {
+    window.sameDocument = true;
+    window.contextTaker = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+    contextTaker.loseContext();
+  });
+  const Picture_Note = (page) => page.evaluate(() => document.getElementById('picture-note')?.textContent ?? null);
+
+  test('the browser gives the WebGL context back: the picture is made again and the flight goes on', async () => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 450 }, hasTouch: true, locale: 'en-US' });
+    try {
+      await Watch_Saves(context);
+      const page = await Open_Game(context, server.url, kMission);
+      await Wait_Frames(page, 20);
+      const savesBefore = await page.evaluate(() => saves);
+      await Lose_Context(page);
+      await page.waitForFunction(() => document.getElementById('picture-note'));
+      assert.match(await Picture_Note(page), /Waiting for the picture/);
+      assert.ok(await page.evaluate(() => saves) > savesBefore, 'nothing saved as the picture went');
+      const lost = await Game_State(page);
+      await page.waitForTimeout(300);
+      assert.ok((await Game_State(page)).frame <= lost.frame + 1, 'the game flew on without a picture');
+
+      await page.evaluate(() => contextTaker.restoreContext());
+      const back = await Wait_For_State(page, (s) => s.frame > lost.frame + 20, 'frames again with the context back');
+      assert.equal(back.scene, 'Mission_01');
+      assert.ok(back.time - lost.time < 2, `the game skipped ${back.time - lost.time} s`);
+      assert.equal(await Picture_Note(page), null);
+      assert.equal(await page.evaluate(() => window.sameDocument), true, 'the page was loaded again');
+      const spread = Colour_Spread(Decode_Png(await page.screenshot()));
+      assert.ok(spread.colours > 200 && spread.mostCommonShare < 0.5, `the picture after: ${JSON.stringify(spread)}`);
+      assert.deepEqual(Gl_Errors(page), []);
+      assert.deepEqual(page.pageErrors, []);
+      assert.deepEqual(back.log.filter((l) => l.level === 'error'), []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('a browser that keeps the context gets the page loaded afresh, with what was saved', { timeout: 60000 }, async () => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 450 }, hasTouch: true, locale: 'ja-JP' });
+    try {
+      await Watch_Saves(context);
+      const page = await Open_Game(context, server.url, kMission);
+      await Wait_Frames(page, 10);
+      await Lose_Context(page);
+      await page.waitForFunction(() => document.getElementById('picture-note'));
+      assert.equal(await Picture_Note(page), '画面が戻るのを待っています…');
+      const saved = await page.evaluate(() => localStorage.getItem('sortie:Saved_Data'));
+      assert.ok(saved, 'nothing saved as the picture went');
+      await page.waitForFunction(() => !window.sameDocument && document.body.dataset.sortie, null, { timeout: 30000 });
+      assert.equal(await page.evaluate(() => document.body.dataset.sortie), 'running');
+      const state = await Wait_Frames(page, 5);
+      assert.equal(state.scene, 'Mission_01');
+      assert.equal(await page.evaluate(() => localStorage.getItem('sortie:Saved_Data')), saved, 'the save changed over the reload');
+      assert.deepEqual(page.pageErrors, []);
     } finally {
       await context.close();
     }

@@ -32,7 +32,8 @@ EM_JS(void, Listen_For_Audio_Start, (), {
   document.addEventListener("visibilitychange", start);
   addEventListener("pageshow", start);
   addEventListener("focus", start);
-  start();
+  // Not asked at once: a context the browser let run is running already,
+  // and an ask it refuses only warns on the console.
 });
 
 EM_JS(char*, Audio_Context_State, (), {
