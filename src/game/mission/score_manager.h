@@ -16,6 +16,7 @@
 namespace sortie {
 
 struct NPC_ID_Prop;
+class NPC_Spawner_CS;
 class Animation;
 class Audio_Source;
 class Image;
@@ -48,6 +49,8 @@ class Score_Manager_CS : public Behaviour {
 
   // One more enemy to destroy (not counted in a time-limited mission).
   void Set_Enemy();
+  // A spawner of the scene, whose units still to come keep the sortie going.
+  void Add_Spawner(NPC_Spawner_CS& spawner);
   // Called every frame in which the aircraft boosts.
   void Player_Boost();
   // Once per salvo, not per bullet.
@@ -68,6 +71,11 @@ class Score_Manager_CS : public Behaviour {
 
   const Score_Data& Current_Score_Data() const { return tempScoreData; }
   int Enemy_Count() const { return enemyCount; }
+  // Units the spawners will still bring that are not in the count yet.
+  int Units_To_Come() const;
+  // What must still be destroyed to win: the count and the units to come
+  // (0 in a time-limited mission, which counts no enemies).
+  int Enemies_Left() const;
   const std::vector<int>& Hit_Bullet_List() const { return hitBulletList; }
   // Seconds left on the countdown (the limit until it starts).
   double Time_Left() const { return currentTime; }
@@ -84,10 +92,12 @@ class Score_Manager_CS : public Behaviour {
   void Mission_Finished(bool isCompleted);
   void Show_Message(Vec4 tint, const std::string& line1, const std::string& line2);
   void Show_Time(double seconds);
+  bool All_Enemies_Down() const;
 
   Ref<Audio_Source> thisAudioSource;
   Score_Data tempScoreData;
   int enemyCount = 0;
+  std::vector<Ref<NPC_Spawner_CS>> spawners;
   double currentTime = 180;  // double, so 180 s at 1/60 s ends on frame 10,800
   // Birth frames of salvos that have counted their hit.
   std::vector<int> hitBulletList;

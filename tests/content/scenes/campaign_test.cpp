@@ -96,10 +96,12 @@ class Campaign_Test : public ::testing::TestWithParam<int> {
 
   void Destroy_Every_Enemy() {
     Score_Manager_CS& score = *Score_Manager_CS::Instance;
-    for (int round = 0; round < 40 && !score.Is_Ended(); ++round) {
+    for (int round = 0; round < 120 && !score.Is_Ended(); ++round) {
       for (NPC_Damage_Control_Base_CS* unit : world.scene().Find_Objects_Of_Type<NPC_Damage_Control_Base_CS>())
         unit->Set_Damage(120, 1e9f);
       world.Step();
+      // The sky is empty but the bases still owe fighters: wait for them.
+      if (!score.useTimeLimit && !score.Is_Ended() && score.Enemy_Count() <= 0) world.Advance_Seconds(1, 1.0 / 20);
     }
   }
 
