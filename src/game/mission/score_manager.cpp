@@ -52,6 +52,7 @@ void Score_Manager_CS::On_Disable() {
 // it or it was opened directly, so the selection follows the scene.
 void Score_Manager_CS::Start() {
   thisAudioSource = gameObject().Get_Component<Audio_Source>();
+  tempScoreData.targetScore = useTimeLimit ? std::max(0, targetScore) : 0;
   const std::string& sceneName = gameObject().scene().Name();
   General_Settings_CS::Find_Or_Add_Scene_Record(sceneName);
   General_Settings_CS::Selected_Scene_Name = sceneName;

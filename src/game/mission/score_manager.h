@@ -27,6 +27,8 @@ class Score_Manager_CS : public Behaviour {
   // A time-limited mission runs a countdown and kills never end it.
   bool useTimeLimit = false;
   float limitTime = 180;
+  // Kill points to reach before the time is up for a clear (0: none).
+  int targetScore = 0;
   // The HUD's widgets; a scene may leave any of them out (nothing is shown).
   Ref<Text> timeText;         // the countdown, hidden without a time limit
   Ref<Text> messageText;      // kill message, first line: "Name  x N"
@@ -70,6 +72,8 @@ class Score_Manager_CS : public Behaviour {
   void Pause(bool isPaused);
 
   const Score_Data& Current_Score_Data() const { return tempScoreData; }
+  // The sortie's kill points so far.
+  long long Kill_Points() const { return tempScoreData.Kill_Points(); }
   int Enemy_Count() const { return enemyCount; }
   // Units the spawners will still bring that are not in the count yet.
   int Units_To_Come() const;
