@@ -166,9 +166,10 @@ void Score_Manager_CS::Set_Score(const NPC_ID_Prop& idProp, float bulletFlyingDi
   if (All_Enemies_Down()) Mission_Finished(true);
 }
 
-void Score_Manager_CS::Player_Dead() {
+void Score_Manager_CS::Player_Dead(Loss_Cause cause) {
   if (Is_Finished) return;
   Is_Finished = true;
+  lastLossCause = cause;
   if (Continue_Manager_CS* window = Continue_Manager_CS::Instance.Get()) {
     window->Open_Continue_Canvas(tempScoreData);
     return;

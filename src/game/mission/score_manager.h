@@ -8,6 +8,7 @@
 
 #include "game/core/instance_slot.h"
 #include "game/mission/score_data.h"
+#include "game/player/loss_cause.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/math/types.h"
 #include "platform/object/component.h"
@@ -64,7 +65,7 @@ class Score_Manager_CS : public Behaviour {
   // An enemy was destroyed by a bullet that flew `bulletFlyingDist` metres.
   void Set_Score(const NPC_ID_Prop& idProp, float bulletFlyingDist);
   // The player's aircraft is destroyed: the continue window opens.
-  void Player_Dead();
+  void Player_Dead(Loss_Cause cause = Loss_Cause::None);
   // Continue chosen: the sortie goes on and a new aircraft follows.
   void Respawn();
   // Giving up confirmed: the sortie ends as failed.
@@ -75,6 +76,8 @@ class Score_Manager_CS : public Behaviour {
   // The sortie's kill points so far.
   long long Kill_Points() const { return tempScoreData.Kill_Points(); }
   int Enemy_Count() const { return enemyCount; }
+  // Why the last aircraft counted as lost went down; None before any loss.
+  Loss_Cause Last_Loss_Cause() const { return lastLossCause; }
   // Units the spawners will still bring that are not in the count yet.
   int Units_To_Come() const;
   // What must still be destroyed to win: the count and the units to come
@@ -108,7 +111,8 @@ class Score_Manager_CS : public Behaviour {
   bool isPaused = false;
   bool isEnded = false;
   bool isCompleted = false;
-  bool lastKillWhileFinished = false;  // the sortie is won once it goes on
+  bool lastKillWhileFinished = false;
+  Loss_Cause lastLossCause = Loss_Cause::None;  // the sortie is won once it goes on
 };
 
 }  // namespace sortie

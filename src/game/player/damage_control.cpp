@@ -6,7 +6,9 @@
 #include "game/core/pause_subscription.h"
 #include "game/core/layers.h"
 #include "game/core/messages.h"
+#include "game/enemy/damage_control_air.h"
 #include "game/enemy/damage_control_props.h"
+#include "game/enemy/npc_id.h"
 #include "game/mission/score_manager.h"
 #include "game/player/camera_control.h"
 #include "platform/animation/animator.h"
@@ -58,7 +60,7 @@ void Player_Damage_Control_CS::Update() {
   if (const Game_Controller_CS* controller = Game_Controller_CS::Instance.Get()) {
     if (position.y < controller->Sea_Level) {
       if (waterSplashPrefab) gameObject().scene().Instantiate(waterSplashPrefab, position);
-      Destroyed();
+      Destroyed(Loss_Cause::Sea);
       return;
     }
   } else if (!seaLevelMissingReported) {
@@ -75,7 +77,7 @@ void Player_Damage_Control_CS::Set_Damage(float damageValue) {
   if (isDead) return;
   hitPoint -= damageValue;
   if (hitPoint <= 0) {
-    Destroyed();
+    Destroyed(Loss_Cause::Shot_Down);
     return;
   }
   const float share = hitPoint / initialHitPoint;
@@ -96,11 +98,34 @@ bool Player_Damage_Control_CS::Is_Own_Or_Harmless(const Collision& collision) co
   return Is_Within(other->transform(), transform());
 }
 
+// A unit is told by its identity, which stays on its wreck; a prop by its
+// damage control; what is left is either falling loose or standing still.
+Loss_Cause Player_Damage_Control_CS::Cause_Of_Contact(const Collision& collision) {
+  const Collider* other = collision.collider;
+  if (!other) return Loss_Cause::Terrain;
+  const Game_Object& object = other->gameObject();
+  if (object.layer == layers::kWater) return Loss_Cause::Sea;
+  if (const NPC_ID_CS* id = object.Get_Component_In_Parent<NPC_ID_CS>()) {
+    switch (id->idProp.Type) {
+      case Unit_Type::Sea: return Loss_Cause::Ship;
+      case Unit_Type::Ground: return Loss_Cause::Ground_Unit;
+      case Unit_Type::Air:
+      case Unit_Type::Ace: return Loss_Cause::Aircraft;
+    }
+  }
+  if (object.Get_Component_In_Parent<NPC_Damage_Control_Props_CS>()) return Loss_Cause::Prop;
+  if (object.Get_Component_In_Parent<NPC_Damage_Control_Air_CS>()) return Loss_Cause::Aircraft;
+  const Rigidbody* body = other->Attached_Rigidbody();
+  if (body && !body->isKinematic) return Loss_Cause::Wreckage;
+  return Loss_Cause::Terrain;
+}
+
 void Player_Damage_Control_CS::On_Collision_Enter(const Collision& collision) {
   if (isDead || Is_Own_Or_Harmless(collision)) return;
+  const Loss_Cause cause = Cause_Of_Contact(collision);
   if (auto* prop = collision.collider->gameObject().Get_Component_In_Parent<NPC_Damage_Control_Props_CS>())
     prop->Set_Damage(0, std::numeric_limits<float>::infinity());
-  Destroyed();
+  Destroyed(cause);
 }
 
 void Player_Damage_Control_CS::Damaged() {
@@ -132,9 +157,10 @@ void Player_Damage_Control_CS::Break_Away(Transform& part, bool pushedOut) {
                               Random::Range(-kMax_Spin, kMax_Spin));
 }
 
-void Player_Damage_Control_CS::Destroyed() {
+void Player_Damage_Control_CS::Destroyed(Loss_Cause cause) {
   if (isDead) return;
   isDead = true;
+  lossCause = cause;
   Game_Object& root = gameObject();
   Scene& scene = root.scene();
   // The airframe's own colliders go: what falls is the parts, and the spot
@@ -150,7 +176,7 @@ void Player_Damage_Control_CS::Destroyed() {
     camera->Player_Dead(mainPart ? mainPart : Ref<Transform>(transform()));
   Broadcast_Destroyed_Linkage(root);
   root.tag = "Finish";
-  if (Score_Manager_CS* score = Score_Manager_CS::Instance.Get()) score->Player_Dead();
+  if (Score_Manager_CS* score = Score_Manager_CS::Instance.Get()) score->Player_Dead(cause);
   scene.Destroy(*this);
 }
 
