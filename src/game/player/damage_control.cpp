@@ -9,6 +9,8 @@
 #include "game/enemy/damage_control_air.h"
 #include "game/enemy/damage_control_props.h"
 #include "game/enemy/npc_id.h"
+#include "game/hud/hit_direction_indicator.h"
+#include "game/hud/hit_point_indicator.h"
 #include "game/mission/score_manager.h"
 #include "game/player/camera_control.h"
 #include "platform/animation/animator.h"
@@ -49,6 +51,7 @@ void Player_Damage_Control_CS::Start() {
   thisTransform = transform();
   prevousPos = transform().Position();
   initialHitPoint = hitPoint;
+  Show_Hit_Points();  // a new aircraft refills the gauge
   for (const Ref<Particle_System>& fire : dyingParticleSystems)
     if (fire) fire->emission.enabled = false;
   if (!mainPart) Log::Error("Player_Damage_Control_CS on '" + gameObject().name + "': 'mainPart' is not set.");
@@ -76,6 +79,8 @@ void Player_Damage_Control_CS::Update() {
 void Player_Damage_Control_CS::Set_Damage(float damageValue) {
   if (isDead) return;
   hitPoint -= damageValue;
+  Show_Hit_Points();
+  if (UI_Hit_Point_Indicator_CS* gauge = UI_Hit_Point_Indicator_CS::Instance.Get()) gauge->Flash();
   if (hitPoint <= 0) {
     Destroyed(Loss_Cause::Shot_Down);
     return;
@@ -86,6 +91,19 @@ void Player_Damage_Control_CS::Set_Damage(float damageValue) {
     return;
   }
   if (!isDamaged && share < 0.5f) Damaged();
+}
+
+void Player_Damage_Control_CS::Set_Damage_From(float damageValue, Vec3 shellVelocity) {
+  if (isDead) return;
+  if (UI_Hit_Direction_CS* cue = UI_Hit_Direction_CS::Instance.Get()) cue->Show_Hit(shellVelocity);
+  Set_Damage(damageValue);
+}
+
+void Player_Damage_Control_CS::Show_Hit_Points() const {
+  UI_Hit_Point_Indicator_CS* gauge = UI_Hit_Point_Indicator_CS::Instance.Get();
+  if (!gauge) return;
+  const float share = isDead || initialHitPoint <= 0 ? 0.0f : hitPoint / initialHitPoint;
+  gauge->Set_Slider(share);
 }
 
 // The aircraft's own colliders and bullets, the camera's near-miss ball and
@@ -161,6 +179,7 @@ void Player_Damage_Control_CS::Destroyed(Loss_Cause cause) {
   if (isDead) return;
   isDead = true;
   lossCause = cause;
+  Show_Hit_Points();  // empty, however it was lost
   Game_Object& root = gameObject();
   Scene& scene = root.scene();
   // The airframe's own colliders go: what falls is the parts, and the spot

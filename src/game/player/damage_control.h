@@ -33,6 +33,8 @@ class Player_Damage_Control_CS : public Behaviour, public Collision_Receiver, pu
 
   // Enemy shells: takes `damageValue` off the hit points.
   void Set_Damage(float damageValue) override;
+  // The same, and the HUD marks where the shell came from.
+  void Set_Damage_From(float damageValue, Vec3 shellVelocity) override;
   void On_Collision_Enter(const Collision& collision) override;
   void Pause(bool isPaused);
 
@@ -56,6 +58,7 @@ class Player_Damage_Control_CS : public Behaviour, public Collision_Receiver, pu
   void Damaged();
   void Dying();
   void Destroyed(Loss_Cause cause);
+  void Show_Hit_Points() const;
   void Break_Away(Transform& part, bool pushedOut);
 
   Ref<Transform> thisTransform;
