@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/enemy/fire_collision.h"
 #include "game/hud/hit_direction_indicator.h"
 #include "game/hud/hit_point_indicator.h"
 #include "game/mission/sortie_fixture.h"
@@ -173,6 +174,21 @@ TEST_F(Hit_HUD_Test, A_Mark_Keeps_Its_Gun_In_The_World_As_The_View_Turns_And_Fad
   world.Step(31);
   EXPECT_TRUE(cues->Shown_Cues().empty());
   EXPECT_FALSE(cues->cueImages[0]->Is_Enabled());
+}
+
+// The way an enemy shell's hit reaches the aircraft carries its velocity.
+TEST_F(Hit_HUD_Test, A_Shell_Striking_Any_Part_Of_The_Aircraft_Marks_Where_It_Came_From) {
+  Load_HUD();
+  Game_Object& wing = Damage()->subParts[0]->gameObject();
+  EXPECT_TRUE(Damage_Player(wing, 4, Vec3(0, 0, 250)));  // from behind
+  world.Step();
+  ASSERT_EQ(cues->Shown_Cues().size(), 1u);
+  EXPECT_NEAR(cues->Shown_Cues()[0].angle, 180, 0.5f);
+  EXPECT_FLOAT_EQ(Shown_Share(), 0.96f);
+  EXPECT_GT(Flash_Alpha(), 0.0f);
+  EXPECT_TRUE(Damage_Player(wing, 4));  // told without a velocity: damage and flash, no mark
+  EXPECT_FLOAT_EQ(Shown_Share(), 0.92f);
+  EXPECT_EQ(cues->Shown_Cues().size(), 1u);
 }
 
 TEST_F(Hit_HUD_Test, Hits_From_One_Gun_Share_A_Mark_And_Another_Gun_Gets_Its_Own) {
