@@ -1,8 +1,11 @@
 # The browser build's program, included by the top CMakeLists under emscripten.
 # Out come sortie.js, sortie.wasm and sortie.data (the fonts) beside our own
-# page, index.html: the folder works from any static web server.
+# page, index.html, in the build tree's page/ folder: that folder alone is
+# what a web server hands out (the rest of the tree holds the build
+# machine's paths), and it works from any static web server.
 
-set_target_properties(sortie PROPERTIES SUFFIX ".js")
+set(SORTIE_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+set_target_properties(sortie PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SORTIE_PAGE_DIR})
 
 # The fonts go into the page's file system at the very paths the UI code opens,
 # so the text code is the same as on the desktop. The paths are read from that
@@ -59,9 +62,9 @@ set_property(TARGET sortie APPEND PROPERTY LINK_DEPENDS ${packed_fonts})
 add_dependencies(sortie sortie_fonts)
 
 # Our page next to the program; copied on every build that changed it.
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
-                   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
+add_custom_command(OUTPUT ${SORTIE_PAGE_DIR}/index.html
+                   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${SORTIE_PAGE_DIR}/index.html
                    DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
                    COMMENT "Copying the page")
-add_custom_target(sortie_page ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)
+add_custom_target(sortie_page ALL DEPENDS ${SORTIE_PAGE_DIR}/index.html)
 add_dependencies(sortie sortie_page)

@@ -17,6 +17,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/backend/openal/openal_audio.h"
+#include "platform/backend/web/web_audio_resume.h"
 #include "platform/backend/web/web_canvas.h"
 #include "platform/backend/web/web_gamepad.h"
 #include "platform/backend/web/web_keys.h"
@@ -98,6 +99,18 @@ void Set_Paused(bool paused) {
   g.lastSeconds = web::Now_Seconds();
 }
 
+// Out of sight, under the page's note to turn the device, or with no
+// picture (the browser took the GL context): whatever was held is let go
+// and the game waits, saved, until the player can see it again.
+void Follow_Page() {
+  const bool away = web::Page_Hidden() || web::Page_Covered() || !Game().renderer;
+  if (away) {
+    web::Release_Keys();
+    web::Cancel_Pointers();
+  }
+  Set_Paused(away);
+}
+
 void Run_One_Frame() {
   Web_Game& g = Game();
   g.canvas->Update_Size();
@@ -110,9 +123,11 @@ void Run_One_Frame() {
   const double dt = g.started ? now - g.lastSeconds : 1.0 / 60.0;
   g.lastSeconds = now;
   Engine::Run_Frame(dt);
-  Collect_Render_Frame(g.frame);
-  g.renderer->Render(g.frame, &UI_System::Build_Draw_Data());
-  web::Report_Frame((web::Now_Seconds() - now) * 1000.0, g.renderer->Last_Frame_Stats());
+  if (g.renderer) {  // none while the browser holds the GL context back
+    Collect_Render_Frame(g.frame);
+    g.renderer->Render(g.frame, &UI_System::Build_Draw_Data());
+    web::Report_Frame((web::Now_Seconds() - now) * 1000.0, g.renderer->Last_Frame_Stats());
+  }
   if (!g.started) {
     g.started = true;
     web::Tell_Page_Started();
@@ -148,17 +163,26 @@ int main() {
     return 1;
   }
   g.renderer = std::make_unique<gl::Gl_Renderer>();
-  Install_OpenAL_Audio();
+  // Everything the renderer made went with a lost context: it is let go
+  // while GL calls do nothing, and made afresh (shaders, meshes, the
+  // glyph atlas) on the context given back.
+  g.canvas->Listen_For_Context_Loss(
+      [] {
+        app::Game().renderer.reset();
+        web::Tell_Page_Picture_Lost(true);
+        app::Follow_Page();
+      },
+      [] {
+        app::Game().renderer = std::make_unique<gl::Gl_Renderer>();
+        web::Tell_Page_Picture_Lost(false);
+        app::Follow_Page();
+      });
+  if (Install_OpenAL_Audio()) web::Keep_Audio_Running();
   web::Listen_For_Pointers(*g.canvas);
   web::Listen_For_Keys();
   web::Listen_For_Visibility({
-      [](bool hidden) {
-        if (hidden) {
-          web::Release_Keys();
-          web::Cancel_Pointers();
-        }
-        app::Set_Paused(hidden);
-      },
+      [](bool) { app::Follow_Page(); },
+      [](bool) { app::Follow_Page(); },
       [] {
         web::Release_Keys();
         web::Cancel_Pointers();
@@ -176,7 +200,7 @@ int main() {
   if (!renderScale.empty()) Render_Settings::Set_Render_Scale(std::strtof(renderScale.c_str(), nullptr));
   g.uncapped = web::Page_Parameter("uncapped") == "1";
   app::Apply_Frame_Timing(g);
-  if (web::Page_Hidden()) app::Set_Paused(true);  // opened in a background tab
+  app::Follow_Page();  // opened in a background tab, or held upright
   // The browser calls the frames from its animation frames from now on.
   web::Run_Main_Loop(app::Run_One_Frame);
   return 0;

@@ -19,7 +19,8 @@ export function Chromium_Path() {
 // reads every WebGL frame back; without it the page is composed by the same
 // software GL that draws the canvas. `llvmpipe` draws WebGL with the
 // system's Mesa (through EGL) instead of the browser's own SwiftShader.
-export async function Launch_Browser({ unthrottled = false, softwareCompositing = true, llvmpipe = false } = {}) {
+// `args` adds switches of a test's own.
+export async function Launch_Browser({ unthrottled = false, softwareCompositing = true, llvmpipe = false, args: more = [] } = {}) {
   const args = [
     ...(softwareCompositing ? ['--disable-gpu'] : []),
     ...(llvmpipe ? ['--use-angle=gl-egl'] : ['--use-angle=swiftshader', '--enable-unsafe-swiftshader']),
@@ -31,5 +32,6 @@ export async function Launch_Browser({ unthrottled = false, softwareCompositing 
     '--disable-sync',
   ];
   if (unthrottled) args.push('--disable-gpu-vsync', '--disable-frame-rate-limit');
+  args.push(...more);
   return chromium.launch({ executablePath: Chromium_Path(), headless: true, args });
 }

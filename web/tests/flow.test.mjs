@@ -3,19 +3,16 @@
 // an option changed, and after a reload the option and the records are as
 // they were left.
 //
-//   node --test web/tests/flow.test.mjs     (SORTIE_WEB_BUILD: the build, default build-web/)
+//   node --test web/tests/flow.test.mjs     (SORTIE_WEB_BUILD: the build tree, default build-web/)
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
 import { Launch_Browser } from './browser.mjs';
 import { Css_Point, Game_State, Open_Game, Reload_Game, Tap_Button, Wait_For_State, Wait_Frames } from './game_page.mjs';
+import { Check_Page_Built, Page_Folder } from './page_folder.mjs';
 import { Serve_Folder } from './static_server.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const buildFolder = path.resolve(process.env.SORTIE_WEB_BUILD || path.join(here, '..', '..', 'build-web'));
+const pageFolder = Page_Folder();
 
 // A slow, busy machine loads a mission and draws it at a few frames a second.
 const kSlow = 90000;
@@ -23,9 +20,8 @@ const kSlow = 90000;
 let server, browser;
 
 before(async () => {
-  for (const file of ['index.html', 'sortie.js', 'sortie.wasm', 'sortie.data'])
-    assert.ok(existsSync(path.join(buildFolder, file)), `${buildFolder}/${file} is missing: run scripts/build-web`);
-  server = await Serve_Folder(buildFolder);
+  Check_Page_Built(pageFolder);
+  server = await Serve_Folder(pageFolder);
   browser = await Launch_Browser();
 });
 

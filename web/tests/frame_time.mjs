@@ -9,14 +9,11 @@
 // --uncapped runs a game frame on every animation frame even where the game
 // asks for 60 a second (what a frame costs, beyond the cap); --llvmpipe draws
 // WebGL with the system's Mesa instead of SwiftShader.
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-
 import { Launch_Browser } from './browser.mjs';
 import { Game_State, Open_Game, Wait_Frames } from './game_page.mjs';
+import { Build_Tree, Check_Page_Built, Page_Folder } from './page_folder.mjs';
 import { Serve_Folder } from './static_server.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
   const i = args.indexOf(name);
@@ -34,7 +31,9 @@ const glCompositing = flag('--gl-compositing');
 const llvmpipe = flag('--llvmpipe');
 const uncapped = flag('--uncapped');
 const noFloor = flag('--no-floor');
-const buildFolder = path.resolve(args[0] || path.join(here, '..', '..', 'build-web'));
+// BUILD_FOLDER is the build tree (default build-web/); its page/ is served.
+const pageFolder = Page_Folder(Build_Tree(args[0]));
+Check_Page_Built(pageFolder);
 
 // Times `count` calls of the page's frame hook. One pixel read back in each
 // waits for its drawing to finish, so a frame the browser would queue or
@@ -87,7 +86,7 @@ function Summary(times) {
   return { count: intervals.length, mean, fps: 1000 / mean, median: at(0.5), p90: at(0.9) };
 }
 
-const server = await Serve_Folder(buildFolder);
+const server = await Serve_Folder(pageFolder);
 const browser = await Launch_Browser({ unthrottled: true, softwareCompositing: !glCompositing, llvmpipe });
 try {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });

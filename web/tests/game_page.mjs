@@ -79,3 +79,36 @@ export async function Reload_Game(page) {
   const outcome = await page.evaluate(() => document.body.dataset.sortie);
   if (outcome !== 'running') throw new Error(`the game did not start again after the reload: ${outcome}`);
 }
+
+// Hides or shows the page as another tab or a phone's home button would.
+export async function Set_Page_Hidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// Playwright runs page scripts as if the user had acted, which would let
+// the browser start the page's sound without a touch. Before a test's first
+// touch, the page is opened and read through the browser's protocol with no
+// user action: resolves to { page, state } where state() reads the game.
+export async function Open_Game_Untouched(context, baseUrl, query = '') {
+  const page = await context.newPage();
+  page.pageErrors = [];
+  page.on('pageerror', (e) => page.pageErrors.push(e.message));
+  const cdp = await context.newCDPSession(page);
+  const read = async (expression) => {
+    const reply = await cdp.send('Runtime.evaluate', { expression, returnByValue: true, userGesture: false });
+    if (reply.exceptionDetails) throw new Error(`${expression}: ${reply.exceptionDetails.text}`);
+    return reply.result.value;
+  };
+  await page.goto(baseUrl + query);
+  const end = Date.now() + 30000;
+  let outcome;
+  while (!(outcome = await read('document.body.dataset.sortie')) && Date.now() < end)
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  if (outcome !== 'running') throw new Error(`the game did not start: ${outcome}`);
+  const state = async () => JSON.parse(await read("Module.ccall('sortie_state', 'string', [], [])"));
+  return { page, state };
+}

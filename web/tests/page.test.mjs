@@ -1,32 +1,32 @@
 // The browser build in headless Chromium: the page loads and draws the
 // scene; touches (several at once, on high-DPI screens too), the mouse, keys
-// and a gamepad reach the game's controls; the page going out of sight
-// pauses it; the browser's language is the device's; only web addresses
+// and a gamepad reach the game's controls, which keep out of a notch; the
+// page going out of sight pauses it; a lost WebGL context comes back; held
+// upright it asks to be turned; a tap starts the sound a phone's browser
+// holds back; the browser's language is the device's; only web addresses
 // open a new tab; without WebGL2 the page says so.
 //
-//   node --test web/tests/          (SORTIE_WEB_BUILD: the build, default build-web/)
+//   node --test web/tests/          (SORTIE_WEB_BUILD: the build tree, default build-web/)
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
 import { Launch_Browser } from './browser.mjs';
-import { Control, Css_Point, Game_State, Open_Game, Wait_For_State, Wait_Frames } from './game_page.mjs';
+import {
+  Control, Css_Point, Game_State, Open_Game, Open_Game_Untouched, Set_Page_Hidden, Wait_For_State, Wait_Frames,
+} from './game_page.mjs';
 import { Decode_Png } from './png.mjs';
+import { Check_Page_Built, Page_Folder } from './page_folder.mjs';
 import { Serve_Folder } from './static_server.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const buildFolder = path.resolve(process.env.SORTIE_WEB_BUILD || path.join(here, '..', '..', 'build-web'));
+const pageFolder = Page_Folder();
 
 let server, browser;
 // The flight controls live in a mission; the page alone opens the menu.
 const kMission = '?scene=Mission_01';
 
 before(async () => {
-  for (const file of ['index.html', 'sortie.js', 'sortie.wasm', 'sortie.data'])
-    assert.ok(existsSync(path.join(buildFolder, file)), `${buildFolder}/${file} is missing: run scripts/build-web`);
-  server = await Serve_Folder(buildFolder);
+  Check_Page_Built(pageFolder);
+  server = await Serve_Folder(pageFolder);
   browser = await Launch_Browser();
 });
 
@@ -141,11 +141,7 @@ describe('the game page', () => {
     await cdp.send('Input.dispatchTouchEvent', {
       type: 'touchStart', touchPoints: [{ ...Css_Point(state, Control(state, 'fire').center), id: 3 }] });
     await Wait_For_State(page, (s) => Control(s, 'fire').pressed, 'fire held');
-    const Set_Hidden = (hidden) => page.evaluate((h) => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
-      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
+    const Set_Hidden = (hidden) => Set_Page_Hidden(page, hidden);
     await Set_Hidden(true);
     const hidden = await Wait_For_State(page, (s) => s.hidden, 'the page seen as hidden');
     await page.waitForTimeout(300);
@@ -199,28 +195,80 @@ describe('the browser around the game', () => {
     }
   });
 
-  test('a gamepad with the standard layout works the controls', async () => {
-    const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+  test('with a notch and a home bar, the stick, the buttons and the HUD keep inside the safe area', async () => {
+    const viewport = { width: 844, height: 390 };
+    const context = await browser.newContext({ viewport, hasTouch: true });
     try {
-      // The page's gamepad list is made up here: the left stick pushed right
-      // and the A button down, then the pad unplugged.
-      await context.addInitScript(() => {
-        const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
-        window.testPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1,
-                           axes: [0, 0, 0, 0], buttons };
-        window.testPads = [window.testPad, null, null, null];
-        navigator.getGamepads = () => window.testPads;
-      });
       const page = await Open_Game(context, server.url, kMission);
-      await page.evaluate(() => {
-        testPad.axes[0] = 1;
-        testPad.buttons[0] = { pressed: true, value: 1 };
+      const cdp = await context.newCDPSession(page);
+      // A phone on its side: the notch on the left, rounded corners on
+      // the right, the home bar below.
+      const insets = { top: 0, left: 47, right: 47, bottom: 21 };
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+      const safe = { left: insets.left, top: insets.top, right: viewport.width - insets.right,
+                     bottom: viewport.height - insets.bottom };
+      const state = await Wait_For_State(page, (s) => s.screen.width === safe.right - safe.left &&
+                                                       s.screen.height === safe.bottom - safe.top, 'the canvas in the safe area');
+      const canvas = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+      assert.deepEqual([canvas.left, canvas.top, canvas.right, canvas.bottom], [safe.left, safe.top, safe.right, safe.bottom]);
+      // Every control and gauge, as boxes of the page.
+      const boxes = [...state.sticks, ...state.controls, ...state.buttons].map((b) => {
+        const centre = Css_Point(state, b.center);
+        const [w, h] = b.size.map((v) => v / state.screen.dpiScale / 2);
+        return { name: b.name, left: canvas.left + centre.x - w, right: canvas.left + centre.x + w,
+                 top: canvas.top + centre.y - h, bottom: canvas.top + centre.y + h };
       });
-      await Wait_For_State(page, (s) => Control(s, 'fire').pressed && s.sticks[0].value[0] > 0.5, 'A and the left stick');
-      await page.evaluate(() => { testPads = [null, null, null, null]; });
-      await Wait_For_State(page, (s) => !Control(s, 'fire').pressed && s.sticks[0].value[0] === 0, 'the pad unplugged');
+      assert.ok(boxes.some((b) => b.name === 'Boost_Gauge') && boxes.some((b) => b.name === 'Fire_Button'));
+      for (const b of boxes)
+        assert.ok(b.left >= safe.left && b.right <= safe.right && b.top >= safe.top && b.bottom <= safe.bottom,
+                  `${b.name} reaches out of the safe area: ${JSON.stringify(b)}`);
+      // A finger on the fire button as the player sees it presses it.
+      const fire = boxes.find((b) => b.name === 'Fire_Button');
+      const at = { x: (fire.left + fire.right) / 2, y: (fire.top + fire.bottom) / 2, id: 1 };
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+      await Wait_For_State(page, (s) => Control(s, 'fire').pressed, 'fire under the finger');
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [at] });
+      await Wait_For_State(page, (s) => !Control(s, 'fire').pressed, 'fire let go');
+      await cdp.detach();
     } finally {
       await context.close();
+    }
+  });
+
+  test('a gamepad works the controls, with the standard layout or one the browser does not know', async () => {
+    // Each case plugs in pads by their layouts; the one marked `active` has
+    // its left stick pushed right and its first button down.
+    const cases = [
+      { what: 'a standard pad', pads: [{ mapping: 'standard', active: true }] },
+      { what: 'a pad of no known layout, read by the standard numbers', pads: [{ mapping: '', active: true, axes: 2, buttons: 12 }] },
+      { what: 'a standard pad is taken before an unknown one', pads: [{ mapping: '' }, { mapping: 'standard', active: true }] },
+    ];
+    for (const { what, pads } of cases) {
+      const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+      try {
+        // The page's gamepad list is made up here, then the pads unplugged.
+        await context.addInitScript((list) => {
+          window.testPads = list.map((p, index) => ({
+            id: `test pad ${index}`, index, connected: true, mapping: p.mapping, timestamp: 1,
+            axes: new Array(p.axes ?? 4).fill(0),
+            buttons: Array.from({ length: p.buttons ?? 17 }, () => ({ pressed: false, value: 0 })),
+            active: !!p.active,
+          }));
+          while (testPads.length < 4) testPads.push(null);
+          navigator.getGamepads = () => window.testPads;
+        }, pads);
+        const page = await Open_Game(context, server.url, kMission);
+        await page.evaluate(() => {
+          const pad = testPads.find((p) => p?.active);
+          pad.axes[0] = 1;
+          pad.buttons[0] = { pressed: true, value: 1 };
+        });
+        await Wait_For_State(page, (s) => Control(s, 'fire').pressed && s.sticks[0].value[0] > 0.5, `${what}: fire and the stick`);
+        await page.evaluate(() => { testPads = [null, null, null, null]; });
+        await Wait_For_State(page, (s) => !Control(s, 'fire').pressed && s.sticks[0].value[0] === 0, `${what}: unplugged`);
+      } finally {
+        await context.close();
+      }
     }
   });
 
@@ -255,6 +303,192 @@ describe('the browser around the game', () => {
       await page.waitForFunction(() => document.body.dataset.sortie, null, { timeout: 30000 });
       assert.equal(await page.evaluate(() => document.body.dataset.sortie), 'stopped');
       assert.match(await page.evaluate(() => document.getElementById('note').textContent), /WebGL2/);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('a lost picture', () => {
+  // The page's saves counted as they are written.
+  const Watch_Saves = (context) => context.addInitScript(() => {
+    window.saves = 0;
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (key === 'sortie:Saved_Data') ++saves;
+      return setItem.call(this, key, value);
+    };
+  });
+  // What the browser does on a GPU reset, by the extension made for tests.
+  // It leaves a mark that a reload of the page wipes.
+  const Lose_Context = (page) => page.evaluate(() => {
+    window.sameDocument = true;
+    window.contextTaker = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+    contextTaker.loseContext();
+  });
+  const Picture_Note = (page) => page.evaluate(() => document.getElementById('picture-note')?.textContent ?? null);
+
+  test('the browser gives the WebGL context back: the picture is made again and the flight goes on', async () => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 450 }, hasTouch: true, locale: 'en-US' });
+    try {
+      await Watch_Saves(context);
+      const page = await Open_Game(context, server.url, kMission);
+      await Wait_Frames(page, 20);
+      const savesBefore = await page.evaluate(() => saves);
+      await Lose_Context(page);
+      await page.waitForFunction(() => document.getElementById('picture-note'));
+      assert.match(await Picture_Note(page), /Waiting for the picture/);
+      assert.ok(await page.evaluate(() => saves) > savesBefore, 'nothing saved as the picture went');
+      const lost = await Game_State(page);
+      await page.waitForTimeout(300);
+      assert.ok((await Game_State(page)).frame <= lost.frame + 1, 'the game flew on without a picture');
+
+      await page.evaluate(() => contextTaker.restoreContext());
+      const back = await Wait_For_State(page, (s) => s.frame > lost.frame + 20, 'frames again with the context back');
+      assert.equal(back.scene, 'Mission_01');
+      assert.ok(back.time - lost.time < 2, `the game skipped ${back.time - lost.time} s`);
+      assert.equal(await Picture_Note(page), null);
+      assert.equal(await page.evaluate(() => window.sameDocument), true, 'the page was loaded again');
+      const spread = Colour_Spread(Decode_Png(await page.screenshot()));
+      assert.ok(spread.colours > 200 && spread.mostCommonShare < 0.5, `the picture after: ${JSON.stringify(spread)}`);
+      assert.deepEqual(Gl_Errors(page), []);
+      assert.deepEqual(page.pageErrors, []);
+      assert.deepEqual(back.log.filter((l) => l.level === 'error'), []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('a browser that keeps the context gets the page loaded afresh, with what was saved', { timeout: 60000 }, async () => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 450 }, hasTouch: true, locale: 'ja-JP' });
+    try {
+      await Watch_Saves(context);
+      const page = await Open_Game(context, server.url, kMission);
+      await Wait_Frames(page, 10);
+      await Lose_Context(page);
+      await page.waitForFunction(() => document.getElementById('picture-note'));
+      assert.equal(await Picture_Note(page), '画面が戻るのを待っています…');
+      const saved = await page.evaluate(() => localStorage.getItem('sortie:Saved_Data'));
+      assert.ok(saved, 'nothing saved as the picture went');
+      await page.waitForFunction(() => !window.sameDocument && document.body.dataset.sortie, null, { timeout: 30000 });
+      assert.equal(await page.evaluate(() => document.body.dataset.sortie), 'running');
+      const state = await Wait_Frames(page, 5);
+      assert.equal(state.scene, 'Mission_01');
+      assert.equal(await page.evaluate(() => localStorage.getItem('sortie:Saved_Data')), saved, 'the save changed over the reload');
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('a screen held upright', () => {
+  // Whether the page's turn-your-device note shows, is what a finger at the
+  // middle of the screen meets, and what it says.
+  const Turn_Note = (page) => page.evaluate(() => {
+    const note = document.getElementById('turn');
+    if (!note) return { shown: false, onTop: false, text: '' };
+    const middle = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
+    return { shown: getComputedStyle(note).display !== 'none', onTop: note.contains(middle), text: note.innerText.trim() };
+  });
+
+  test('too narrow for the controls, the page asks to turn the device and the game waits under the note', async () => {
+    const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, locale: 'en-US' });
+    try {
+      const page = await Open_Game(context, server.url, kMission);
+      const cases = [
+        { size: [390, 844], covered: true, what: 'a phone held upright' },
+        { size: [900, 900], covered: true, what: 'a square window, where the menu\'s buttons overlap' },
+        { size: [1024, 768], covered: false, what: 'a 4:3 tablet' },
+        { size: [1280, 720], covered: false, what: 'a wide window' },
+        { size: [844, 390], covered: false, what: 'the phone turned' },
+      ];
+      for (const { size: [width, height], covered, what } of cases) {
+        await page.setViewportSize({ width, height });
+        const state = await Wait_For_State(page, (s) => s.covered === covered, `${what}: covered ${covered}`);
+        const note = await Turn_Note(page);
+        assert.deepEqual([note.shown, note.onTop], [covered, covered], what);
+        if (covered) {
+          assert.equal(note.text, 'Turn your device', what);
+          await page.waitForTimeout(300);
+          const later = await Game_State(page);
+          assert.ok(later.frame <= state.frame + 1, `${what}: frames ran under the note: ${state.frame} -> ${later.frame}`);
+        } else {
+          const later = await Wait_Frames(page, 5);
+          assert.deepEqual([later.screen.width, later.screen.height], [width, height], what);
+        }
+      }
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('opened upright, the note is in the page\'s language and the game starts once the device is turned', async () => {
+    const cases = [
+      { locale: 'en-US', query: '', text: 'Turn your device' },
+      { locale: 'ja-JP', query: '', text: '端末を横向きにしてください' },
+      { locale: 'ja-JP', query: '?lang=en', text: 'Turn your device' },
+      { locale: 'en-GB', query: '?lang=ja', text: '端末を横向きにしてください' },
+    ];
+    for (const { locale, query, text } of cases) {
+      const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, locale });
+      try {
+        const page = await context.newPage();
+        await page.goto(server.url + query);
+        await page.waitForFunction(() => document.getElementById('turn')?.innerText.trim(), null, { timeout: 30000 });
+        const note = await Turn_Note(page);
+        assert.deepEqual(note, { shown: true, onTop: true, text }, `${locale} ${query}`);
+        await page.setViewportSize({ width: 844, height: 390 });
+        await page.waitForFunction(() => document.body.dataset.sortie, null, { timeout: 30000 });
+        assert.equal(await page.evaluate(() => document.body.dataset.sortie), 'running');
+        assert.equal((await Turn_Note(page)).shown, false);
+      } finally {
+        await context.close();
+      }
+    }
+  });
+});
+
+describe('sound on a touch screen', () => {
+  // This browser, as phones do, keeps a page's sound stopped until the
+  // player has acted on the page.
+  let heldBack;
+  before(async () => {
+    heldBack = await Launch_Browser({ args: ['--autoplay-policy=document-user-activation-required'] });
+  });
+  after(async () => heldBack?.close());
+
+  test('a tap starts the sound, and it starts again when the page is shown after the browser stopped it', async () => {
+    const viewport = { width: 844, height: 390 };
+    const context = await heldBack.newContext({ viewport, hasTouch: true });
+    // A phone's browser only lets the sound start from inside the handler
+    // of an event it counts as the player's (the end of a touch, not its
+    // start); Chromium is kinder and starts it later by itself, so the
+    // page's asks are noted with the event they came from.
+    await context.addInitScript(() => {
+      window.resumedIn = [];
+      const resume = AudioContext.prototype.resume;
+      AudioContext.prototype.resume = function () {
+        resumedIn.push(window.event?.type ?? 'script');
+        return resume.call(this);
+      };
+    });
+    try {
+      const { page, state } = await Open_Game_Untouched(context, server.url, kMission);
+      assert.equal((await state()).audioContext, 'suspended', 'the sound ran before any touch: this browser does not hold it back');
+      // Open sky, away from every control.
+      await page.touchscreen.tap(viewport.width / 2, viewport.height / 3);
+      await Wait_For_State(page, (s) => s.audioContext === 'running', 'the sound running after a tap');
+      const asks = await page.evaluate(() => resumedIn);
+      assert.ok(asks.includes('touchend') || asks.includes('pointerup'), `the sound was only asked to start in: ${asks}`);
+
+      await Set_Page_Hidden(page, true);
+      // What a phone's browser does to the sound of a page put away.
+      await page.evaluate(() => Promise.all(Object.values(AL.contexts).map((c) => c.audioCtx.suspend())));
+      await Wait_For_State(page, (s) => s.audioContext === 'suspended', 'the sound stopped while away');
+      await Set_Page_Hidden(page, false);
+      await Wait_For_State(page, (s) => s.audioContext === 'running', 'the sound running again once shown');
+      assert.deepEqual(page.pageErrors, []);
     } finally {
       await context.close();
     }

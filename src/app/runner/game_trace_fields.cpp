@@ -57,6 +57,7 @@ Json Player_Fields() {
   if (auto* flight = aircraft->gameObject().Get_Component<Player_Flying_Control_CS>()) Write_Flight(player, *flight);
   Write_Gun_Fields(player, aircraft->gameObject());
   if (auto* damage = aircraft->gameObject().Get_Component<Player_Damage_Control_CS>()) Write_Damage(player, *damage);
+  player["lossCause"] = Loss_Cause_Field();
   return player;
 }
 

@@ -1,5 +1,6 @@
 #include "app/runner/game_trace_guns.h"
 
+#include "app/runner/game_trace_sortie.h"
 #include "game/mission/score_manager.h"
 #include "platform/ui/text.h"
 #include "game/player/fire_control.h"
@@ -48,6 +49,8 @@ Json Score_Fields() {
   out["messageDistText"] = shown(score->messageDistText);
   out["timeText"] = shown(score->timeText);
   if (score->useTimeLimit) out["timeLeft"] = score->Time_Left();
+  // Also here: the player field is left out from a loss to the next aircraft.
+  out["lossCause"] = Loss_Cause_Field();
   return out;
 }
 

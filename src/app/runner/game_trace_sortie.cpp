@@ -15,6 +15,7 @@
 #include "game/hud/reticle_control.h"
 #include "game/hud/radar_control.h"
 #include "game/mission/continue_manager.h"
+#include "game/mission/score_manager.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/image.h"
@@ -137,6 +138,12 @@ Json Sea_Prop_Fields() {
                    {"active", prop->gameObject().Active_In_Hierarchy()}});
   if (out.empty()) return nullptr;
   return out;
+}
+
+Json Loss_Cause_Field() {
+  const Score_Manager_CS* score = Score_Manager_CS::Instance.Get();
+  if (!score || score->Last_Loss_Cause() == Loss_Cause::None) return nullptr;
+  return Loss_Cause_Name(score->Last_Loss_Cause());
 }
 
 Json Continue_Window_Field() {

@@ -19,6 +19,11 @@ nlohmann::ordered_json Lock_Marker_Field();
 // "seaProps": name, isHighQuality and active of every sea object that the
 // sea-quality option shows or hides; null without any.
 nlohmann::ordered_json Sea_Prop_Fields();
+// "player.lossCause" and "score.lossCause": why the last aircraft of the
+// sortie was lost ("shotDown", "sea", "terrain", "ship", "groundUnit",
+// "prop", "aircraft", "wreckage"); null before any loss or without a score
+// manager.
+nlohmann::ordered_json Loss_Cause_Field();
 // "continueWindow": "hidden", "continue", "warning" or
 // "closing" (opening counts as hidden); null in a scene without one.
 nlohmann::ordered_json Continue_Window_Field();

@@ -38,23 +38,29 @@ bool Same_File(const std::string& a, const std::string& b) {
   return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error) && !error;
 }
 
-}  // namespace
+// What a run needs before its first frame, with every bad input found here.
+struct Run_Setup {
+  std::string sceneName;
+  std::vector<Input_Event> events;
+  std::ofstream traceFile;
+  std::ostream* trace = nullptr;  // none, the file or the standard output
+  std::string traceName;          // for messages
+};
 
-int Run_Headless(const Runner_Options& options) {
-  // Bad input is refused before anything runs.
-  const std::string sceneName = options.scene.empty()
-                                    ? (Scene_Manager::Build_List().empty() ? "" : Scene_Manager::Build_List().front())
-                                    : options.scene;
-  if (!Scene_Manager::Has(sceneName)) {
-    std::cerr << "sortie: unknown scene '" << sceneName << "'. Scenes:";
-    for (const auto& name : Scene_Manager::Build_List()) std::cerr << ' ' << name;
+// Refuses a bad scene, script or trace with one message (exit code 2);
+// 0 when the run can start.
+int Prepare_Run(const Runner_Options& options, Run_Setup& setup) {
+  const std::vector<std::string>& scenes = Scene_Manager::Build_List();
+  setup.sceneName = options.scene.empty() ? (scenes.empty() ? "" : scenes.front()) : options.scene;
+  if (!Scene_Manager::Has(setup.sceneName)) {
+    std::cerr << "sortie: unknown scene '" << setup.sceneName << "'. Scenes:";
+    for (const auto& name : scenes) std::cerr << ' ' << name;
     std::cerr << '\n';
     return 2;
   }
-  std::vector<Input_Event> events;
   if (!options.inputFile.empty()) {
     std::string error;
-    if (!Load_Input_Script(options.inputFile, events, error)) {
+    if (!Load_Input_Script(options.inputFile, setup.events, error)) {
       std::cerr << "sortie: " << error << '\n';
       return 2;
     }
@@ -65,28 +71,23 @@ int Run_Headless(const Runner_Options& options) {
               << "'; give the trace a file of its own.\n";
     return 2;
   }
-  std::ofstream traceFile;
-  std::ostream* trace = nullptr;
   if (options.traceFile == "-") {
-    trace = &std::cout;
+    setup.trace = &std::cout;
+    setup.traceName = "the standard output";
   } else if (!options.traceFile.empty()) {
-    traceFile.open(options.traceFile, std::ios::binary | std::ios::trunc);
-    if (!traceFile) {
+    setup.traceFile.open(options.traceFile, std::ios::binary | std::ios::trunc);
+    if (!setup.traceFile) {
       std::cerr << "sortie: cannot write trace '" << Shorten(options.traceFile) << "'.\n";
       return 2;
     }
-    trace = &traceFile;
+    setup.trace = &setup.traceFile;
+    setup.traceName = "'" + Shorten(options.traceFile) + "'";
   }
-  std::ostream& summary = trace == &std::cout ? std::cerr : std::cout;
+  return 0;
+}
 
-  const std::string traceName = options.traceFile == "-" ? std::string("the standard output")
-                                                        : "'" + Shorten(options.traceFile) + "'";
-  // A trace that stops being written (a full disk) must not pass for a whole one.
-  auto trace_failed = [&] {
-    std::cerr << "sortie: writing the trace to " << traceName << " failed (is the disk full?); the run is stopped.\n";
-    return 1;
-  };
-
+// The game-wide settings a run's options choose, before the scene loads.
+void Configure_Game(const Runner_Options& options) {
   Register_Game_Trace_Fields();
   Register_UI_Trace_Fields();
   Random::Seed(options.seed);
@@ -94,14 +95,77 @@ int Run_Headless(const Runner_Options& options) {
   if (options.language == "en") Device::Override_Language(System_Language::English);
   if (!options.dataDir.empty()) Storage_Location::Set_Data_Directory(options.dataDir);
   if (options.novice) General_Settings_CS::Force_Novice_Mode();
+}
+
+// The log lines of one frame, by level, and how many did not fit its buffer.
+struct Frame_Log {
+  nlohmann::ordered_json info = nlohmann::ordered_json::array();
+  nlohmann::ordered_json warnings = nlohmann::ordered_json::array();
+  nlohmann::ordered_json errors = nlohmann::ordered_json::array();
+  uint64_t dropped = 0;
+};
+
+Frame_Log Take_Frame_Log(uint64_t& logMark) {
+  Frame_Log log;
+  for (const Log_Line& l : Log::Lines_Since(logMark)) {
+    if (l.level == Log_Level::Error) {
+      log.errors.push_back(l.text);
+    } else if (l.level == Log_Level::Warning) {
+      log.warnings.push_back(l.text);
+    } else {
+      log.info.push_back(l.text);
+    }
+  }
+  log.dropped = Log::Dropped_Since(logMark);
+  logMark = Log::Total_Written();
+  return log;
+}
+
+nlohmann::ordered_json Trace_Line(Frame_Log log) {
+  nlohmann::ordered_json line;
+  line["frame"] = Time::Frame_Count();
+  line["time"] = Time::Unscaled_Time();
+  line["scaledTime"] = Time::Scaled_Time();
+  line["timeScale"] = Time::Time_Scale();
+  line["scene"] = Scene_Manager::Active_Scene_Name();
+  line["log"] = std::move(log.info);
+  if (!log.errors.empty()) line["errors"] = std::move(log.errors);
+  if (!log.warnings.empty()) line["warnings"] = std::move(log.warnings);
+  if (log.dropped > 0) line["logDropped"] = log.dropped;
+  Trace_Fields::Write(line);
+  return line;
+}
+
+// A trace that stops being written (a full disk) must not pass for a whole one.
+int Trace_Failed(const Run_Setup& setup) {
+  std::cerr << "sortie: writing the trace to " << setup.traceName
+            << " failed (is the disk full?); the run is stopped.\n";
+  return 1;
+}
+
+bool Finish_Trace(Run_Setup& setup) {
+  if (!setup.trace) return true;
+  setup.trace->flush();
+  if (!*setup.trace) return false;
+  if (setup.traceFile.is_open()) setup.traceFile.close();
+  return !setup.traceFile.fail();
+}
+
+}  // namespace
+
+int Run_Headless(const Runner_Options& options) {
+  Run_Setup setup;
+  if (const int refused = Prepare_Run(options, setup); refused != 0) return refused;
+  std::ostream& summary = setup.trace == &std::cout ? std::cerr : std::cout;
+  Configure_Game(options);
 
   uint64_t logMark = Log::Total_Written();
   const uint64_t errorsBefore = Log::Errors_Written();
   uint64_t dropped = 0;
-  Scene_Manager::Load_Scene_Now(sceneName);
+  Scene_Manager::Load_Scene_Now(setup.sceneName);
 
   const int64_t frames = Frames_To_Run(options);
-  Script_Player script(std::move(events));
+  Script_Player script(std::move(setup.events));
   std::optional<Bot_Pilot> bot;
   if (Bot_Mode mode; Parse_Bot_Mode(options.bot, mode)) bot.emplace(mode);
   int64_t ran = 0;
@@ -115,53 +179,20 @@ int Run_Headless(const Runner_Options& options) {
       Engine::Application_Quit();
       quit = true;
     }
+    Frame_Log log = Take_Frame_Log(logMark);
+    dropped += log.dropped;
+    if (!setup.trace) continue;
+    // Invalid UTF-8 in a name or a log line is replaced, not thrown.
+    *setup.trace << Trace_Line(std::move(log)).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                 << '\n';
+    if (!*setup.trace) return Trace_Failed(setup);
+  }
+  if (!Finish_Trace(setup)) return Trace_Failed(setup);
 
-    const std::vector<Log_Line> lines = Log::Lines_Since(logMark);
-    const uint64_t droppedNow = Log::Dropped_Since(logMark);
-    dropped += droppedNow;
-    logMark = Log::Total_Written();
-    nlohmann::ordered_json logInfo = nlohmann::ordered_json::array();
-    nlohmann::ordered_json logWarnings = nlohmann::ordered_json::array();
-    nlohmann::ordered_json logErrors = nlohmann::ordered_json::array();
-    for (const Log_Line& l : lines) {
-      if (l.level == Log_Level::Error) {
-        logErrors.push_back(l.text);
-      } else if (l.level == Log_Level::Warning) {
-        logWarnings.push_back(l.text);
-      } else {
-        logInfo.push_back(l.text);
-      }
-    }
-    if (trace) {
-      nlohmann::ordered_json line;
-      line["frame"] = Time::Frame_Count();
-      line["time"] = Time::Unscaled_Time();
-      line["scaledTime"] = Time::Scaled_Time();
-      line["timeScale"] = Time::Time_Scale();
-      line["scene"] = Scene_Manager::Active_Scene_Name();
-      line["log"] = std::move(logInfo);
-      if (!logErrors.empty()) line["errors"] = std::move(logErrors);
-      if (!logWarnings.empty()) line["warnings"] = std::move(logWarnings);
-      if (droppedNow > 0) line["logDropped"] = droppedNow;
-      Trace_Fields::Write(line);
-      // Invalid UTF-8 in a name or a log line is replaced, not thrown.
-      *trace << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-      if (!*trace) return trace_failed();
-    }
-  }
-  if (trace) {
-    trace->flush();
-    if (!*trace) return trace_failed();
-    if (traceFile.is_open()) {
-      traceFile.close();
-      if (!traceFile) return trace_failed();
-    }
-  }
   const uint64_t errors = Log::Errors_Written() - errorsBefore;
-
-  summary << "sortie headless: scene '" << sceneName << "', " << ran << " frames, "
-          << Time::Unscaled_Time() << " s (" << Time::Scaled_Time() << " s of game time), now in '"
-          << Scene_Manager::Active_Scene_Name() << "', " << errors << " error lines";
+  summary << "sortie headless: scene '" << setup.sceneName << "', " << ran << " frames, " << Time::Unscaled_Time()
+          << " s (" << Time::Scaled_Time() << " s of game time), now in '" << Scene_Manager::Active_Scene_Name()
+          << "', " << errors << " error lines";
   if (dropped > 0) summary << ", " << dropped << " log lines dropped (more than a frame's buffer holds)";
   summary << (quit ? ", the game quit" : "") << ".\n";
   return 0;

@@ -26,11 +26,14 @@ Game_Object& Add_Panel(Scene& scene, Transform& canvas, const char* name, Vec2 s
   return panel;
 }
 
-void Add_Text(Scene& scene, Transform& panel, const char* name, const char* english, const char* japanese,
-              int size, float height) {
+Text& Add_Text(Scene& scene, Transform& panel, const char* name, const char* english, const char* japanese,
+              int size, float height, Vec4 colour = Vec4(1, 1, 1, 0.95f)) {
   Game_Object& o = Rect_Object(scene, name, panel, Vec2(0.5f, 1), Vec2(560, float(size) * 1.5f), Vec2(0, -height));
-  Add_Label(o, english, japanese, size, Text_Anchor::Middle_Center);
+  return Add_Label(o, english, japanese, size, Text_Anchor::Middle_Center, colour);
 }
+
+// Warm, so the reason reads apart from the question under it.
+constexpr Vec4 kCause_Colour{1.0f, 0.66f, 0.42f, 1.0f};
 
 // The windows' buttons sit side by side along the bottom of their panel.
 Game_Object& Add_Button(Scene& scene, Transform& panel, const char* name, const char* english,
@@ -61,9 +64,11 @@ Continue_Manager_CS& Build_Continue_Window(Scene& scene, const std::vector<Canva
   window.closeSound = UI_Back_Sound();
 
   Game_Object& continuePanel = Add_Panel(scene, root.transform, "Continue_Window", Vec2(620, 300), palette::kWindow_Panel);
-  Add_Text(scene, continuePanel.transform, "Continue_Title_Text", "Aircraft lost", "機体を失いました", 40, 34);
+  Add_Text(scene, continuePanel.transform, "Continue_Title_Text", "Aircraft lost", "機体を失いました", 40, 24);
+  window.causeText =
+      Add_Text(scene, continuePanel.transform, "Continue_Cause_Text", "", "", 28, 86, kCause_Colour);
   Add_Text(scene, continuePanel.transform, "Continue_Message_Text", "Continue the mission?", "ミッションを続けますか？",
-           26, 110);
+           26, 134);
   window.continueButton = Add_Button(scene, continuePanel.transform, "Continue_Button", "Continue", "コンティニュー",
                                      Vec2(-130, 30), palette::kGo_On_Button, &Continue_Manager_CS::Respawn_Button_Pressed,
                                      window);

@@ -2,7 +2,8 @@
 // The window that opens after the aircraft is lost: "Continue" or "Give Up",
 // and the warning that asks once more before giving up. Buttons keep stable
 // names for scripted clicks: "Continue_Button", "Give_Up_Button",
-// "Give_Up_Confirm_Button" and "Close_Button".
+// "Give_Up_Confirm_Button" and "Close_Button"; the reason for the loss is
+// "Continue_Cause_Text".
 #include <vector>
 
 #include "platform/scene/scene.h"

@@ -7,6 +7,9 @@
 #include "game/hud/barrel_indicator.h"
 #include "game/hud/boost_indicator.h"
 #include "game/hud/fps_counter.h"
+#include "game/hud/hit_direction_indicator.h"
+#include "game/hud/hit_point_indicator.h"
+#include "game/hud/mission_status.h"
 #include "game/hud/locked_marker_control.h"
 #include "game/hud/radar_control.h"
 #include "game/hud/reticle_control.h"
@@ -111,6 +114,49 @@ void Add_Barrel_Gauge(Scene& scene, Transform& canvas) {
   indicator.overHeatingSound = Overheat_Alarm_Sound();
 }
 
+// Under the gun temperature, built the same way, green while the aircraft
+// holds; a red wash over it flashes at each hit.
+void Add_Hit_Point_Gauge(Scene& scene, Transform& canvas) {
+  Game_Object& gauge = Rect_Object(scene, "Hit_Point_Gauge", canvas, Vec2(0, 1), Vec2(240, 16), Vec2(32, -172));
+  auto& indicator = gauge.Add_Component<UI_Hit_Point_Indicator_CS>();
+  indicator.hitPointSlider = Add_Gauge(scene, gauge, Vec4(0.45f, 0.92f, 0.5f, 0.95f));
+  indicator.hitPointSlider->Set_Value(1);
+  Game_Object& flash = scene.Create_Object("Hit_Flash", &gauge.transform);
+  flash.transform.Make_Rect().Fill_Parent();
+  Image& wash = Add_Image(flash, Image_Shape::Rounded_Rectangle, Vec4(0));
+  wash.cornerRadius = 5;
+  indicator.flashImage = wash;
+  indicator.flashColor = Vec4(1.0f, 0.3f, 0.2f, 0.6f);  // the level still shows through
+  Game_Object& label = Rect_Object(scene, "Hit_Point_Label", canvas, Vec2(0, 1), Vec2(240, 24), Vec2(32, -142));
+  indicator.labelText = Add_Label(label, "HP", "耐久", 18, Text_Anchor::Lower_Left);
+  indicator.labelNormalColor = kLabel_Colour;
+  indicator.labelLowColor = kWarning_Colour;
+}
+
+// Red arrowheads, long and narrow so their point reads at a glance, on a
+// ring round the reticle inside the stick, the buttons and the gauges.
+void Add_Hit_Direction(Scene& scene, Transform& canvas) {
+  Game_Object& holder = scene.Create_Object("Hit_Direction", &canvas);
+  holder.transform.Make_Rect().Fill_Parent();
+  auto& indicator = holder.Add_Component<UI_Hit_Direction_CS>();
+  for (int i = 0; i < 4; ++i) {
+    Game_Object& mark = Rect_Object(scene, "Hit_Direction_Cue", holder.transform, Vec2(0.5f), Vec2(26, 42), Vec2(0));
+    mark.transform.Rect()->pivot = Vec2(0.5f);
+    indicator.cueImages.emplace_back(Add_Image(mark, Image_Shape::Triangle, Vec4(1.0f, 0.22f, 0.12f, 0)));
+  }
+}
+
+// Right under the radar, right-aligned with it: the objective, then the
+// count of enemies left or the points against the target.
+void Add_Mission_Status(Scene& scene, Transform& canvas) {
+  Game_Object& status = Rect_Object(scene, "Mission_Status", canvas, Vec2(1, 1), Vec2(440, 60), Vec2(-28, -242));
+  auto& lines = status.Add_Component<UI_Mission_Status_CS>();
+  Game_Object& objective = Rect_Object(scene, "Objective_Text", status.transform, Vec2(1, 1), Vec2(440, 26), Vec2(0));
+  lines.objectiveText = Add_Label(objective, "", "", 18, Text_Anchor::Upper_Right, kLabel_Colour);
+  Game_Object& count = Rect_Object(scene, "Enemies_Left_Text", status.transform, Vec2(1, 1), Vec2(440, 30), Vec2(0, -28));
+  lines.countText = Add_Label(count, "", "", 24, Text_Anchor::Upper_Right, Vec4(1, 1, 1, 0.95f));
+}
+
 void Add_Frame_Counter(Scene& scene, Transform& canvas) {
   Game_Object& counter = Rect_Object(scene, "FPS_Counter", canvas, Vec2(1, 1), Vec2(160, 28), Vec2(-28, -18));
   counter.Add_Component<UI_FPS_Counter_CS>().thisText =
@@ -153,10 +199,13 @@ void Add_Radar(Scene& scene, Transform& canvas) {
   Set_Radar_Marks(control);
 }
 
-// Under the radar's height, centred: the countdown of a time-limited mission.
+// Top middle: the countdown of a time-limited mission under its label; the
+// label is part of it, so both go when a mission has no clock.
 void Add_Countdown(Scene& scene, Transform& canvas, Mission_HUD& out) {
-  Game_Object& time = Rect_Object(scene, "Time_Text", canvas, Vec2(0.5f, 1), Vec2(300, 44), Vec2(0, -20));
+  Game_Object& time = Rect_Object(scene, "Time_Text", canvas, Vec2(0.5f, 1), Vec2(300, 44), Vec2(0, -34));
   out.timeText = &Add_Label(time, "", "", 34, Text_Anchor::Middle_Center);
+  Game_Object& label = Rect_Object(scene, "Time_Left_Label", time.transform, Vec2(0.5f, 1), Vec2(300, 22), Vec2(0, 22));
+  Add_Label(label, "TIME LEFT", "残り時間", 17, Text_Anchor::Lower_Center, kLabel_Colour);
 }
 
 // Pops in a little large, settles, and fades after a moment, so each kill
@@ -180,7 +229,8 @@ Clip_Ref Message_Pop_Clip() {
 // Upper middle, clear of the reticle: the name and count, the shot's
 // distance below, on a plate tinted by the kind of unit.
 void Add_Kill_Message(Scene& scene, Transform& canvas, Mission_HUD& out) {
-  Game_Object& message = Rect_Object(scene, "Kill_Message", canvas, Vec2(0.5f, 0.78f), Vec2(420, 78), Vec2(0));
+  // 400 wide: on a 4:3 screen it still clears the gauges at the left.
+  Game_Object& message = Rect_Object(scene, "Kill_Message", canvas, Vec2(0.5f, 0.78f), Vec2(400, 78), Vec2(0));
   message.transform.Rect()->pivot = Vec2(0.5f);
   Image& plate = Add_Image(message, Image_Shape::Rounded_Rectangle, Vec4(1, 1, 1, 0));
   plate.cornerRadius = 10;
@@ -212,6 +262,9 @@ Mission_HUD Build_Mission_HUD(Scene& scene) {
   Add_Controls(scene, root, listener, out);
   Add_Boost_Gauge(scene, root);
   Add_Barrel_Gauge(scene, root);
+  Add_Hit_Point_Gauge(scene, root);
+  Add_Hit_Direction(scene, root);
+  Add_Mission_Status(scene, root);
   Add_Frame_Counter(scene, root);
   Add_Countdown(scene, root, out);
   Add_Kill_Message(scene, root, out);

@@ -1,9 +1,11 @@
 #pragma once
 // The head-up display of a mission, laid out for a phone held in landscape
 // (the canvas keeps 720 units of height on every screen): the stick bottom
-// left, fire, boost, zoom and view bottom right, the boost and barrel gauges
-// top left, the frame counter and the radar top right, the lock marker and
-// the cockpit-view light on the view button. Every control also
+// left, fire, boost, zoom and view bottom right, the boost, barrel and
+// hit-point gauges top left, the frame counter and the radar top right with
+// the objective and the enemies left under it, the countdown top middle,
+// the hit marks on a ring round the reticle, the lock marker and the
+// cockpit-view light on the view button. Every control also
 // works with a mouse, and with the keys and gamepad buttons bound to it.
 #include "platform/scene/scene.h"
 

@@ -50,9 +50,12 @@ void Build_Mission_01(Scene& scene) {
 
   Add_Ship_Patrol(scene, Add_Loop_Path(scene, "Ship_Course", Vec3(150, 0, 1150), 330, 260), 9, 0);
 
-  // The fighters wait over the islands and come for the player.
-  Add_Fighter_Base(scene, "Fighter_Spawner_1", {.unit = Build_Enemy_Fighter, .at = Vec3(0, 190, 1260), .heading = 180});
-  Add_Fighter_Base(scene, "Fighter_Spawner_2", {.unit = Build_Enemy_Fighter, .at = Vec3(-380, 210, 700), .heading = 150});
+  // The fighters wait over the islands and come for the player; each base
+  // sends two more after its first, so the sky can be cleared.
+  Add_Fighter_Base(scene, "Fighter_Spawner_1",
+                   {.unit = Build_Enemy_Fighter, .at = Vec3(0, 190, 1260), .heading = 180, .maxRespawns = 2});
+  Add_Fighter_Base(scene, "Fighter_Spawner_2",
+                   {.unit = Build_Enemy_Fighter, .at = Vec3(-380, 210, 700), .heading = 150, .maxRespawns = 2});
   Add_Air_Patrol(scene, "Bomber_Spawner",
                  {.unit = Build_Enemy_Bomber,
                   .path = Add_Loop_Path(scene, "Bomber_Circuit", Vec3(200, 260, 1300), 700, 500, 15),

@@ -14,10 +14,11 @@ const Scene_Data& Mission_02_Data() {
       .Scene_Title_JPN = "ファイアストーム作戦",
       .Trigger_Scene_Name = "Mission_01",
       .Description = "The enemy is moving supplies through the islands under heavy escort. You have three "
-                     "minutes: destroy as much as you can before the time is up.",
+                     "minutes: score 3000 points before the time is up.",
       .Description_JPN = "敵が厳重な護衛のもと島々を経由して物資を運んでいる。制限時間は3分。"
-                         "時間切れまでにできるだけ多くの目標を破壊せよ。",
+                         "時間切れまでに3000点を獲得せよ。",
       .Difficulty = 2,
+      .Target_Score = 3000,
   };
   return data;
 }
@@ -29,6 +30,7 @@ void Build_Mission_02(Scene& scene) {
   stage.aircraftList = Aircraft_List();
   stage.useTimeLimit = true;
   stage.limitTime = 180;
+  stage.targetScore = Mission_02_Data().Target_Score;
   Build_Mission_Stage(scene, stage);
 
   Game_Object& depot = Add_Island(scene, "Island_Depot", Vec3(-300, 0, 800), 0, 1);

@@ -101,6 +101,7 @@ Game_Object& Add_Fighter_Base(Scene& scene, const char* name, const Fighter_Base
   spawner.unitPrefab = base.unit;
   spawner.allowRespawn = base.allowRespawn;
   spawner.respawnInterval = base.respawnInterval;
+  spawner.maxRespawns = base.maxRespawns;
   return spawnerObject;
 }
 

@@ -43,6 +43,7 @@ struct Fighter_Base {
   float heading = 0;  // degrees
   bool allowRespawn = true;
   float respawnInterval = 20;
+  int maxRespawns = -1;  // returns after the first fighter; below 0, without end
 };
 Game_Object& Add_Fighter_Base(Scene& scene, const char* name, const Fighter_Base& base);
 

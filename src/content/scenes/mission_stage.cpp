@@ -78,6 +78,7 @@ void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings) {
   Score_Manager_CS& score = Add_Score_Manager(controllerObject, hud);
   score.useTimeLimit = settings.useTimeLimit;
   score.limitTime = settings.limitTime;
+  score.targetScore = settings.targetScore;
   Build_Continue_Window(scene, {hud.canvas->Get_Component<Canvas>()});
   Build_Mission_Result(scene, {hud.canvas->Get_Component<Canvas>()});
   controllerObject.Add_Component<Data_Save_Manager_CS>();

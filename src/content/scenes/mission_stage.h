@@ -21,6 +21,7 @@ struct Mission_Stage_Settings {
   std::shared_ptr<const Player_Data_Base> aircraftList;
   bool useTimeLimit = false;  // a countdown of limitTime seconds
   float limitTime = 180;
+  int targetScore = 0;        // kill points for a clear when the time is up
 };
 
 void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings);

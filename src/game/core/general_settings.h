@@ -1,7 +1,7 @@
 #pragma once
-// The state that lives for the whole run and survives every scene change: the
-// language switch, the records, the player's menu choices and the on-screen
-// button flags. Never instantiated; everything is static.
+// Everything that outlives a scene: the Japanese switch, the records, what
+// the player picked in the menu and the flags of the flight buttons. Static
+// only; there is no instance.
 //
 // The loading scene replaces the records and maps whole when a save is found,
 // so reach them through these fields each time and never keep a reference to

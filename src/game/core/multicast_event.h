@@ -7,10 +7,9 @@
 // error line, since its owner forgot to remove it) instead of reaching freed
 // memory.
 //
-// The list a call is walking never changes under it: adding or removing while
-// a call runs builds a new list and puts it in place of the old one (copy on
-// write), so a handler may add or remove handlers, its own included, and the
-// change counts from the next call.
+// A call walks a list nobody can change under it: adding or removing during
+// a call copies the list and swaps the copy in, so a handler may add or drop
+// handlers (itself too) and the change shows from the next call on.
 #include <algorithm>
 #include <memory>
 #include <string>

@@ -16,7 +16,7 @@ struct Option_Data {
   bool Novice_Mode = false;
   bool Enable_BGM = true;
   bool Enable_Sound = true;
-  bool Enable_FPS = true;
+  bool Enable_FPS = false;  // the frame counter is for those who ask for it
   bool operator==(const Option_Data&) const = default;
 };
 

@@ -12,6 +12,9 @@ struct Scene_Data {
   std::string Description;
   std::string Description_JPN;
   int Difficulty = 0;              // stars shown in the menu
+  // A time-limited mission is cleared only with this many kill points when
+  // the time is up; 0: lasting out the clock is enough.
+  int Target_Score = 0;
 };
 
 }  // namespace sortie

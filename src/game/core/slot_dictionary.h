@@ -1,9 +1,8 @@
 #pragma once
-// A dictionary whose entries sit in slots: it enumerates them in slot order,
-// an erased entry frees its slot, and the next entry added takes the most
-// recently freed slot. So the order is the order of adding, except that an
-// entry added after removals takes the place of the entry removed last; the
-// target searches break their ties by this order, so it must be exactly this.
+// A dictionary kept in slots and walked in slot order. Erasing frees a slot
+// and adding reuses the slot freed last, so entries come out in the order
+// they were added except where a newcomer filled a hole. The target searches
+// break ties by this order, so it is part of the game's behaviour.
 #include <cstddef>
 #include <functional>
 #include <optional>

@@ -13,10 +13,10 @@
 
 namespace sortie {
 
-bool Damage_Player(Game_Object& struck, float damage) {
+bool Damage_Player(Game_Object& struck, float damage, Vec3 shellVelocity) {
   Shell_Damage_Receiver* receiver = struck.Get_Component_In_Parent<Shell_Damage_Receiver>();
   if (!receiver) return false;
-  receiver->Set_Damage(damage);
+  receiver->Set_Damage_From(damage, shellVelocity);
   return true;
 }
 
@@ -51,7 +51,8 @@ void NPC_Fire_Collision_CS::On_Particle_Collision(Game_Object& other) {
   // One report may carry several shells; each one counts.
   int struck = 0;
   for (int i = 0; i < shells; ++i) {
-    if (!Damage_Player(other, attackPoint)) break;
+    const Vec3 velocity = size_t(i) < collisionEvents.size() ? collisionEvents[size_t(i)].velocity : Vec3(0);
+    if (!Damage_Player(other, attackPoint, velocity)) break;
     ++struck;
   }
   if (struck == 0) return;

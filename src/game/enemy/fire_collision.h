@@ -7,6 +7,7 @@
 // deal nothing.
 #include <vector>
 
+#include "platform/math/types.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
 #include "platform/particles/particle_events.h"
@@ -22,11 +23,18 @@ class Shell_Damage_Receiver {
  public:
   virtual ~Shell_Damage_Receiver() = default;
   virtual void Set_Damage(float damageValue) = 0;
+  // The same hit, told with the shell's world velocity as it struck, for a
+  // receiver that shows where it came from.
+  virtual void Set_Damage_From(float damageValue, Vec3 shellVelocity) {
+    (void)shellVelocity;
+    Set_Damage(damageValue);
+  }
 };
 
 // The one place where a shell's damage reaches the struck aircraft; false
 // when nothing there takes damage (the sea, terrain, other units, a wreck).
-bool Damage_Player(Game_Object& struck, float damage);
+// A zero velocity tells nothing of where the shell came from.
+bool Damage_Player(Game_Object& struck, float damage, Vec3 shellVelocity = Vec3(0));
 
 class NPC_Fire_Collision_CS : public Behaviour, public Particle_Collision_Receiver, public Particle_Trigger_Receiver {
  public:

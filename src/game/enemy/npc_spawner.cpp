@@ -31,6 +31,7 @@ bool Holds_Unit(const Game_Object& root, bool liveOnly) {
 }  // namespace
 
 void NPC_Spawner_CS::Start() {
+  if (Score_Manager_CS* score = Score_Manager_CS::Instance.Get()) score->Add_Spawner(*this);
   Spawn();
   follower = gameObject().Get_Component<Spline_Follower>();
   if (follower) {
@@ -64,13 +65,38 @@ void NPC_Spawner_CS::Remove_Empty_Root() {
   if (!Holds_Unit(*currentObject, false)) gameObject().scene().Destroy(*currentObject);
 }
 
+int NPC_Spawner_CS::Units_To_Come() const {
+  int made = 0;  // made, not yet counted: it registers when it starts
+  for (Transform* child : transform().Children()) {
+    const Game_Object& object = child->gameObject();
+    if (object.Is_Pending_Destroy()) continue;
+    for (const NPC_ID_CS* id : object.Get_Components_In_Children<NPC_ID_CS>())
+      if (!id->Has_Started() && !id->Is_Destroyed()) ++made;
+  }
+  // Only a kill brings a unit back, so returns are owed only while something
+  // can still be shot down or a timer is running.
+  if (!allowRespawn || maxRespawns < 0 || Sortie_Over()) return made;
+  if (timersRunning == 0 && !Has_Live_Unit()) return made;
+  return made + (maxRespawns - respawnsDone);
+}
+
 void NPC_Spawner_CS::Start_Respawn_Timer(Game_Object& wreck) { Start_Routine(Respawn_Timer(wreck)); }
 
 Routine NPC_Spawner_CS::Respawn_Timer(Ref<Game_Object> wreck) {
+  // Counted for as long as the routine lives, however it ends; the handle
+  // keeps the count safe when the routine outlives the spawner.
+  ++timersRunning;
+  struct Running {
+    Ref<NPC_Spawner_CS> spawner;
+    ~Running() {
+      if (spawner) --spawner->timersRunning;
+    }
+  } running{Ref<NPC_Spawner_CS>(*this)};
+
   co_await Wait_Seconds{respawnInterval};
   // Only the unit that fell goes: others of its group may still fly.
   if (wreck) gameObject().scene().Destroy(*wreck);
-  if (!allowRespawn) co_return;
+  if (!allowRespawn || !Respawns_Left()) co_return;
   if (Sortie_On_Hold()) co_await Wait_Until{[] { return !Sortie_On_Hold(); }};
   if (Sortie_Over() || Has_Live_Unit()) co_return;
   if (follower) {
@@ -81,10 +107,11 @@ Routine NPC_Spawner_CS::Respawn_Timer(Ref<Game_Object> wreck) {
       follower->position = 0;
       co_await Next_Frame{};
       // Another timer may have brought a unit meanwhile.
-      if (Has_Live_Unit()) co_return;
+      if (Has_Live_Unit() || !Respawns_Left()) co_return;
     }
   }
   Remove_Empty_Root();
+  ++respawnsDone;
   Spawn();
 }
 

@@ -18,6 +18,9 @@ class NPC_Spawner_CS : public Behaviour {
   Template unitPrefab;
   bool allowRespawn = false;
   float respawnInterval = 10;  // scaled seconds from the kill to the new unit
+  // How many times a unit is brought back after the first; below 0, without
+  // end. A limited spawner lets a "destroy them all" mission run out of foes.
+  int maxRespawns = -1;
   Ref<Spline_Path> respawnSpline;
   // The unit created last.
   Ref<Game_Object> currentObject;
@@ -35,6 +38,12 @@ class NPC_Spawner_CS : public Behaviour {
 
   // A unit under the spawner that is neither destroyed nor being removed.
   bool Has_Live_Unit() const;
+  // Units the score manager has not counted yet that this spawner will still
+  // put in the air: one made but not yet started, and, for a limited spawner
+  // with a unit flying or a kill waiting on its timer, the returns left. An
+  // endless spawner promises nothing beyond the unit it has just made.
+  int Units_To_Come() const;
+  int Respawns_Done() const { return respawnsDone; }
 
  protected:
   void Start() override;
@@ -42,7 +51,10 @@ class NPC_Spawner_CS : public Behaviour {
  private:
   // The previous unit's root once nothing of a unit is left under it.
   void Remove_Empty_Root();
+  bool Respawns_Left() const { return maxRespawns < 0 || respawnsDone < maxRespawns; }
   Ref<Spline_Follower> follower;
+  int respawnsDone = 0;
+  int timersRunning = 0;
 };
 
 }  // namespace sortie

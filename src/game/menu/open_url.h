@@ -1,5 +1,5 @@
 #pragma once
-// A button that opens a web page in the device's browser.
+// A link button: its address goes to the system's browser.
 #include <string>
 
 #include "platform/object/component.h"

@@ -1,7 +1,6 @@
 #pragma once
-// Sits on a fixed label whose English wording is authored in the scene and
-// puts the Japanese wording in its place, once, when the game speaks
-// Japanese. "return" in the wording stands for a line break.
+// Swaps a label's authored English for its Japanese wording, once, when
+// the game runs in Japanese. "return" in a wording marks a line break.
 #include <memory>
 #include <string>
 

@@ -1,11 +1,13 @@
 #include "game/mission/continue_manager.h"
 
+#include "game/core/general_settings.h"
 #include "game/mission/score_manager.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/object/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 
 namespace sortie {
 
@@ -42,6 +44,11 @@ void Continue_Manager_CS::Open_Continue_Canvas(const Score_Data& scoreData) {
 Routine Continue_Manager_CS::Open_Window() {
   co_await Wait_Seconds{openDelay};
   Show_Canvas(true);
+  if (causeText) {
+    const Score_Manager_CS* score = Score_Manager_CS::Instance.Get();
+    const Loss_Cause cause = score ? score->Last_Loss_Cause() : Loss_Cause::None;
+    causeText->text = Loss_Cause_Text(cause, General_Settings_CS::Is_Japanese());
+  }
   if (continueObject) continueObject->Set_Active(true);
   if (warningObject) warningObject->Set_Active(false);
   Play_Clip(continueObjectAnimation.Get(), windowOpenAnimClip);

@@ -20,6 +20,7 @@ class Animation;
 class Audio_Source;
 class Canvas;
 class Game_Object;
+class Text;
 
 class Continue_Manager_CS : public Behaviour {
  public:
@@ -28,6 +29,8 @@ class Continue_Manager_CS : public Behaviour {
   std::vector<Ref<Canvas>> disabledCanvases;  // the HUD, hidden while the window is up
   Ref<Game_Object> continueButton;
   Ref<Game_Object> giveUpButton;
+  // Names why the aircraft was lost, set as the window opens; optional.
+  Ref<Text> causeText;
   Audio_Clip_Ref windowOpenSound;
   Audio_Clip_Ref respawnSound;
   Audio_Clip_Ref giveUpSound;

@@ -63,11 +63,14 @@ Mission_Result Mission_Result::Compute(bool isCompleted, const Score_Data& data,
   r.wasCompleted = before.Is_Completed;
   r.totalBefore = Clamp_Points(totalPoints);
 
+  // A countdown lasted out below its target is completed, not cleared: no
+  // clear, so the mission it unlocks stays shut.
+  r.isCleared = isCompleted && data.Reaches_Target();
   if (isCompleted) {
     Scene_Record& rec = r.record;
     const float hitRate = data.hitRate();
     const bool met[kAchievement_Count] = {
-        true,
+        r.isCleared,
         data.continueCount == 0,
         data.boostTime == 0.0f,
         data.reticleUsageCount == 0 && data.hitCount != 0,
@@ -101,11 +104,7 @@ Mission_Result Mission_Result::Compute(bool isCompleted, const Score_Data& data,
   }
 
   // Summed wide: a run of absurd kill points cannot wrap round to a loss.
-  int64_t kills = 0;
-  for (const auto& [name, count] : data.Kills_Dic) {
-    auto points = data.Points_Dic.find(name);
-    if (points != data.Points_Dic.end()) kills += int64_t(points->second) * count;
-  }
+  const int64_t kills = data.Kill_Points();
   r.killPoints = int(std::clamp<int64_t>(kills, INT_MIN / 2, INT_MAX / 2));
   r.sortiePoints = r.achievementPoints + r.killPoints;
   r.totalAfter = Clamp_Points(int64_t(r.totalBefore) + r.sortiePoints);

@@ -42,6 +42,7 @@ struct Achievement_Outcome {
 // Everything one sortie changes, worked out before anything is shown.
 struct Mission_Result {
   bool isCompleted = false;
+  bool isCleared = false;  // completed, and the target (if any) reached
   std::array<Achievement_Outcome, 7> achievements{};  // empty names after a failure
   bool wasCompleted = false;  // the record's Is_Completed before
   bool completesNow = false;  // all seven held for the first time

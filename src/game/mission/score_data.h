@@ -20,6 +20,21 @@ struct Score_Data {
   // same keys in the order of first kill.
   Ordered_Map<std::string, int> Points_Dic;
   Ordered_Map<std::string, int> Kills_Dic;
+  // The kill points a time-limited sortie must reach to be cleared, 0 for
+  // none; copied in from the mission by the score manager.
+  int targetScore = 0;
+
+  // Points per kill times kills, over every kind destroyed.
+  long long Kill_Points() const {
+    long long sum = 0;
+    for (const auto& [name, kills] : Kills_Dic) {
+      auto points = Points_Dic.find(name);
+      if (points != Points_Dic.end()) sum += static_cast<long long>(points->second) * kills;
+    }
+    return sum;
+  }
+  // Completed sorties are cleared unless they fell short of the target.
+  bool Reaches_Target() const { return targetScore <= 0 || Kill_Points() >= targetScore; }
 
   // Salvos that hit, as a percentage of those fired; 0 before the first.
   // Kept within 0..100 even if a hit was booked for a salvo not counted.

@@ -5,6 +5,7 @@
 #include "game/core/pause_subscription.h"
 #include "game/core/general_settings.h"
 #include "game/enemy/npc_id.h"
+#include "game/enemy/npc_spawner.h"
 #include "game/mission/continue_manager.h"
 #include "game/mission/mission_finished.h"
 #include "game/mission/number_text.h"
@@ -51,6 +52,7 @@ void Score_Manager_CS::On_Disable() {
 // it or it was opened directly, so the selection follows the scene.
 void Score_Manager_CS::Start() {
   thisAudioSource = gameObject().Get_Component<Audio_Source>();
+  tempScoreData.targetScore = useTimeLimit ? std::max(0, targetScore) : 0;
   const std::string& sceneName = gameObject().scene().Name();
   General_Settings_CS::Find_Or_Add_Scene_Record(sceneName);
   General_Settings_CS::Selected_Scene_Name = sceneName;
@@ -92,6 +94,28 @@ void Score_Manager_CS::Set_Enemy() {
   if (!useTimeLimit) ++enemyCount;
 }
 
+void Score_Manager_CS::Add_Spawner(NPC_Spawner_CS& spawner) {
+  for (const Ref<NPC_Spawner_CS>& known : spawners)
+    if (known.Get() == &spawner) return;
+  spawners.emplace_back(spawner);
+}
+
+int Score_Manager_CS::Units_To_Come() const {
+  int units = 0;
+  for (const Ref<NPC_Spawner_CS>& spawner : spawners)
+    if (spawner) units += spawner->Units_To_Come();
+  return units;
+}
+
+int Score_Manager_CS::Enemies_Left() const {
+  if (useTimeLimit) return 0;
+  return std::max(0, enemyCount) + Units_To_Come();
+}
+
+// A kill that empties the sky while a spawner still owes units only clears
+// the way for them.
+bool Score_Manager_CS::All_Enemies_Down() const { return !useTimeLimit && enemyCount <= 0 && Units_To_Come() == 0; }
+
 void Score_Manager_CS::Player_Boost() {
   if (!Is_Finished) tempScoreData.boostTime += Time::Delta_Time();
 }
@@ -121,7 +145,7 @@ void Score_Manager_CS::Set_Score(const NPC_ID_Prop& idProp, float bulletFlyingDi
   // same: it leaves the count, though it earns no message and no points.
   if (!useTimeLimit) --enemyCount;
   if (Is_Finished) {
-    if (!useTimeLimit && enemyCount <= 0) lastKillWhileFinished = true;
+    if (All_Enemies_Down()) lastKillWhileFinished = true;
     return;
   }
 
@@ -139,12 +163,13 @@ void Score_Manager_CS::Set_Score(const NPC_ID_Prop& idProp, float bulletFlyingDi
   const int kills = ++tempScoreData.Kills_Dic[idProp.Name];
   if (bulletFlyingDist > tempScoreData.shotDist) tempScoreData.shotDist = bulletFlyingDist;
   Show_Message(tint, idProp.Name + "  x " + std::to_string(kills), Fixed_Text(bulletFlyingDist, 1) + " m");
-  if (!useTimeLimit && enemyCount <= 0) Mission_Finished(true);
+  if (All_Enemies_Down()) Mission_Finished(true);
 }
 
-void Score_Manager_CS::Player_Dead() {
+void Score_Manager_CS::Player_Dead(Loss_Cause cause) {
   if (Is_Finished) return;
   Is_Finished = true;
+  lastLossCause = cause;
   if (Continue_Manager_CS* window = Continue_Manager_CS::Instance.Get()) {
     window->Open_Continue_Canvas(tempScoreData);
     return;
@@ -166,7 +191,7 @@ void Score_Manager_CS::Respawn() {
     Log::Error("Score_Manager_CS: the scene has no Player_Spawner_CS; no aircraft follows the continue.");
   }
   // The last units went down while the window was open.
-  if (lastKillWhileFinished && enemyCount <= 0) Mission_Finished(true);
+  if (lastKillWhileFinished && All_Enemies_Down()) Mission_Finished(true);
 }
 
 void Score_Manager_CS::Give_Up() {

@@ -1,7 +1,7 @@
 #pragma once
-// A bullet that steers toward a target chosen by the fire control, aiming
-// one physics step ahead of it, with a turning strength that builds up over
-// the flight. Its body lingers 2 s past its lifetime so the trail can fade.
+// A homing bullet: it turns toward the target its gun picked, a physics
+// step ahead of where the target is, harder the longer it flies. The body
+// stays 2 s past its lifetime so the trail can fade out.
 #include "game/player/bullet_control_base.h"
 #include "platform/object/transform.h"
 

@@ -19,7 +19,7 @@ class Image;
 class Player_Camera_Control_CS : public Behaviour {
  public:
   float chaseTime = 0.5f;  // smoothing of the chase position; the start of the cockpit glide
-  float rollTime = 0.5f;   // how fast the horizon follows the aircraft's bank
+  float rollTime = 0.5f;   // smoothing of the camera's roll toward the bank
   float zoomFOV = 20;      // vertical field of view while zooming
   Ref<Image> viewEnableImage;  // shown while the cockpit view is on
   Audio_Clip_Ref nearMissSound;

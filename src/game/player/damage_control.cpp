@@ -6,7 +6,11 @@
 #include "game/core/pause_subscription.h"
 #include "game/core/layers.h"
 #include "game/core/messages.h"
+#include "game/enemy/damage_control_air.h"
 #include "game/enemy/damage_control_props.h"
+#include "game/enemy/npc_id.h"
+#include "game/hud/hit_direction_indicator.h"
+#include "game/hud/hit_point_indicator.h"
 #include "game/mission/score_manager.h"
 #include "game/player/camera_control.h"
 #include "platform/animation/animator.h"
@@ -47,6 +51,7 @@ void Player_Damage_Control_CS::Start() {
   thisTransform = transform();
   prevousPos = transform().Position();
   initialHitPoint = hitPoint;
+  Show_Hit_Points();  // a new aircraft refills the gauge
   for (const Ref<Particle_System>& fire : dyingParticleSystems)
     if (fire) fire->emission.enabled = false;
   if (!mainPart) Log::Error("Player_Damage_Control_CS on '" + gameObject().name + "': 'mainPart' is not set.");
@@ -58,7 +63,7 @@ void Player_Damage_Control_CS::Update() {
   if (const Game_Controller_CS* controller = Game_Controller_CS::Instance.Get()) {
     if (position.y < controller->Sea_Level) {
       if (waterSplashPrefab) gameObject().scene().Instantiate(waterSplashPrefab, position);
-      Destroyed();
+      Destroyed(Loss_Cause::Sea);
       return;
     }
   } else if (!seaLevelMissingReported) {
@@ -74,8 +79,10 @@ void Player_Damage_Control_CS::Update() {
 void Player_Damage_Control_CS::Set_Damage(float damageValue) {
   if (isDead) return;
   hitPoint -= damageValue;
+  Show_Hit_Points();
+  if (UI_Hit_Point_Indicator_CS* gauge = UI_Hit_Point_Indicator_CS::Instance.Get()) gauge->Flash();
   if (hitPoint <= 0) {
-    Destroyed();
+    Destroyed(Loss_Cause::Shot_Down);
     return;
   }
   const float share = hitPoint / initialHitPoint;
@@ -84,6 +91,19 @@ void Player_Damage_Control_CS::Set_Damage(float damageValue) {
     return;
   }
   if (!isDamaged && share < 0.5f) Damaged();
+}
+
+void Player_Damage_Control_CS::Set_Damage_From(float damageValue, Vec3 shellVelocity) {
+  if (isDead) return;
+  if (UI_Hit_Direction_CS* cue = UI_Hit_Direction_CS::Instance.Get()) cue->Show_Hit(shellVelocity);
+  Set_Damage(damageValue);
+}
+
+void Player_Damage_Control_CS::Show_Hit_Points() const {
+  UI_Hit_Point_Indicator_CS* gauge = UI_Hit_Point_Indicator_CS::Instance.Get();
+  if (!gauge) return;
+  const float share = isDead || initialHitPoint <= 0 ? 0.0f : hitPoint / initialHitPoint;
+  gauge->Set_Slider(share);
 }
 
 // The aircraft's own colliders and bullets, the camera's near-miss ball and
@@ -96,11 +116,34 @@ bool Player_Damage_Control_CS::Is_Own_Or_Harmless(const Collision& collision) co
   return Is_Within(other->transform(), transform());
 }
 
+// A unit is told by its identity, which stays on its wreck; a prop by its
+// damage control; what is left is either falling loose or standing still.
+Loss_Cause Player_Damage_Control_CS::Cause_Of_Contact(const Collision& collision) {
+  const Collider* other = collision.collider;
+  if (!other) return Loss_Cause::Terrain;
+  const Game_Object& object = other->gameObject();
+  if (object.layer == layers::kWater) return Loss_Cause::Sea;
+  if (const NPC_ID_CS* id = object.Get_Component_In_Parent<NPC_ID_CS>()) {
+    switch (id->idProp.Type) {
+      case Unit_Type::Sea: return Loss_Cause::Ship;
+      case Unit_Type::Ground: return Loss_Cause::Ground_Unit;
+      case Unit_Type::Air:
+      case Unit_Type::Ace: return Loss_Cause::Aircraft;
+    }
+  }
+  if (object.Get_Component_In_Parent<NPC_Damage_Control_Props_CS>()) return Loss_Cause::Prop;
+  if (object.Get_Component_In_Parent<NPC_Damage_Control_Air_CS>()) return Loss_Cause::Aircraft;
+  const Rigidbody* body = other->Attached_Rigidbody();
+  if (body && !body->isKinematic) return Loss_Cause::Wreckage;
+  return Loss_Cause::Terrain;
+}
+
 void Player_Damage_Control_CS::On_Collision_Enter(const Collision& collision) {
   if (isDead || Is_Own_Or_Harmless(collision)) return;
+  const Loss_Cause cause = Cause_Of_Contact(collision);
   if (auto* prop = collision.collider->gameObject().Get_Component_In_Parent<NPC_Damage_Control_Props_CS>())
     prop->Set_Damage(0, std::numeric_limits<float>::infinity());
-  Destroyed();
+  Destroyed(cause);
 }
 
 void Player_Damage_Control_CS::Damaged() {
@@ -132,9 +175,11 @@ void Player_Damage_Control_CS::Break_Away(Transform& part, bool pushedOut) {
                               Random::Range(-kMax_Spin, kMax_Spin));
 }
 
-void Player_Damage_Control_CS::Destroyed() {
+void Player_Damage_Control_CS::Destroyed(Loss_Cause cause) {
   if (isDead) return;
   isDead = true;
+  lossCause = cause;
+  Show_Hit_Points();  // empty, however it was lost
   Game_Object& root = gameObject();
   Scene& scene = root.scene();
   // The airframe's own colliders go: what falls is the parts, and the spot
@@ -150,7 +195,7 @@ void Player_Damage_Control_CS::Destroyed() {
     camera->Player_Dead(mainPart ? mainPart : Ref<Transform>(transform()));
   Broadcast_Destroyed_Linkage(root);
   root.tag = "Finish";
-  if (Score_Manager_CS* score = Score_Manager_CS::Instance.Get()) score->Player_Dead();
+  if (Score_Manager_CS* score = Score_Manager_CS::Instance.Get()) score->Player_Dead(cause);
   scene.Destroy(*this);
 }
 

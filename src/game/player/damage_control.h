@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/enemy/fire_collision.h"
+#include "game/player/loss_cause.h"
 #include "platform/math/types.h"
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
@@ -32,10 +33,16 @@ class Player_Damage_Control_CS : public Behaviour, public Collision_Receiver, pu
 
   // Enemy shells: takes `damageValue` off the hit points.
   void Set_Damage(float damageValue) override;
+  // The same, and the HUD marks where the shell came from.
+  void Set_Damage_From(float damageValue, Vec3 shellVelocity) override;
   void On_Collision_Enter(const Collision& collision) override;
   void Pause(bool isPaused);
 
   bool Is_Dead() const { return isDead; }
+  // Why it was lost; None while it flies.
+  Loss_Cause Loss() const { return lossCause; }
+  // What flying into `collision` would be reported as.
+  static Loss_Cause Cause_Of_Contact(const Collision& collision);
   bool Is_Damaged() const { return isDamaged; }
   bool Is_Dying() const { return isDying; }
   Vec3 Current_Velocity() const { return currentVelocity; }
@@ -50,11 +57,13 @@ class Player_Damage_Control_CS : public Behaviour, public Collision_Receiver, pu
   bool Is_Own_Or_Harmless(const Collision& collision) const;
   void Damaged();
   void Dying();
-  void Destroyed();
+  void Destroyed(Loss_Cause cause);
+  void Show_Hit_Points() const;
   void Break_Away(Transform& part, bool pushedOut);
 
   Ref<Transform> thisTransform;
   bool isDead = false;
+  Loss_Cause lossCause = Loss_Cause::None;
   bool isDamaged = false;
   bool isDying = false;
   float initialHitPoint = 100;

@@ -26,7 +26,7 @@ class Player_Flying_Control_CS : public Behaviour, public Destroyed_Linkage_Rece
   float joystickThreshold = 0.1f;  // dead zone on each stick axis
   float standardSpeed = 40;
   float boostSpeed = 60;
-  float boostCostRate = 0.4f;      // fuel per second of boost: a full gauge lasts 2.5 s
+  float boostCostRate = 0.4f;      // gauge drained a second while boosting (2.5 s from full)
   float boostRecoverRate = 0.2f;   // fuel per second with the button up: empty to full in 5 s
   float accelerationRate = 50;
   float pitchSpeed = 60;           // degrees per second at full input

@@ -1,8 +1,8 @@
 #pragma once
-// The one object of a mission scene that creates the player's aircraft at its
-// own position and rotation, as its child. It charges the sortie's cost when
-// the scene starts, brings a new aircraft after a continue, and gives the
-// charge back when the mission is restarted or left for the menu.
+// Puts the player's aircraft into a mission, as a child placed where this
+// object stands. It takes the aircraft's price as the scene starts, brings a
+// fresh aircraft after each continue, and refunds the price when the player
+// restarts or goes back to the menu.
 #include <memory>
 
 #include "game/core/instance_slot.h"
@@ -16,7 +16,7 @@ namespace sortie {
 
 class Player_Spawner_CS : public Behaviour {
  public:
-  // The same aircraft list as the menu's aircraft selector.
+  // The menu's aircraft list, shared.
   std::shared_ptr<const Player_Data_Base> playerDataBase;
   // The aircraft flown when the scene was opened without the menu's choice.
   int defaultPlayerIndex = 3;

@@ -27,9 +27,9 @@ class Sound_Manager_CS : public Behaviour {
   // The sound manager of the current scene; empty once its scene is gone.
   static inline Instance_Slot<Sound_Manager_CS> Instance;
 
-  // Cross-fades to completedBGM (true) or faieldBGM (false). The main piece
-  // fades from the volume it has now, so nothing jumps; a second call takes
-  // over from the first.
+  // Brings in the piece for a win (true) or a loss (false) over the main
+  // one, starting from whatever volume the main piece has now so nothing
+  // jumps; a second call takes over from the first.
   void Switch_BGM(bool isCompleted);
 
   bool Is_Switching() const { return switching.Is_Running(); }

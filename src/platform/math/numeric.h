@@ -13,7 +13,7 @@ float Sign(float x);
 // t clamped to 0..1.
 float Clamp01(float t);
 
-// a + (b - a) * t with t clamped to 0..1.
+// From a (t = 0) to b (t = 1); t outside 0..1 is held at the nearer end.
 float Lerp(float a, float b, float t);
 Vec3 Lerp(Vec3 a, Vec3 b, float t);
 // a + (b - a) * t for any t.

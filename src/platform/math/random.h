@@ -22,8 +22,8 @@ class Random_Generator {
   float Value();
   // Uniform in [a, b], both ends included (a > b draws from [b, a]).
   float Range(float a, float b);
-  // Uniform integer from a to b INCLUSIVE of both ends: Range_Int(0, 4) is one
-  // of 0, 1, 2, 3, 4 with equal chance. a > b draws from b to a.
+  // Uniform integer with both ends included: Range_Int(0, 4) gives five
+  // values, each as likely. Swapped ends are read the right way round.
   int Range_Int(int a, int b);
   // Uniform in the ball of radius 1 (surface included).
   Vec3 Inside_Unit_Sphere();

@@ -1,6 +1,6 @@
 #pragma once
-// Critically damped smoothing of a value toward a target. The caller keeps
-// the velocity between frames; the step never overshoots the target.
+// A spring with just enough damping that it settles without a wobble. The
+// caller owns the velocity state; a step never carries past the target.
 //
 // Each form comes twice: with every argument explicit, and with the speed
 // limit off and dt read from Time::Delta_Time(). There is deliberately no form

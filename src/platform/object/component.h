@@ -28,7 +28,7 @@ class Component : public Object {
 
   Game_Object& gameObject() const { return *owner; }
   Transform& transform() const;
-  // Set by Destroy: the component is removed at the end of the frame.
+  // Destroy was called; the removal itself waits for the frame to end.
   bool Is_Pending_Destroy() const { return pendingDestroy; }
 
  private:

@@ -1,7 +1,7 @@
 #pragma once
-// What a particle system tells the behaviours on its own object. Collision
-// reports come at most once per struck collider in each update; trigger
-// reports once per update in which at least one particle entered a trigger.
+// What a particle system tells the behaviours on its own object. A collider
+// struck by many particles in one update is reported once; so is an update
+// in which any number of particles entered a trigger.
 #include "platform/math/types.h"
 #include "platform/object/ref.h"
 

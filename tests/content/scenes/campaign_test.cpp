@@ -96,10 +96,12 @@ class Campaign_Test : public ::testing::TestWithParam<int> {
 
   void Destroy_Every_Enemy() {
     Score_Manager_CS& score = *Score_Manager_CS::Instance;
-    for (int round = 0; round < 40 && !score.Is_Ended(); ++round) {
+    for (int round = 0; round < 120 && !score.Is_Ended(); ++round) {
       for (NPC_Damage_Control_Base_CS* unit : world.scene().Find_Objects_Of_Type<NPC_Damage_Control_Base_CS>())
         unit->Set_Damage(120, 1e9f);
       world.Step();
+      // The sky is empty but the bases still owe fighters: wait for them.
+      if (!score.useTimeLimit && !score.Is_Ended() && score.Enemy_Count() <= 0) world.Advance_Seconds(1, 1.0 / 20);
     }
   }
 
@@ -191,6 +193,7 @@ TEST_P(Campaign_Test, Won_Pays_Saves_And_Unlocks_The_Next_Mission) {
 
   const Mission_Result result = Mission_Finished_CS::Instance->Result();  // the screen goes with its scene
   EXPECT_TRUE(result.isCompleted);
+  EXPECT_TRUE(result.isCleared) << "everything destroyed is past any target";
   EXPECT_GT(result.killPoints, 0);
   EXPECT_EQ(GS::Current_Score_Record.Total_Points, kStart_Points + result.sortiePoints) << "the Swallow costs nothing";
   EXPECT_EQ(Shown_Text("Score_Total_Text"), std::to_string(kStart_Points + result.sortiePoints) + "pt");
@@ -321,6 +324,39 @@ TEST(Campaign_Runner_Test, A_Scripted_Sortie_Dives_Gives_Up_And_Returns_To_The_M
   EXPECT_TRUE(GS::Scene_Record_Dic.find("Mission_02")->second.Is_Locked) << "a loss unlocks nothing";
   EXPECT_TRUE(world.Error_Lines().empty());
 }
+
+// The countdown mission lasted out without a shot: over, but short of its
+// target, so it is not cleared and the next mission stays locked.
+class Countdown_Test : public Campaign_Test {};
+
+TEST_P(Countdown_Test, Lasting_Out_The_Clock_Below_The_Target_Completes_But_Unlocks_Nothing) {
+  ASSERT_NO_FATAL_FAILURE(Enter_Mission());
+  Score_Manager_CS& score = *Score_Manager_CS::Instance;
+  ASSERT_TRUE(score.useTimeLimit);
+  EXPECT_EQ(score.targetScore, 3000) << "the briefing's target";
+  score.limitTime = 4;
+  world.Step(2);
+  Step_Until([&] { return score.Is_Ended(); }, 5, "the time is up");
+  EXPECT_TRUE(score.Is_Completed());
+  ASSERT_NO_FATAL_FAILURE(Play_Result_To_The_End());
+  EXPECT_EQ(Shown_Text("Finished_Message_Text"), "Mission Completed");
+  const Mission_Result result = Mission_Finished_CS::Instance->Result();
+  EXPECT_FALSE(result.isCleared);
+  EXPECT_FALSE(result.achievements[0].met) << "no star for the clear";
+  EXPECT_FALSE(GS::Scene_Record_Dic.find(Mission())->second.Is_Cleared);
+
+  ASSERT_NO_FATAL_FAILURE(Back_To_The_Menu());
+  EXPECT_TRUE(Locked(Next()));
+  EXPECT_EQ(GS::Selected_Scene_Name, Mission()) << "no unlock to show";
+  const Saved_Data saved = Saved();
+  ASSERT_NE(Saved_Record(saved, Mission()), nullptr);
+  EXPECT_FALSE(Saved_Record(saved, Mission())->Is_Cleared);
+  EXPECT_TRUE(Saved_Record(saved, Next()) == nullptr || Saved_Record(saved, Next())->Is_Locked);
+  EXPECT_TRUE(world.Error_Lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, Countdown_Test, ::testing::Values(1),
+                         [](const auto& info) { return std::string(kMissions[info.param]); });
 
 INSTANTIATE_TEST_SUITE_P(Missions, Campaign_Test, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return std::string(kMissions[info.param]); });

@@ -52,7 +52,7 @@ const std::vector<First_Run_Field>& First_Run_Fields() {
       {"Novice_Mode", [] { return S::Current_Option_Data.Novice_Mode == false; }},
       {"Enable_BGM", [] { return S::Current_Option_Data.Enable_BGM == true; }},
       {"Enable_Sound", [] { return S::Current_Option_Data.Enable_Sound == true; }},
-      {"Enable_FPS", [] { return S::Current_Option_Data.Enable_FPS == true; }},
+      {"Enable_FPS", [] { return S::Current_Option_Data.Enable_FPS == false; }},
       {"Total_Points", [] { return S::Current_Score_Record.Total_Points == 0; }},
       {"Kills_Bomber", [] { return S::Current_Score_Record.Kills_Bomber == 0; }},
       {"Kills_Fighter", [] { return S::Current_Score_Record.Kills_Fighter == 0; }},
@@ -78,7 +78,7 @@ const std::vector<First_Run_Field>& First_Run_Fields() {
 
 void Dirty_Every_Field() {
   S::Use_Japanese = false;
-  S::Current_Option_Data = {3, 0, false, false, true, true, false, false, false};
+  S::Current_Option_Data = {3, 0, false, false, true, true, false, false, true};
   S::Current_Score_Record = {500, 1, 2, 3, 4, 5, 6, 7};
   S::Scene_Record_Dic["Mission_01"].Is_Locked = false;
   S::Player_Record_Dic["Fighter"].Kills = 2;

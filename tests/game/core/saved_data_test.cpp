@@ -16,7 +16,7 @@ namespace {
 
 const std::string kFresh_Document =
     R"({"Saved_Option_Data":{"Rendering_Index":1,"Sea_Quality_Index":1,"Enable_Reticle":true,"Enable_Radar":true,)"
-    R"("Invert_Pitch":false,"Novice_Mode":false,"Enable_BGM":true,"Enable_Sound":true,"Enable_FPS":true},)"
+    R"("Invert_Pitch":false,"Novice_Mode":false,"Enable_BGM":true,"Enable_Sound":true,"Enable_FPS":false},)"
     R"("Saved_Score_Record":{"Total_Points":0,"Kills_Bomber":0,"Kills_Fighter":0,"Kills_Artillery":0,"Kills_Secret":0,)"
     R"("Kills_Battleship":0,"Kills_Destroyer":0,"Kills_PTBoat":0},)"
     R"("Saved_Scene_Names":[],"Saved_Scene_Records":[],"Saved_Player_Names":[],"Saved_Player_Records":[]})";

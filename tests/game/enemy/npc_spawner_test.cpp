@@ -26,6 +26,7 @@ struct Spawner_Options {
   bool allowRespawn = true;
   bool withRespawnSpline = false;
   bool withAnchor = true;  // a ground unit that keeps the sortie from ending
+  int maxRespawns = -1;
 };
 
 class Spawner_Test : public ::testing::Test {
@@ -37,6 +38,7 @@ class Spawner_Test : public ::testing::Test {
       NPC_Spawner_CS& made = Add_Spawner(s, o.unit, 50);
       made.allowRespawn = o.allowRespawn;
       made.respawnInterval = 2;
+      made.maxRespawns = o.maxRespawns;
       if (o.withRespawnSpline) made.respawnSpline = Add_Path(s, "Second_Path", Vec3(500, 100, 0));
       spawner = made;
     });
@@ -228,6 +230,61 @@ TEST_F(Spawner_Test, A_Respawn_Due_After_The_Sortie_Has_Ended_Is_Dropped_But_The
   EXPECT_FALSE(wreck);
   world.Step(kInterval_Frames);
   EXPECT_EQ(Held("Fighter"), 0);
+}
+
+struct Limit_Case {
+  const char* what;
+  int maxRespawns;
+};
+
+class Respawn_Limit_Test : public Spawner_Test, public ::testing::WithParamInterface<Limit_Case> {};
+
+// Shot down as soon as each one flies: a limited base brings back exactly its
+// returns, the count owes what is still to come, and the last kill wins.
+TEST_P(Respawn_Limit_Test, A_Limited_Spawner_Brings_Exactly_Its_Returns_And_Then_The_Sortie_Is_Won) {
+  const int returns = GetParam().maxRespawns;
+  Load({.withAnchor = false, .maxRespawns = returns});
+  Score_Manager_CS& score = *referee.score;
+  EXPECT_EQ(score.Enemies_Left(), 1 + returns);
+  int units = 0;
+  for (; Held("Fighter") == 1 && units < returns + 3; ++units) {
+    SCOPED_TRACE(units);
+    EXPECT_FALSE(score.Is_Ended());
+    EXPECT_EQ(score.Enemies_Left(), 1 + returns - units) << "the unit flying and those still to come";
+    Air("Fighter")->Set_Damage(10, 1000);
+    EXPECT_EQ(score.Enemies_Left(), returns - units) << "a kill waiting on its timer still owes the rest";
+    world.Step(kInterval_Frames + 2);
+  }
+  EXPECT_EQ(units, 1 + returns) << "the first unit and its returns";
+  EXPECT_EQ(spawner->Respawns_Done(), returns);
+  EXPECT_EQ(score.Enemies_Left(), 0);
+  EXPECT_TRUE(score.Is_Completed()) << "nothing left to come: the last kill wins";
+  world.Step(3 * kInterval_Frames);
+  EXPECT_EQ(Held("Fighter"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spawner, Respawn_Limit_Test,
+                         ::testing::Values(Limit_Case{"no_return", 0}, Limit_Case{"one_return", 1},
+                                           Limit_Case{"two_returns", 2}),
+                         Case_Named_By<&Limit_Case::what>{});
+
+TEST_F(Spawner_Test, Without_A_Limit_The_Spawner_Owes_Nothing_Beyond_The_Unit_It_Has_Made) {
+  Load();
+  EXPECT_EQ(referee.score->Enemies_Left(), 2) << "the anchor and the fighter";
+  Air("Fighter")->Set_Damage(10, 1000);
+  EXPECT_EQ(referee.score->Enemies_Left(), 1);
+  world.Step(kInterval_Frames);
+  ASSERT_EQ(Held("Fighter"), 1) << "made this frame, counted when it starts";
+  EXPECT_EQ(referee.score->Enemy_Count(), 1);
+  EXPECT_EQ(referee.score->Enemies_Left(), 2);
+  // The anchor goes before the new fighter has had its first frame: the
+  // sky is not empty, so the sortie goes on.
+  world.scene().Find("Anchor")->Get_Component<NPC_Damage_Control_Base_CS>()->Set_Damage(10, 1000);
+  EXPECT_FALSE(referee.score->Is_Ended());
+  world.Step();
+  EXPECT_EQ(referee.score->Enemy_Count(), 1);
+  Air("Fighter")->Set_Damage(10, 1000);
+  EXPECT_TRUE(referee.score->Is_Completed()) << "an endless spawner does not hold back the win";
 }
 
 }  // namespace

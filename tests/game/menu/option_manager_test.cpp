@@ -147,7 +147,7 @@ TEST_F(Option_Manager_Test, A_First_Run_Shows_And_Applies_The_Defaults_Without_S
   EXPECT_FALSE(Is_Active("Sea_High"));
   EXPECT_TRUE(Is_Active("Reticle"));
   EXPECT_TRUE(Is_Active("Radar"));
-  EXPECT_TRUE(Fps_Text_Shown());
+  EXPECT_FALSE(Fps_Text_Shown()) << "the frame counter is off until asked for";
   EXPECT_EQ(Decibels("BGM"), 0.0f);
   EXPECT_EQ(Decibels("SE"), 0.0f);
 
@@ -157,9 +157,10 @@ TEST_F(Option_Manager_Test, A_First_Run_Shows_And_Applies_The_Defaults_Without_S
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(window.Rendering_Toggles()[i]->Is_On(), i == 1) << "rendering step " << i;
   EXPECT_TRUE(window.Sea_Quality_Toggles()[1]->Is_On());
   EXPECT_FALSE(window.Sea_Quality_Toggles()[0]->Is_On());
-  for (const char* on : {"Reticle_Toggle", "Radar_Toggle", "BGM_Toggle", "Sound_Toggle", "FPS_Toggle"})
+  for (const char* on : {"Reticle_Toggle", "Radar_Toggle", "BGM_Toggle", "Sound_Toggle"})
     EXPECT_TRUE(Switch(on).Is_On()) << on;
-  for (const char* off : {"Invert_Pitch_Toggle", "Novice_Mode_Toggle"}) EXPECT_FALSE(Switch(off).Is_On()) << off;
+  for (const char* off : {"Invert_Pitch_Toggle", "Novice_Mode_Toggle", "FPS_Toggle"})
+    EXPECT_FALSE(Switch(off).Is_On()) << off;
   EXPECT_EQ(S::Current_Option_Data, Option_Data{}) << "showing the options does not write them";
   EXPECT_EQ(store->commits, 0);
   EXPECT_EQ(world.scene().Find("Back_To_Menu_Button"), nullptr) << "behind the warning";
@@ -260,8 +261,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(t.Decibels("SE"), -80.0f);
                       EXPECT_EQ(t.Decibels("BGM"), 0.0f);
                     }},
-        Option_Case{"frame counter off",
+        Option_Case{"frame counter on",
                     [](auto& t) { t.Tap("FPS_Toggle"); },
+                    [](const Option_Data& o) { return o.Enable_FPS; },
+                    [](auto& t) { EXPECT_TRUE(t.Fps_Text_Shown()); }},
+        Option_Case{"frame counter off again",
+                    [](auto& t) {
+                      t.Tap("FPS_Toggle");
+                      t.Tap("FPS_Toggle");
+                    },
                     [](const Option_Data& o) { return !o.Enable_FPS; },
                     [](auto& t) { EXPECT_FALSE(t.Fps_Text_Shown()); }}),
     test::Case_Named_By<&Option_Case::what>{});

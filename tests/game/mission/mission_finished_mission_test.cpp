@@ -26,10 +26,13 @@ class Mission_01_Result : public ::testing::TestWithParam<bool> {
  protected:
   // Destroys every unit still standing, from far enough for the long shot.
   void Destroy_Every_Enemy() {
-    for (int round = 0; round < 20 && !Score_Manager_CS::Instance->Is_Ended(); ++round) {
+    const Score_Manager_CS& score = *Score_Manager_CS::Instance;
+    for (int round = 0; round < 120 && !score.Is_Ended(); ++round) {
       for (NPC_Damage_Control_Base_CS* unit : world.scene().Find_Objects_Of_Type<NPC_Damage_Control_Base_CS>())
         unit->Set_Damage(450, 1e9f);
       world.Step();
+      // The fighter bases send their returns a while after each kill.
+      if (!score.Is_Ended() && score.Enemy_Count() <= 0) world.Advance_Seconds(1, 1.0 / 20);
     }
   }
   void Click(const char* name) {
@@ -49,8 +52,13 @@ TEST_P(Mission_01_Result, Shows_The_Result_Pays_And_Leaves_For_The_Menu) {
   world.Load(content::Build_Mission_01, "Mission_01");
   world.Step(2);
   General_Settings_CS::Current_Score_Record.Total_Points = 1000;  // after the sortie's cost
+  EXPECT_EQ(Score_Manager_CS::Instance->Enemies_Left(), Score_Manager_CS::Instance->Enemy_Count() + 2 * 2)
+      << "each fighter base owes two returns";
   Destroy_Every_Enemy();
   ASSERT_TRUE(Score_Manager_CS::Instance->Is_Completed());
+  EXPECT_EQ(Score_Manager_CS::Instance->Enemies_Left(), 0);
+  EXPECT_EQ(Score_Manager_CS::Instance->Current_Score_Data().Kills_Dic.find("Fighter")->second, 2 * 3)
+      << "two bases, each with its first fighter and two returns; then the sky stays clear";
 
   const Mission_Finished_CS& result = *Mission_Finished_CS::Instance;
   const int paid = result.Result().sortiePoints;

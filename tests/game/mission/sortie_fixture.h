@@ -150,6 +150,7 @@ class Sortie_Test : public ::testing::Test {
     };
     Game_Object& continueWindow = Window("Continue_Window");
     Game_Object& warningWindow = Window("Warning_Window");
+    made.causeText = scene.Create_Object("Continue_Cause_Text", &continueWindow.transform).Add_Component<Text>();
     made.continueObject = continueWindow;
     made.warningObject = warningWindow;
     made.continueButton = Button_In(continueWindow, "Continue_Button", &Continue_Manager_CS::Respawn_Button_Pressed);

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/runner/game_trace_fields.h"
+#include "app/runner/trace_fields.h"
 #include "game/enemy/damage_control_props.h"
+#include "game/enemy/npc_id.h"
+#include "platform/system/device.h"
 #include "game/mission/sortie_fixture.h"
 #include "platform/particles/particle_system.h"
 #include "support/case_name.h"
@@ -135,6 +139,119 @@ INSTANTIATE_TEST_SUITE_P(
                       Contact_Case{"a trigger volume", layers::kDefault, true, false, false},
                       Contact_Case{"a player bullet", layers::kPlayer_Bullet, false, false, false}),
     Case_Named_By<&Contact_Case::what>{});
+
+// Every way to lose the aircraft, as the continue window names it and the
+// trace reports it.
+enum class Loss_Way { Hit_Points, Sinking, Contact };
+enum class Owner { None, Prop, Ship, Ground_Unit, Aircraft, Ace, Loose };
+
+struct Cause_Case {
+  const char* what;
+  Loss_Way way;
+  int layer = layers::kDefault;
+  Owner owner = Owner::None;
+  Loss_Cause cause = Loss_Cause::None;
+  const char* english = "";
+  const char* japanese = "";
+  const char* traced = "";
+};
+
+class Loss_Cause_Test : public Player_Damage_Test, public ::testing::WithParamInterface<Cause_Case> {
+ protected:
+  // The obstacle hangs under a root that says what it belongs to.
+  static void Own(Scene& scene, Game_Object& obstacle, Owner owner) {
+    if (owner == Owner::None) return;
+    if (owner == Owner::Loose) {
+      auto& body = obstacle.Add_Component<Rigidbody>();
+      body.useGravity = false;
+      return;
+    }
+    Game_Object& root = scene.Create_Object("Owner");
+    root.transform.Set_Position(obstacle.transform.Position());
+    obstacle.transform.Set_Parent(&root.transform, true);
+    if (owner == Owner::Prop) {
+      root.Add_Component<NPC_Damage_Control_Props_CS>();
+      return;
+    }
+    const Unit_Type type = owner == Owner::Ship         ? Unit_Type::Sea
+                           : owner == Owner::Ground_Unit ? Unit_Type::Ground
+                           : owner == Owner::Ace         ? Unit_Type::Ace
+                                                         : Unit_Type::Air;
+    auto& id = root.Add_Component<NPC_ID_CS>();
+    id.idProp.Type = type;
+    id.idProp.Name = "Unit";
+  }
+};
+
+TEST_P(Loss_Cause_Test, Each_Loss_Is_Named_In_The_Continue_Window_And_The_Trace) {
+  const Cause_Case& c = GetParam();
+  const bool japanese = std::string(c.what).ends_with("_ja");
+  Device::Override_Language(japanese ? System_Language::Japanese : System_Language::English);
+  Sortie_Options options;
+  options.speed = c.way == Loss_Way::Contact ? 40 : 0;
+  options.start = Vec3(0, c.way == Loss_Way::Sinking ? 0.5f : 100, 0);
+  world.Load([&](Scene& scene) {
+    Build(scene, options);
+    if (c.way == Loss_Way::Contact) Own(scene, Obstacle(scene, "Obstacle", c.layer), c.owner);
+  });
+  world.Step(2);
+  ASSERT_NE(Damage(), nullptr);
+  EXPECT_EQ(Damage()->Loss(), Loss_Cause::None);
+  EXPECT_EQ(score->Last_Loss_Cause(), Loss_Cause::None);
+  if (c.way == Loss_Way::Hit_Points) Damage()->Set_Damage(150);
+  if (c.way == Loss_Way::Sinking) Aircraft()->Set_Position(Vec3(0, -0.1f, 0));
+  world.Advance_Seconds(1.5);  // into the obstacle, and the window's second
+  ASSERT_EQ(Damage(), nullptr) << "lost";
+  EXPECT_EQ(score->Last_Loss_Cause(), c.cause);
+  ASSERT_EQ(window->Current_State(), Continue_Manager_CS::State::Continue);
+  EXPECT_EQ(window->causeText->text, japanese ? c.japanese : c.english);
+
+  runner::Trace_Fields::Clear();
+  runner::Register_Game_Trace_Fields();
+  nlohmann::ordered_json line;
+  runner::Trace_Fields::Write(line);
+  runner::Trace_Fields::Clear();
+  EXPECT_FALSE(line.contains("player")) << "no aircraft flies while the window is up";
+  EXPECT_EQ(line["score"]["lossCause"], c.traced);
+
+  Click("Continue_Button");
+  world.Advance_Seconds(1);
+  ASSERT_NE(Damage(), nullptr) << "the next aircraft";
+  EXPECT_EQ(Damage()->Loss(), Loss_Cause::None);
+  runner::Register_Game_Trace_Fields();
+  runner::Trace_Fields::Write(line);
+  runner::Trace_Fields::Clear();
+  EXPECT_EQ(line["player"]["lossCause"], c.traced) << "the last loss, read from the new aircraft's frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Player_Damage, Loss_Cause_Test,
+    ::testing::Values(
+        Cause_Case{"shot_down", Loss_Way::Hit_Points, layers::kDefault, Owner::None, Loss_Cause::Shot_Down,
+                   "Shot down", "撃墜された", "shotDown"},
+        Cause_Case{"shot_down_ja", Loss_Way::Hit_Points, layers::kDefault, Owner::None, Loss_Cause::Shot_Down,
+                   "Shot down", "撃墜された", "shotDown"},
+        Cause_Case{"below_the_sea", Loss_Way::Sinking, layers::kDefault, Owner::None, Loss_Cause::Sea,
+                   "Crashed into the sea", "海に墜落した", "sea"},
+        Cause_Case{"into_the_waters_slab", Loss_Way::Contact, layers::kWater, Owner::None, Loss_Cause::Sea,
+                   "Crashed into the sea", "海に墜落した", "sea"},
+        Cause_Case{"terrain", Loss_Way::Contact, layers::kDefault, Owner::None, Loss_Cause::Terrain,
+                   "Crashed into terrain", "地形に激突した", "terrain"},
+        Cause_Case{"terrain_ja", Loss_Way::Contact, layers::kDefault, Owner::None, Loss_Cause::Terrain,
+                   "Crashed into terrain", "地形に激突した", "terrain"},
+        Cause_Case{"a_ship", Loss_Way::Contact, layers::kDefault, Owner::Ship, Loss_Cause::Ship, "Hit a ship",
+                   "艦船に衝突した", "ship"},
+        Cause_Case{"a_ground_unit", Loss_Way::Contact, layers::kDefault, Owner::Ground_Unit, Loss_Cause::Ground_Unit,
+                   "Hit a ground unit", "地上目標に衝突した", "groundUnit"},
+        Cause_Case{"a_prop", Loss_Way::Contact, layers::kDefault, Owner::Prop, Loss_Cause::Prop, "Hit a structure",
+                   "建造物に衝突した", "prop"},
+        Cause_Case{"an_aircraft", Loss_Way::Contact, layers::kDefault, Owner::Aircraft, Loss_Cause::Aircraft,
+                   "Collided with an aircraft", "航空機と衝突した", "aircraft"},
+        Cause_Case{"the_ace", Loss_Way::Contact, layers::kDefault, Owner::Ace, Loss_Cause::Aircraft,
+                   "Collided with an aircraft", "航空機と衝突した", "aircraft"},
+        Cause_Case{"loose_wreckage", Loss_Way::Contact, layers::kDefault, Owner::Loose, Loss_Cause::Wreckage,
+                   "Hit wreckage", "残骸に衝突した", "wreckage"}),
+    Case_Named_By<&Cause_Case::what>{});
 
 TEST_F(Player_Damage_Test, The_Cameras_Near_Miss_Ball_Inside_The_Aircraft_Is_No_Contact) {
   Load_Flying([](Scene& scene) {

@@ -1,9 +1,11 @@
 #include "platform/backend/web/web_canvas.h"
 
+#include <GLES3/gl3.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/log/log.h"
 #include "platform/system/screen.h"
@@ -60,6 +62,37 @@ Vec2 Web_Canvas::To_Screen(double cssX, double cssY) const {
   if (cssWidth <= 0 || cssHeight <= 0) return Vec2(0);
   const double sx = width / cssWidth, sy = height / cssHeight;
   return Vec2(float(cssX * sx), float((cssHeight - cssY) * sy));
+}
+
+void Web_Canvas::Listen_For_Context_Loss(std::function<void()> lostHandler, std::function<void()> restoredHandler) {
+  onLost = std::move(lostHandler);
+  onRestored = std::move(restoredHandler);
+  emscripten_set_webglcontextlost_callback(selector.c_str(), this, EM_FALSE, On_Context_Lost);
+  emscripten_set_webglcontextrestored_callback(selector.c_str(), this, EM_FALSE, On_Context_Restored);
+}
+
+// Handled (the default prevented): without that the browser never gives
+// the context back.
+int Web_Canvas::On_Context_Lost(int, const void*, void* data) {
+  Web_Canvas& canvas = *static_cast<Web_Canvas*>(data);
+  if (canvas.lost) return EM_TRUE;
+  canvas.lost = true;
+  Log::Info("The browser took the picture's WebGL context away; the game waits for it.");
+  if (canvas.onLost) canvas.onLost();
+  return EM_TRUE;
+}
+
+int Web_Canvas::On_Context_Restored(int, const void*, void* data) {
+  Web_Canvas& canvas = *static_cast<Web_Canvas*>(data);
+  if (!canvas.lost) return EM_TRUE;
+  canvas.lost = false;
+  emscripten_webgl_make_context_current(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE(canvas.context));
+  // The loss itself is reported as an error; it is not the renderer's.
+  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+  Log::Info("The WebGL context is back; the picture is made again.");
+  if (canvas.onRestored) canvas.onRestored();
+  return EM_TRUE;
 }
 
 }  // namespace sortie::web

@@ -3,6 +3,9 @@
 // The canvas fills what the page gives it; its drawing buffer follows that
 // size in device pixels, so the picture is sharp on high-DPI screens, and the
 // engine's screen size follows the drawing buffer.
+// The browser may take the context away (a GPU reset, a phone short of
+// memory) and give it back empty: everything made on it must be made again.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +34,12 @@ class Web_Canvas {
   // takes it).
   Vec2 To_Screen(double cssX, double cssY) const;
 
+  // `onLost` runs as the context goes (nothing drawn on it is left; GL calls
+  // do nothing until it comes back), `onRestored` once it is back and
+  // current, with no objects on it. Both are kept.
+  void Listen_For_Context_Loss(std::function<void()> onLost, std::function<void()> onRestored);
+  bool Context_Lost() const { return lost; }
+
  private:
   Web_Canvas(std::string selector, int context);
 
@@ -39,6 +48,11 @@ class Web_Canvas {
   int width = 0, height = 0;
   double cssWidth = 0, cssHeight = 0;
   float pixelRatio = 1;
+  bool lost = false;
+  std::function<void()> onLost, onRestored;
+
+  static int On_Context_Lost(int, const void*, void* canvas);
+  static int On_Context_Restored(int, const void*, void* canvas);
 };
 
 }  // namespace sortie::web

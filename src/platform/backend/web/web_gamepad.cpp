@@ -11,7 +11,7 @@ namespace sortie::web {
 namespace {
 
 // The browser's standard layout: button numbers for the game's buttons, in
-// the order of Gamepad_Button.
+// the order of Gamepad_Button (and the default map of a pad without it).
 constexpr std::array<int, size_t(Gamepad_Button::Count)> kStandard_Buttons{
     0,   // A
     1,   // B
@@ -31,21 +31,27 @@ constexpr std::array<int, size_t(Gamepad_Button::Count)> kStandard_Buttons{
 };
 constexpr int kLeft_Trigger_Button = 6, kRight_Trigger_Button = 7;
 
-bool First_Standard_Pad(EmscriptenGamepadEvent& pad) {
+// The first pad with the standard layout, else the first connected one.
+// A pad the browser does not know (mapping "") is read by the standard
+// numbers too: most pads list their sticks as axes 0 to 3 and their face
+// buttons and shoulders first, so the game still flies on one.
+bool First_Pad(EmscriptenGamepadEvent& pad) {
   if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return false;
   const int count = emscripten_get_num_gamepads();
+  int fallback = -1;
   for (int i = 0; i < count; ++i) {
-    if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS) continue;
-    if (pad.connected && std::string_view(pad.mapping) == "standard") return true;
+    if (emscripten_get_gamepad_status(i, &pad) != EMSCRIPTEN_RESULT_SUCCESS || !pad.connected) continue;
+    if (std::string_view(pad.mapping) == "standard") return true;
+    if (fallback < 0) fallback = i;
   }
-  return false;
+  return fallback >= 0 && emscripten_get_gamepad_status(fallback, &pad) == EMSCRIPTEN_RESULT_SUCCESS;
 }
 
 }  // namespace
 
 void Poll_Gamepad() {
   EmscriptenGamepadEvent pad;
-  if (!First_Standard_Pad(pad)) {
+  if (!First_Pad(pad)) {
     if (Gamepad_Input::Is_Connected()) Gamepad_Input::Disconnect();
     return;
   }

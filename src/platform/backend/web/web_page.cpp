@@ -28,6 +28,10 @@ EM_JS(void, Call_Stopped_Hook, (const char* why), {
   if (Module.onSortieStopped) Module.onSortieStopped(UTF8ToString(why));
 });
 
+EM_JS(void, Call_Picture_Hook, (int lost), {
+  if (Module.onSortiePictureLost) Module.onSortiePictureLost(lost !== 0);
+});
+
 struct Main_Loop {
   void (*frame)() = nullptr;
   Frame_Pacer pacer;
@@ -60,6 +64,7 @@ std::string Page_Parameter(const char* name) {
 
 void Tell_Page_Started() { Call_Started_Hook(); }
 void Tell_Page_Stopped(const char* why) { Call_Stopped_Hook(why); }
+void Tell_Page_Picture_Lost(bool lost) { Call_Picture_Hook(lost ? 1 : 0); }
 
 double Now_Seconds() { return emscripten_get_now() / 1000.0; }
 

@@ -12,6 +12,9 @@ std::string Page_Parameter(const char* name);
 // and shows why when the game cannot start or has ended.
 void Tell_Page_Started();
 void Tell_Page_Stopped(const char* why);
+// The page says the picture is gone while the browser holds the GL context
+// back, and gives up on a browser that never returns it.
+void Tell_Page_Picture_Lost(bool lost);
 
 double Now_Seconds();
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/backend/web/web_audio_resume.h"
 #include "platform/backend/web/web_visibility.h"
 #include "platform/input/pointer_input.h"
 #include "platform/log/log.h"
@@ -181,6 +182,8 @@ EMSCRIPTEN_KEEPALIVE const char* sortie_state() {
       {"time", Time::Unscaled_Time()},
       {"scene", Scene_Manager::Active_Scene_Name()},
       {"hidden", web::Page_Hidden()},
+      {"covered", web::Page_Covered()},
+      {"audioContext", web::Audio_State()},
       {"language", web::Language_Name(Device::Language())},
       {"screen", {{"width", Screen::Width()}, {"height", Screen::Height()}, {"dpiScale", Screen::Dpi_Scale()}}},
       {"pointersDown", Pointer_Input::Down_Count()},

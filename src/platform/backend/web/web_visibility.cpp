@@ -14,6 +14,7 @@ Visibility_Handlers& Handlers() {
   return handlers;
 }
 bool hidden = false;
+bool covered = false;
 
 EM_BOOL On_Visibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   const bool now = e->hidden != 0;
@@ -36,6 +37,14 @@ EM_JS(void, Listen_For_Page_Hide, (), {
   });
 });
 
+// The page decides when its note shows; the game only follows it.
+EM_JS(int, Listen_For_Cover, (), {
+  const query = Module.turnQuery;
+  if (!query) return 0;
+  query.addEventListener("change", function() { _sortie_page_covered(query.matches ? 1 : 0); });
+  return query.matches ? 1 : 0;
+});
+
 }  // namespace
 
 void Listen_For_Visibility(Visibility_Handlers handlers) {
@@ -45,11 +54,20 @@ void Listen_For_Visibility(Visibility_Handlers handlers) {
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, On_Visibility);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, On_Blur);
   Listen_For_Page_Hide();
+  covered = Listen_For_Cover() != 0;
 }
 
 bool Page_Hidden() { return hidden; }
+bool Page_Covered() { return covered; }
 
 }  // namespace sortie::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void sortie_page_covered(int now) {
+  using namespace sortie::web;
+  if ((now != 0) == covered) return;
+  covered = now != 0;
+  if (auto& changed = Handlers().onCoveredChanged) changed(covered);
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void sortie_page_closing() {
   if (auto& closing = sortie::web::Handlers().onPageClosing) closing();
