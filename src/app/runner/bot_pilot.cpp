@@ -137,7 +137,7 @@ void Bot_Pilot::Fly(float dt) {
   const bool down = player->gameObject().Compare_Tag("Finish");
   if (down && player != lastLost) {
     lastLost = player;
-    ++losses;
+    lossCauses.push_back(Score_Manager_CS::Instance->Last_Loss_Cause());
   }
   if (down || Score_Manager_CS::Instance->Is_Finished) {
     Answer_Continue_Window();

@@ -5,7 +5,9 @@
 // fire and the continue window's buttons. Tests, the balance table and the
 // runner's --bot option fly whole missions with it.
 #include <string>
+#include <vector>
 
+#include "game/player/loss_cause.h"
 #include "platform/math/types.h"
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
@@ -53,7 +55,9 @@ class Bot_Pilot {
   const Ref<Transform>& Target() const { return target; }
   // Times it pressed Continue, and aircraft it has seen go down.
   int Continues() const { return continues; }
-  int Losses() const { return losses; }
+  int Losses() const { return int(lossCauses.size()); }
+  // Why each aircraft it flew was lost, in order.
+  const std::vector<Loss_Cause>& Loss_Causes() const { return lossCauses; }
   // Fire held down for the coming frame.
   bool Is_Firing() const { return fireHeld; }
   // Flying out from its target (or climbing away from the ground) rather than at it.
@@ -84,7 +88,7 @@ class Bot_Pilot {
   float extendedTime = 0;  // seconds of the present run out
   float engagedTime = 0;   // seconds since the last run out ended
   int continues = 0;
-  int losses = 0;
+  std::vector<Loss_Cause> lossCauses;
   Ref<Transform> lastLost;
 };
 

@@ -36,6 +36,7 @@ Bot_Sortie_Outcome Fly_Bot_Sortie(const Bot_Sortie_Plan& plan) {
   }
   outcome.seconds = Time::Scaled_Time() - start;
   outcome.aircraftLost = bot.Losses();
+  outcome.lossCauses = bot.Loss_Causes();
   if (const Score_Manager_CS* score = Score_Manager_CS::Instance.Get()) {
     const Score_Data& data = score->Current_Score_Data();
     for (const auto& [name, kills] : data.Kills_Dic)
@@ -43,7 +44,7 @@ Bot_Sortie_Outcome Fly_Bot_Sortie(const Bot_Sortie_Plan& plan) {
   }
   if (const Mission_Finished_CS* result = Mission_Finished_CS::Instance.Get(); result && result->Has_Started()) {
     outcome.completed = result->Result().isCompleted;
-    outcome.cleared = result->Result().record.Is_Cleared;
+    outcome.cleared = result->Result().isCleared;
     outcome.sortiePoints = result->Result().sortiePoints;  // achievements too
   }
   return outcome;

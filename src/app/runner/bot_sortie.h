@@ -4,6 +4,7 @@
 // fixed step until the result is in or the time is up, and what it came to.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/runner/bot_pilot.h"
 
@@ -25,6 +26,7 @@ struct Bot_Sortie_Outcome {
   bool cleared = false;    // the mission's record has it cleared
   double seconds = 0;      // game time from the first frame to the result (or the limit)
   int aircraftLost = 0;
+  std::vector<Loss_Cause> lossCauses;  // why each was lost
   int cost = 0;            // what the aircraft cost
   int sortiePoints = 0;    // kills and achievements earned (kills alone when the time ran out)
   int Net() const { return sortiePoints - cost; }
