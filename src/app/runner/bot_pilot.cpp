@@ -283,8 +283,10 @@ Vec3 Bot_Pilot::Aim_Point(Vec3 from, float bulletSpeed, float dt) {
   }
   const NPC_ID_CS* id = target->gameObject().Get_Component<NPC_ID_CS>();
   const bool onTheSurface = id && (id->idProp.Type == Unit_Type::Ground || id->idProp.Type == Unit_Type::Sea);
-  // Units on the ground stand on their origin: aim at their middle.
-  const Vec3 at = part->Position() + (onTheSurface ? Vec3(0, 1.5f, 0) : Vec3(0));
+  // Units on the ground stand on their origin: aim at their middle. A
+  // ship's turret sits low on the deck: aim at its top, over the hull.
+  const float lift = part != target ? 3.0f : onTheSurface ? 1.5f : 0.0f;
+  const Vec3 at = part->Position() + Vec3(0, lift, 0);
   if (aimTracked && part == aimPart && dt > 0) {
     aimVelocity = glm::mix(aimVelocity, (at - lastAimPosition) / dt, 0.3f);
   } else {
@@ -341,7 +343,7 @@ void Bot_Pilot::Steer(const Player_Flying_Control_CS& flight, const Transform& s
   // Near the target a big roll for a small error only shakes the aim.
   const float rollInput = std::clamp(roll / 40, -1.0f, 1.0f) * std::min(1.0f, off / 3);
   const float aligned = std::max(0.0f, std::cos(roll / kDeg));
-  float pitchInput = off > 60 ? 1.0f : std::clamp(off / 10, 0.0f, 1.0f) * aligned;
+  float pitchInput = off > 60 ? 1.0f : std::clamp(off / 20, 0.0f, 1.0f) * aligned;
   if (push) pitchInput = std::min(1.0f, 2 * pitchInput);  // the nose drops at half rate
   float vertical = push ? pitchInput : -pitchInput;
   if (General_Settings_CS::Current_Option_Data.Invert_Pitch) vertical = -vertical;
