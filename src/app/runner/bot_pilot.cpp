@@ -156,6 +156,8 @@ void Bot_Pilot::Fly(float dt) {
   }
 
   const Ref<Transform> before = target;
+  targetTime += dt;
+  givenUpTime += dt;
   Choose_Target(position);
   if (target != before) extending = false;
   Vec3 wanted;
@@ -250,6 +252,7 @@ void Bot_Pilot::Choose_Target(Vec3 from) {
     if (!unit) return;
     const NPC_ID_CS* id = unit->gameObject().Get_Component<NPC_ID_CS>();
     if (id && id->Is_Destroyed()) return;
+    if (unit == givenUp && givenUpTime < settings.longestChase && radar->Radar_Prop_Dic.size() > 1) return;
     const float distance = glm::distance(from, unit->Position());
     if (unit == target) {
       currentLive = true;
@@ -261,8 +264,16 @@ void Bot_Pilot::Choose_Target(Vec3 from) {
     }
   });
   // Keeps to its target unless another is clearly nearer: switching back and
-  // forth between two at a like distance would hit neither.
+  // forth between two at a like distance would hit neither. A chase that
+  // goes on and on (led away by a fighter it cannot catch) is given up for
+  // a while.
+  if (currentLive && targetTime > settings.longestChase) {
+    givenUp = target;
+    givenUpTime = 0;
+    currentLive = false;
+  }
   if (currentLive && nearestDistance > currentDistance * settings.targetSwitchShare) return;
+  if (nearest != target) targetTime = 0;
   target = nearest;
 }
 

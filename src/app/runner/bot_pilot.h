@@ -40,6 +40,7 @@ struct Bot_Pilot_Settings {
   float extendTime = 3;          // seconds at most of flying straight out from a target too close to turn onto
   float fireAngle = 1.5f;      // degrees off the lead point it still fires at, besides the target's size
   float targetSwitchShare = 0.6f;  // a new target must be this much nearer than the current one
+  float longestChase = 40;         // seconds on one target before it turns to another for as long
 };
 
 class Bot_Pilot {
@@ -78,6 +79,9 @@ class Bot_Pilot {
   Bot_Pilot_Settings settings;
   Ref<Transform> aircraft;  // the one the controls were last worked for
   Ref<Transform> target;
+  float targetTime = 0;    // seconds on the present target
+  Ref<Transform> givenUp;  // the target of a chase given up, left alone for a while
+  float givenUpTime = 0;
   Ref<Transform> aimPart;  // the part of the target aimed at (a ship's turret)
   Vec3 lastAimPosition{0};
   Vec3 aimVelocity{0};
