@@ -138,16 +138,16 @@ int main(int argc, char** argv) {
   Print_Airframes();
   if (aircraft.empty())
     for (size_t a = 0; a < list.size(); ++a) aircraft.push_back(int(a));
-  std::printf("| aircraft | cost | mission | won | time (s) | aircraft lost | points | points − cost | lost to |\n");
-  std::printf("|---|---:|---|---|---:|---:|---:|---:|---|\n");
+  std::printf("| aircraft | cost | mission | won | time (s) | aircraft lost | kill points | points | points − cost | lost to |\n");
+  std::printf("|---|---:|---|---|---:|---:|---:|---:|---:|---|\n");
   for (const int a : aircraft) {
     for (const std::string& mission : missions) {
       const Bot_Sortie_Outcome o = Fly(mission, a, seed, watch);
       std::string causes;
       for (const sortie::Loss_Cause cause : o.lossCauses) causes += std::string(causes.empty() ? "" : ", ") + sortie::Loss_Cause_Name(cause);
       const char* won = o.completed && o.cleared ? "yes" : o.completed ? "completed, not cleared" : o.ended ? "no (failed)" : "no (time up)";
-      std::printf("| %s | %d | %s | %s | %.0f | %d | %d | %+d | %s |\n", list[size_t(a)].Name.c_str(),
-                  list[size_t(a)].Cost, mission.c_str(), won, o.seconds, o.aircraftLost, o.sortiePoints, o.Net(),
+      std::printf("| %s | %d | %s | %s | %.0f | %d | %d | %d | %+d | %s |\n", list[size_t(a)].Name.c_str(),
+                  list[size_t(a)].Cost, mission.c_str(), won, o.seconds, o.aircraftLost, o.killPoints, o.sortiePoints, o.Net(),
                   causes.c_str());
       std::fflush(stdout);
     }

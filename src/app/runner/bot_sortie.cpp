@@ -39,8 +39,11 @@ Bot_Sortie_Outcome Fly_Bot_Sortie(const Bot_Sortie_Plan& plan) {
   outcome.lossCauses = bot.Loss_Causes();
   if (const Score_Manager_CS* score = Score_Manager_CS::Instance.Get()) {
     const Score_Data& data = score->Current_Score_Data();
-    for (const auto& [name, kills] : data.Kills_Dic)
-      if (auto points = data.Points_Dic.find(name); points != data.Points_Dic.end()) outcome.sortiePoints += points->second * kills;
+    for (const auto& [name, kills] : data.Kills_Dic) {
+      const auto points = data.Points_Dic.find(name);
+      if (points != data.Points_Dic.end()) outcome.killPoints += points->second * kills;
+    }
+    outcome.sortiePoints = outcome.killPoints;
   }
   if (const Mission_Finished_CS* result = Mission_Finished_CS::Instance.Get(); result && result->Has_Started()) {
     outcome.completed = result->Result().isCompleted;

@@ -28,6 +28,7 @@ struct Bot_Sortie_Outcome {
   int aircraftLost = 0;
   std::vector<Loss_Cause> lossCauses;  // why each was lost
   int cost = 0;            // what the aircraft cost
+  int killPoints = 0;      // what the kills alone were worth
   int sortiePoints = 0;    // kills and achievements earned (kills alone when the time ran out)
   int Net() const { return sortiePoints - cost; }
 };

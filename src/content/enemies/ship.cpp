@@ -71,7 +71,7 @@ void Build_Patrol_Ship(Game_Object& root) {
              .reloadTime = 3,
              .muzzles = {Vec3(0, 0, 7.0f)},
              .muzzleFireSize = 1.4f},
-            {.speed = 320, .range = 850, .rate = 5, .spread = 1.0f, .burstRadius = 2.5f, .attackPoint = 8,
+            {.speed = 320, .range = 850, .rate = 5, .spread = 1.0f, .burstRadius = 2.5f, .attackPoint = 4,
              .size = 1.3f});
   }
   Wire_Ship(root, {.hitPoint = 600, .explosionPrefab = Build_Explosion_Effect});

@@ -14,11 +14,11 @@ const Scene_Data& Mission_02_Data() {
       .Scene_Title_JPN = "ファイアストーム作戦",
       .Trigger_Scene_Name = "Mission_01",
       .Description = "The enemy is moving supplies through the islands under heavy escort. You have three "
-                     "minutes: score 3000 points before the time is up.",
+                     "minutes: score 700 points before the time is up.",
       .Description_JPN = "敵が厳重な護衛のもと島々を経由して物資を運んでいる。制限時間は3分。"
-                         "時間切れまでに3000点を獲得せよ。",
+                         "時間切れまでに700点を獲得せよ。",
       .Difficulty = 2,
-      .Target_Score = 3000,
+      .Target_Score = 700,
   };
   return data;
 }

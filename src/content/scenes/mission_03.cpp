@@ -24,10 +24,10 @@ const Scene_Data& Mission_03_Data() {
 }
 
 // The player starts south of the reef flying north. Two groups of fighters
-// wait ahead and a third sits off the right flank, close enough to be on
-// the player's tail while it fights the first; the bombers circle beyond
-// them and the disc rides a wide loop across the whole battle. Nothing
-// comes back once shot down, so the sky can be cleared.
+// wait ahead and one more sits off each flank, close enough to be on the
+// player's tail while it fights the others; the bombers circle beyond them
+// and the disc rides a wide loop across the whole battle. Nothing comes back
+// once shot down, so the sky can be cleared.
 void Build_Mission_03(Scene& scene) {
   Mission_Stage_Settings stage;
   stage.startPosition = Vec3(0, 160, -700);
@@ -51,7 +51,8 @@ void Build_Mission_03(Scene& scene) {
   const Fighter_Base fighter{.unit = Build_Enemy_Fighter, .heading = 180, .allowRespawn = false};
   const Vec3 groups[] = {Vec3(-260, 200, 700), Vec3(-200, 215, 760), Vec3(-320, 185, 780),
                          Vec3(280, 230, 1000), Vec3(340, 250, 1060), Vec3(220, 240, 1080),
-                         Vec3(520, 190, -150), Vec3(580, 205, -90), Vec3(500, 200, -40)};
+                         Vec3(520, 190, -150), Vec3(580, 205, -90), Vec3(500, 200, -40),
+                         Vec3(-560, 210, 200), Vec3(-620, 225, 260), Vec3(-540, 200, 300)};
   for (Vec3 at : groups) {
     Fighter_Base base = fighter;
     base.at = at;

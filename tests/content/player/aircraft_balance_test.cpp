@@ -168,8 +168,10 @@ TEST(Mission_Difficulty, The_Three_Star_Mission_Opens_With_The_Most_Armed_Aircra
   const auto& missions = content::Mission_List();
   const std::string hardest = missions.back().Scene_Name;
   ASSERT_EQ(missions.back().Difficulty, 3);
-  for (const Scene_Data& mission : missions)
-    if (mission.Scene_Name != hardest) EXPECT_GT(airGuns[hardest], airGuns[mission.Scene_Name]) << mission.Scene_Name;
+  for (const Scene_Data& mission : missions) {
+    if (mission.Scene_Name == hardest) continue;
+    EXPECT_GT(airGuns[hardest], airGuns[mission.Scene_Name]) << mission.Scene_Name;
+  }
 }
 
 }  // namespace

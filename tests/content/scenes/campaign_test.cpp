@@ -333,7 +333,7 @@ TEST_P(Countdown_Test, Lasting_Out_The_Clock_Below_The_Target_Completes_But_Unlo
   ASSERT_NO_FATAL_FAILURE(Enter_Mission());
   Score_Manager_CS& score = *Score_Manager_CS::Instance;
   ASSERT_TRUE(score.useTimeLimit);
-  EXPECT_EQ(score.targetScore, 3000) << "the briefing's target";
+  EXPECT_EQ(score.targetScore, 700) << "the briefing's target";
   score.limitTime = 4;
   world.Step(2);
   Step_Until([&] { return score.Is_Ended(); }, 5, "the time is up");

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Unit_Type::Air, 3}, {Unit_Type::Ground, 7}, {Unit_Type::Sea, 1}}, false},
         Mission_Case{"Mission_02", content::Build_Mission_02,
                      {{Unit_Type::Air, 6}, {Unit_Type::Ground, 12}, {Unit_Type::Sea, 2}}, true},
-        Mission_Case{"Mission_03", content::Build_Mission_03, {{Unit_Type::Air, 11}, {Unit_Type::Ace, 1}}, false}),
+        Mission_Case{"Mission_03", content::Build_Mission_03, {{Unit_Type::Air, 14}, {Unit_Type::Ace, 1}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The air battle: every fighter takes the player as its target, the ace
@@ -82,7 +82,7 @@ TEST(Mission_03, Fighters_Chase_The_Ace_Rides_And_The_Sea_Switches_As_One) {
   Scene& scene = world.Load(content::Build_Mission_03, "Mission_03");
   world.Step(2);
   const auto pilots = scene.Find_Objects_Of_Type<NPC_Fighter_Control_CS>();
-  EXPECT_EQ(pilots.size(), 9u);
+  EXPECT_EQ(pilots.size(), 12u);
   for (const NPC_Fighter_Control_CS* pilot : pilots)
     EXPECT_EQ(pilot->Target(), Player_Spawner_CS::Player_Transform);
   const auto flyers = scene.Find_Objects_Of_Type<Haunebu_Controller_CS>();
