@@ -11,4 +11,9 @@ void Apply_Collision_Matrix() {
   Physics::Ignore_Layer_Collision(kPlayer_Bullet, kPlayer_Bullet);
 }
 
+void Register_Collision_Matrix() {
+  Apply_Collision_Matrix();
+  Physics::Keep_Layer_Collision_Matrix();
+}
+
 }  // namespace sortie::layers
