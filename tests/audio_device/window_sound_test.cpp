@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -202,6 +203,18 @@ TEST_F(Window_Sound, MusicAndEffectsSwitchedOffAreSilent) {
   const double rest = Game_Rms(run, 1.2, 3.3);
   EXPECT_LT(rest, kSilent) << "RMS after the fade-in, guns firing, both options off";
   std::printf("all off: RMS %.6f from 1.2 s to 3.3 s with the guns\n", rest);
+}
+
+// The headless runner keeps the null backend: it runs faster than real
+// time, and a server has no one to hear it.
+TEST_F(Window_Sound, TheHeadlessRunnerOpensNoDevice) {
+  const fs::path wave = root / "headless.wav", config = root / "headless.conf", data = root / "headless_data";
+  fs::create_directories(data);
+  Write_Text(config, "[wave]\nfile = " + wave.string() + "\n");
+  const std::string command = "env ALSOFT_DRIVERS=wave ALSOFT_CONF=" + config.string() + " " + SORTIE_PROGRAM +
+                              " --headless --scene Mission_01 --seconds 1 --data-dir " + data.string() + " >/dev/null 2>&1";
+  EXPECT_EQ(Exit_Code(std::system(command.c_str())), 0);
+  EXPECT_FALSE(fs::exists(wave));
 }
 
 TEST_F(Window_Sound, WithoutADeviceTheGameSaysSoOnceAndPlaysOnSilently) {
