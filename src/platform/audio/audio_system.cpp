@@ -62,7 +62,9 @@ void Audio_System::Warm_Up() {
   const std::vector<Audio_Clip_Ref> waiting = Audio_Clip::Unprepared();
   for (bool thisScene : {true, false})
     for (const Audio_Clip_Ref& clip : waiting)
-      if ((clip->Id() >= firstSceneClipId) == thisScene && !spend(clip, warmUpSecondsPerFrame)) return;
+      if (clip->Id() >= firstRunClipId && (clip->Id() >= firstSceneClipId) == thisScene &&
+          !spend(clip, warmUpSecondsPerFrame))
+        return;
 }
 
 void Audio_System::Scene_Loaded() {
@@ -82,7 +84,7 @@ void Audio_System::Reset() {
   sounding.clear();
   Audio_Listener::Reset();
   Audio_Mixer::Main()->Reset_Volumes();
-  firstSceneClipId = Audio_Clip::Last_Id() + 1;
+  firstRunClipId = firstSceneClipId = Audio_Clip::Last_Id() + 1;
 }
 
 }  // namespace sortie

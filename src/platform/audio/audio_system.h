@@ -45,8 +45,8 @@ class Audio_System final : public Frame_Service {
   // unmade by the scenes before.
   void Scene_Loaded() override;
   // Back to a just-started program: the null backend, nothing playing, the
-  // listener at full volume, the main mixer at 0 dB, and clips made before
-  // counted as left over.
+  // listener at full volume, the main mixer at 0 dB, and no deferred clip to
+  // make ahead (those made before are made when they play).
   void Reset() override;
 
  private:
@@ -59,6 +59,7 @@ class Audio_System final : public Frame_Service {
   std::unique_ptr<Audio_Backend> backend;
   std::vector<Audio_Source*> sounding;  // sources with at least one voice
   uint64_t firstSceneClipId = 0;        // deferred clips below it were made for an earlier scene
+  uint64_t firstRunClipId = 0;          // and those below this one before the last engine reset
 };
 
 }  // namespace sortie

@@ -145,6 +145,24 @@ TEST(Deferred_Clip, ADeviceMakesTheNewScenesClipsBeforeThoseLeftFromScenesBefore
   Audio_System::Get().Set_Backend(nullptr);
 }
 
+// An engine reset is a fresh start: what earlier runs left unmade is not
+// made ahead, so it cannot take the new run's time (each test starts so).
+TEST(Deferred_Clip, AClipFromBeforeAnEngineResetIsMadeOnlyWhenItPlays) {
+  int calls = 0;
+  auto before = Audio_Clip::Deferred("before", 1000, 1, 100, std::make_unique<Counting_Maker>(2, 100, calls));
+  Test_World world;
+  world.Load([](Scene&) {});
+  Audio_System::Get().Set_Backend(std::make_unique<Device_Like_Backend>());
+  world.Step(3);
+  EXPECT_EQ(calls, 0);
+  auto& source = world.scene().Create_Object("Music").Add_Component<Audio_Source>();
+  source.clip = before;
+  source.Play();
+  world.Step(3);
+  EXPECT_TRUE(before->Is_Ready()) << "heard, so made";
+  Audio_System::Get().Set_Backend(nullptr);
+}
+
 TEST(Deferred_Clip, ForgottenClipsAreNotWaitedFor) {
   Test_World world;
   int calls = 0;
