@@ -174,7 +174,7 @@ std::string Window_Sound::setupError;
 constexpr double kHeard = 0.02;
 constexpr double kSilent = 0.001;
 
-TEST_F(Window_Sound, MusicEngineAndGunsAreHeardThroughTheDevice) {
+TEST_F(Window_Sound, AMissionIsHeardThroughTheDeviceOnceItHasFadedIn) {
   const Game_Run& run = Find("all_on");
   Expect_Heard_Run(run);
   const double early = Game_Rms(run, 0.0, 0.1), playing = Game_Rms(run, 1.6, 3.3);

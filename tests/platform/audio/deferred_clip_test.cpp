@@ -149,7 +149,12 @@ TEST(Deferred_Clip, ADeviceMakesTheNewScenesClipsBeforeThoseLeftFromScenesBefore
 // made ahead, so it cannot take the new run's time (each test starts so).
 TEST(Deferred_Clip, AClipFromBeforeAnEngineResetIsMadeOnlyWhenItPlays) {
   int calls = 0;
-  auto before = Audio_Clip::Deferred("before", 1000, 1, 100, std::make_unique<Counting_Maker>(2, 100, calls));
+  Audio_Clip_Ref before;
+  {
+    Test_World earlier;  // a run with a device, ended by an engine reset
+    Audio_System::Get().Set_Backend(std::make_unique<Device_Like_Backend>());
+    before = Audio_Clip::Deferred("before", 1000, 1, 100, std::make_unique<Counting_Maker>(2, 100, calls));
+  }
   Test_World world;
   world.Load([](Scene&) {});
   Audio_System::Get().Set_Backend(std::make_unique<Device_Like_Backend>());
