@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "content/scene_list.h"
+#include "game/core/layers.h"
 #include "platform/backend/gl/gl_api.h"
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/backend/glfw/glfw_window.h"
@@ -84,6 +85,7 @@ void Scene_Frame(benchmark::State& state, const char* scene, float renderScale, 
     return;
   }
   content::Register_Scenes();
+  layers::Register_Collision_Matrix();
   Scene_Manager::Load_Scene_Now(scene);
   Render_Settings::Set_Render_Scale(renderScale);
   Apply(variant);

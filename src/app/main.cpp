@@ -9,6 +9,7 @@
 #include "app/runner/command_usage.h"
 #include "app/runner/headless_runner.h"
 #include "content/scene_list.h"
+#include "game/core/layers.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #if SORTIE_HAS_SQLITE
@@ -85,6 +86,7 @@ int Run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   sortie::content::Register_Scenes();
+  sortie::layers::Register_Collision_Matrix();
 #if SORTIE_HAS_SQLITE
   sortie::Install_Sqlite_Store();
 #endif

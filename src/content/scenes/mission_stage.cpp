@@ -14,7 +14,6 @@
 #include "game/core/data_save_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/general_settings.h"
-#include "game/core/layers.h"
 #include "game/core/player_data.h"
 #include "game/mission/score_manager.h"
 #include "game/player/player_spawner.h"
@@ -68,7 +67,6 @@ void Add_Player(Scene& scene, const Mission_Stage_Settings& settings) {
 }  // namespace
 
 void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings) {
-  layers::Apply_Collision_Matrix();  // whatever the scene before left behind
   Add_Sky_And_Sea(scene);
   const Mission_HUD hud = Build_Mission_HUD(scene);
   Game_Object& controllerObject = scene.Create_Object("Game_Controller");

@@ -34,6 +34,10 @@ void Engine::Add_Service(Frame_Service& service) {
 
 void Engine::Remove_Service(Frame_Service& service) { std::erase(Services(), &service); }
 
+void Engine::Scene_Loaded() {
+  For_Each_Service([](Frame_Service& s) { s.Scene_Loaded(); });
+}
+
 void Engine::Run_Frame(double unscaledSeconds) {
   Time::Begin_Frame(unscaledSeconds);
 
