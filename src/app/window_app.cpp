@@ -156,7 +156,7 @@ Picture Capture_Scene(const Screenshot_Options& options, const std::function<voi
   {
     gl::Gl_Renderer renderer;
     Scene_Manager::Load_Scene_Now(scene);
-    Render_Settings::Set_Render_Scale(options.renderScale);
+    Render_Settings::Force_Render_Scale(options.renderScale);
     if (afterLoad) afterLoad();
     const double step = 1.0 / 60.0;
     const int64_t frames = std::max<int64_t>(1, runner::Seconds_To_Frames(options.seconds, step).value_or(1));
@@ -177,6 +177,7 @@ Picture Capture_Scene(const Screenshot_Options& options, const std::function<voi
     picture = gl::Read_Framebuffer(0, window->Framebuffer_Width(), window->Framebuffer_Height());
     if (afterDraw) afterDraw();
     Scene_Manager::Reset();
+    Render_Settings::Release_Forced_Render_Scale();  // the picture's run is over
   }
   return picture;
 }
