@@ -78,7 +78,7 @@ int Run_Headless(const Runner_Options& options) {
   std::ostream& summary = trace == &std::cout ? std::cerr : std::cout;
 
   const std::string traceName = options.traceFile == "-" ? std::string("the standard output")
-                                                        : "'" + Shorten(options.traceFile) + "'";
+                                                        : Quoted(options.traceFile);
   // A trace that stops being written (a full disk) must not pass for a whole one.
   auto trace_failed = [&] {
     std::cerr << "sortie: writing the trace to " << traceName << " failed (is the disk full?); the run is stopped.\n";

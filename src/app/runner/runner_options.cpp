@@ -55,6 +55,15 @@ std::string Shorten(const std::string& text, size_t most) {
   return text.substr(0, cut) + "...";
 }
 
+std::string Quoted(const std::string& text, size_t most) {
+  // Appended rather than "'" + Shorten(...): GCC 12 warns (-Wrestrict) on a
+  // literal put in front of a temporary string once it is inlined.
+  std::string out = "'";
+  out += Shorten(text, most);
+  out += '\'';
+  return out;
+}
+
 bool Is_Option_Name(const std::string& text) { return text.size() >= 2 && text[0] == '-' && text[1] == '-'; }
 
 Parse_Result Parse_Runner_Options(const std::vector<std::string>& args) {

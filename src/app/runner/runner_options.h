@@ -43,6 +43,8 @@ std::optional<int64_t> Seconds_To_Frames(double seconds, double dt);
 bool Parse_Decimal(const std::string& text, double& out);
 // Text for a message: cut to `most` bytes (at a character boundary) with "...".
 std::string Shorten(const std::string& text, size_t most = 80);
+// The same in single quotes, as messages name a file or a value: 'name'.
+std::string Quoted(const std::string& text, size_t most = 80);
 // True for "--anything": a value that starts so is the next option, not a value.
 bool Is_Option_Name(const std::string& text);
 
