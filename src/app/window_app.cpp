@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -70,16 +69,6 @@ void Pace(Clock::time_point& nextFrame) {
   const auto now = Clock::now();
   if (nextFrame < now - period) nextFrame = now;  // fell behind: do not race to catch up
   std::this_thread::sleep_until(nextFrame);
-}
-
-bool Parse_Size(const std::string& text, int& width, int& height) {
-  int w = 0, h = 0;
-  char x = 0, extra = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-  if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
-  width = w;
-  height = h;
-  return true;
 }
 
 }  // namespace
@@ -230,8 +219,8 @@ bool Parse_Common(const std::vector<std::string>& args, size_t& i, std::string& 
   } else if (a == "--size") {
     const std::string* v = value();
     if (!v) return false;
-    if (!Parse_Size(*v, width, height)) {
-      error = "--size takes WIDTHxHEIGHT (16..8192), not '" + runner::Shorten(*v) + "'";
+    if (!runner::Parse_Size(*v, width, height)) {
+      error = runner::Size_Error(*v);
       return false;
     }
   } else if (a == "--lang") {

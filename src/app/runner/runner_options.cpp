@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/storage/storage_location.h"
@@ -65,6 +66,20 @@ std::string Quoted(const std::string& text, size_t most) {
 }
 
 bool Is_Option_Name(const std::string& text) { return text.size() >= 2 && text[0] == '-' && text[1] == '-'; }
+
+bool Parse_Size(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char x = 0, extra = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+  if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+std::string Size_Error(const std::string& text) {
+  return "--size takes WIDTHxHEIGHT (16..8192), not " + Quoted(text);
+}
 
 Parse_Result Parse_Runner_Options(const std::vector<std::string>& args) {
   Parse_Result result;
