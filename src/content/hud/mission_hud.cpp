@@ -194,7 +194,8 @@ void Add_Kill_Message(Scene& scene, Transform& canvas, Mission_HUD& out) {
   plate.cornerRadius = 10;
   out.messageImage = &plate;
   Game_Object& backing = Rect_Object(scene, "Message_Backing", message.transform, Vec2(0.5f), Vec2(420, 78), Vec2(0));
-  Add_Image(backing, Image_Shape::Rounded_Rectangle, kMessage_Backing).cornerRadius = 10;
+  // Unseen until a message pops it up, as the plate is.
+  Add_Image(backing, Image_Shape::Rounded_Rectangle, Vec4(Vec3(kMessage_Backing), 0)).cornerRadius = 10;
   Game_Object& line1 = Rect_Object(scene, "Message_Text", message.transform, Vec2(0.5f, 1), Vec2(400, 40), Vec2(0, -4));
   out.messageText = &Add_Label(line1, "", "", 30, Text_Anchor::Middle_Center);
   Game_Object& line2 =

@@ -104,17 +104,20 @@ Vec3 Over(Vec3 below, Vec4 layer) { return glm::mix(below, Vec3(layer), layer.w)
 // The kill message pops up over the sky, whose brightest parts near the sun
 // and in the clouds are close to white: each kind's tint must stand out of
 // what it is drawn on there.
-TEST_F(Mission_HUD_Test, The_Kill_Message_Reads_Against_A_Bright_Sky) {
+TEST_F(Mission_HUD_Test, The_Kill_Message_Is_Unseen_Until_A_Kill_And_Then_Reads_Against_A_Bright_Sky) {
   Score_Manager_CS& score = *Score_Manager_CS::Instance;
   const Image& plate = Disc("Kill_Message");
   const Game_Object* backing = world.scene().Find("Message_Backing");
+  // Nothing of it shows before the first kill.
+  EXPECT_EQ(plate.Draw_Colour().w, 0.0f);
+  ASSERT_NE(backing, nullptr);
+  EXPECT_EQ(backing->Get_Component<Image>()->Draw_Colour().w, 0.0f) << "an empty dark bar";
   for (Unit_Type kind : {Unit_Type::Air, Unit_Type::Ground, Unit_Type::Sea}) {
     score.Set_Enemy();
     score.Set_Score({kind, "Target", 100}, 250);
     world.Step(20);  // popped in and settled
     for (const Vec3 sky : {Vec3(0.80f, 0.88f, 0.97f), Vec3(1.0f)}) {
-      Vec3 behind = Over(sky, plate.Draw_Colour());
-      if (backing) behind = Over(behind, backing->Get_Component<Image>()->Draw_Colour());
+      const Vec3 behind = Over(Over(sky, plate.Draw_Colour()), backing->Get_Component<Image>()->Draw_Colour());
       for (const Text* line : {score.messageText.Get(), score.messageDistText.Get()})
         EXPECT_GE(Contrast(Vec3(line->Draw_Colour()), behind), 3.0f)
             << "kind " << int(kind) << ", " << line->gameObject().name << " over sky " << sky.x;
