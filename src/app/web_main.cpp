@@ -199,7 +199,7 @@ int main() {
     return 1;
   }
   const std::string renderScale = web::Page_Parameter("renderScale");
-  if (!renderScale.empty()) Render_Settings::Set_Render_Scale(std::strtof(renderScale.c_str(), nullptr));
+  if (!renderScale.empty()) Render_Settings::Force_Render_Scale(std::strtof(renderScale.c_str(), nullptr));
   g.uncapped = web::Page_Parameter("uncapped") == "1";
   app::Apply_Frame_Timing(g);
   app::Follow_Page();  // opened in a background tab, or held upright

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -72,16 +71,6 @@ void Pace(Clock::time_point& nextFrame) {
   const auto now = Clock::now();
   if (nextFrame < now - period) nextFrame = now;  // fell behind: do not race to catch up
   std::this_thread::sleep_until(nextFrame);
-}
-
-bool Parse_Size(const std::string& text, int& width, int& height) {
-  int w = 0, h = 0;
-  char x = 0, extra = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-  if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
-  width = w;
-  height = h;
-  return true;
 }
 
 }  // namespace
@@ -178,7 +167,7 @@ Picture Capture_Scene(const Screenshot_Options& options, const std::function<voi
   {
     gl::Gl_Renderer renderer;
     Scene_Manager::Load_Scene_Now(scene);
-    Render_Settings::Set_Render_Scale(options.renderScale);
+    Render_Settings::Force_Render_Scale(options.renderScale);
     if (afterLoad) afterLoad();
     const double step = 1.0 / 60.0;
     const int64_t frames = std::max<int64_t>(1, runner::Seconds_To_Frames(options.seconds, step).value_or(1));
@@ -199,6 +188,7 @@ Picture Capture_Scene(const Screenshot_Options& options, const std::function<voi
     picture = gl::Read_Framebuffer(0, window->Framebuffer_Width(), window->Framebuffer_Height());
     if (afterDraw) afterDraw();
     Scene_Manager::Reset();
+    Render_Settings::Release_Forced_Render_Scale();  // the picture's run is over
   }
   return picture;
 }
@@ -251,8 +241,8 @@ bool Parse_Common(const std::vector<std::string>& args, size_t& i, std::string& 
   } else if (a == "--size") {
     const std::string* v = value();
     if (!v) return false;
-    if (!Parse_Size(*v, width, height)) {
-      error = "--size takes WIDTHxHEIGHT (16..8192), not '" + runner::Shorten(*v) + "'";
+    if (!runner::Parse_Size(*v, width, height)) {
+      error = runner::Size_Error(*v);
       return false;
     }
   } else if (a == "--lang") {

@@ -50,7 +50,7 @@ class Radar_Control_CS : public Behaviour {
  protected:
   void Awake() override;
   void Start() override;
-  void Late_Update() override;
+  void After_Camera_Update() override;
 
  private:
   Ref<Transform> radarPivotTransform;

@@ -31,7 +31,7 @@ class Reticle_Control_CS : public Behaviour {
 
  protected:
   void Start() override;
-  void Late_Update() override;
+  void After_Camera_Update() override;
 
  private:
   void Show(bool shown);

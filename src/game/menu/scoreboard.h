@@ -43,7 +43,8 @@ class Menu_Scoreboard_CS : public Behaviour {
 
   bool Is_Open() const;
 
-  // A best value as shown: one decimal, then the unit ("66.7%", "1234.5m").
+  // A best value as shown: one decimal, then the unit ("66.7%", "1234.5m"),
+  // rounded as the result rounds it.
   static std::string Format_Best(float value, const char* unit);
 
  protected:

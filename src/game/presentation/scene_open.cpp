@@ -64,13 +64,13 @@ void Scene_Open_CS::Disable_Controls() {
   for (Toggle* toggle : scene.Find_Objects_Of_Type<Toggle>()) toggle->interactable = false;
 }
 
-// Counts the same capped steps as the fader's fade-out from the same frame,
-// so the load comes in the frame the picture is fully covered.
+// Counts the same steps as the fader's fade-out begun in the same frame, so
+// the load comes in the frame the picture is fully covered.
 Routine Scene_Open_CS::Load_Scene(std::string sceneName, Ref<UI_Fade_Control_CS> fader) {
   double elapsed = 0;
   while (fader && elapsed < fader->Fade_Out_Duration() - kTolerance) {
-    elapsed += UI_Fade_Control_CS::Fade_Step();
     co_await Next_Frame{};
+    elapsed += UI_Fade_Control_CS::Fade_Step();
   }
   Finish(sceneName);
 }

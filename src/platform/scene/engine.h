@@ -11,7 +11,7 @@
 //   4. Start of behaviours not yet started, then every Update
 //   5. routines resume
 //   6. particle systems simulate and report collisions and trigger entries
-//   7. every Late_Update
+//   7. every Late_Update (cameras follow here), then every After_Camera_Update
 //   8. pending destructions, then a pending scene load
 //   9. render (no service renders headless)
 
