@@ -139,6 +139,8 @@ TEST(Menu_Scene_Test, Every_Document_It_Writes_Holds_Every_Mission_And_Aircraft)
     EXPECT_EQ(document["Saved_Player_Records"][0]["Player_Name"], aircraft[0]) << c.what;
     EXPECT_TRUE(world.Error_Lines().empty()) << c.what;
   }
+}
+
 // The object of that name in the scene, shown or not.
 const Game_Object* Named(const Scene& scene, std::string_view name) {
   std::vector<const Game_Object*> open;
