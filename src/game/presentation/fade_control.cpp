@@ -5,16 +5,12 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
+#include "platform/time/frame_timer.h"
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
 namespace sortie {
-namespace {
-// Float frame times summed in double land a hair short of the fade's length.
-constexpr double kTolerance = 1e-6;
-}  // namespace
-
 void UI_Fade_Control_CS::Awake() {
   Instance = this;
   Find_Parts();
@@ -66,7 +62,7 @@ Routine UI_Fade_Control_CS::Fade(bool out, float from, bool opensScene) {
   bool firstStep = true;
   while (true) {
     const double fadeTime = Fade_Time;
-    if (!(fadeTime > 0) || elapsed >= distance * fadeTime - kTolerance) break;
+    if (!(fadeTime > 0) || Frame_Timer::Is_Over(elapsed, distance * fadeTime)) break;
     const double moved = elapsed / fadeTime;
     Show(float(out ? from + moved : from - moved));
     co_await Next_Frame{};
