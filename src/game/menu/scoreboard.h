@@ -1,7 +1,7 @@
 #pragma once
-// The menu panel with the selected mission's progress: cleared or not, the
-// six achievements, how often each was earned, and the best hit rate and
-// longest shot. It only reads the mission's record, when it opens.
+// The records board of the chosen mission: whether it was cleared, a count
+// for each of the six achievements, the best hit rate and the longest shot.
+// It reads the record as it opens and never writes it.
 #include <functional>
 #include <string>
 

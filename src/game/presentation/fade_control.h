@@ -1,7 +1,7 @@
 #pragma once
-// The one full-screen fade image of a scene. The scene opens from the image's
-// colour and closes into it, and the listener volume follows the picture, so
-// sound fades with it. Fades run on real time (they go on while the game is
+// A scene's full-screen cover: each scene comes out from under it and goes
+// back under it to leave, and the listener volume tracks how covered the
+// picture is, so the sound comes and goes with it. Fades run on real time (they go on while the game is
 // paused) and take their time at any frame rate; only the time the player
 // never saw move is left out: the frame a fade begins in, and after a load a
 // stall on the next one (the scene's first picture being drawn), so a slow
