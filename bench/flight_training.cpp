@@ -11,6 +11,7 @@
 #include "content/bullets/bullets.h"
 #include "content/scene_list.h"
 #include "game/core/general_settings.h"
+#include "game/core/layers.h"
 #include "game/enemy/damage_control_base.h"
 #include "game/enemy/npc_id.h"
 #include "game/player/bullet_control_homing.h"
@@ -49,6 +50,7 @@ class Fight {
     Scene_Manager::Clear_Registry();
     Random::Seed(7);
     content::Register_Scenes();
+    layers::Register_Collision_Matrix();
     General_Settings_CS::Current_Option_Data.Novice_Mode = true;
     Scene_Manager::Load_Scene_Now("Flight_Training_Homing");
     Transform& aircraft = *Player_Spawner_CS::Player_Transform;

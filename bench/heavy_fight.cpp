@@ -18,6 +18,7 @@
 #include "content/enemies/enemy_units.h"
 #include "content/scene_list.h"
 #include "content/scenes/mission_layout.h"
+#include "game/core/layers.h"
 #include "game/enemy/damage_control_base.h"
 #include "game/enemy/fighter_control.h"
 #include "game/enemy/fire_collision.h"
@@ -58,6 +59,7 @@ class Heavy_Fight {
     Scene_Manager::Clear_Registry();
     Random::Seed(7);
     content::Register_Scenes();
+    layers::Register_Collision_Matrix();
     Scene_Manager::Load_Scene_Now("Mission_01");
     Engine::Run_Frame(kFrame);  // the aircraft takes off from its spawner
     Transform& aircraft = *Player_Spawner_CS::Player_Transform;

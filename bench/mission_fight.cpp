@@ -10,6 +10,7 @@
 
 #include "content/bullets/bullets.h"
 #include "content/scene_list.h"
+#include "game/core/layers.h"
 #include "game/enemy/damage_control_base.h"
 #include "game/hud/radar_control.h"
 #include "game/player/bullet_control_base.h"
@@ -31,6 +32,7 @@ class Mission_Fight {
     Scene_Manager::Clear_Registry();
     Random::Seed(7);
     content::Register_Scenes();
+    layers::Register_Collision_Matrix();
     Scene_Manager::Load_Scene_Now("Mission_01");
     // A few frames bring the spawners' units and register everyone.
     for (int frame = 0; frame < 3; ++frame) Engine::Run_Frame(kFrame);

@@ -15,10 +15,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/scene_list.h"
+#include "game/core/layers.h"
 #include "platform/backend/gl/gl_api.h"
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/backend/glfw/glfw_window.h"
@@ -68,12 +71,29 @@ double Process_Cpu_Ms() {
 
 enum class Variant { As_Authored, Simple_Sea, Vignette };
 
+// The scene's own options window shows the saved sea as it starts, so this
+// runs after the first frame. As authored, the sea is the high-quality one.
 void Apply(Variant variant) {
-  if (variant == Variant::Simple_Sea)
-    for (Sea_Surface* sea : Scene_Manager::Active().Find_Objects_Of_Type<Sea_Surface>(true))
-      sea->gameObject().Set_Active(sea->quality == Sea_Quality::Simple);
+  const Sea_Quality shown = variant == Variant::Simple_Sea ? Sea_Quality::Simple : Sea_Quality::High;
+  for (Sea_Surface* sea : Scene_Manager::Active().Find_Objects_Of_Type<Sea_Surface>(true))
+    sea->gameObject().Set_Active(sea->quality == shown);
   if (variant == Variant::Vignette)
     if (Post_Processing_Volume* volume = Post_Processing_Volume::Current()) volume->vignette.intensity = 0.4f;
+}
+
+// What was drawn, read back from the scene and the renderer's settings
+// rather than from the case's name: a figure is only worth its label.
+std::string Drawn_Label(const char* scene, const glfw::Glfw_Window& window) {
+  std::string seas;
+  for (Sea_Surface* sea : Scene_Manager::Active().Find_Objects_Of_Type<Sea_Surface>(false))
+    seas += std::string(seas.empty() ? "" : "+") + (sea->quality == Sea_Quality::High ? "high" : "simple");
+  const float scale = Render_Settings::Render_Scale();
+  const int width = window.Framebuffer_Width(), height = window.Framebuffer_Height();
+  char label[200];
+  std::snprintf(label, sizeof label, "%s, render scale %.2f, %s sea, %dx%d window, %dx%d scene", scene, scale,
+                seas.empty() ? "no" : seas.c_str(), width, height, int(std::lround(width * scale)),
+                int(std::lround(height * scale)));
+  return label;
 }
 
 void Scene_Frame(benchmark::State& state, const char* scene, float renderScale, bool show, Variant variant,
@@ -84,9 +104,11 @@ void Scene_Frame(benchmark::State& state, const char* scene, float renderScale, 
     return;
   }
   content::Register_Scenes();
+  layers::Register_Collision_Matrix();
   Scene_Manager::Load_Scene_Now(scene);
-  Render_Settings::Set_Render_Scale(renderScale);
-  Apply(variant);
+  // Forced, as the screenshot's --render-scale is: the options window's
+  // start would otherwise put the saved step back.
+  Render_Settings::Force_Render_Scale(renderScale);
   Render_Frame frame;
   auto one_frame = [&] {
     w.window->Poll_Events();
@@ -99,7 +121,10 @@ void Scene_Frame(benchmark::State& state, const char* scene, float renderScale, 
       glFinish();
     }
   };
+  one_frame();
+  Apply(variant);
   for (int i = 0; i < 30; ++i) one_frame();  // meshes uploaded, shaders compiled
+  state.SetLabel(Drawn_Label(scene, *w.window));
   w.renderer->Set_Pass_Timing(passTimes);
   gl::Gl_Renderer::Pass_Times sum;
   const double cpuBefore = Process_Cpu_Ms();

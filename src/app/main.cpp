@@ -8,7 +8,9 @@
 
 #include "app/runner/command_usage.h"
 #include "app/runner/headless_runner.h"
+#include "app/runner/runner_options.h"
 #include "content/scene_list.h"
+#include "game/core/layers.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #if SORTIE_HAS_SQLITE
@@ -31,7 +33,8 @@ namespace {
 
 // The window's options given to the headless runner: those it shares pass
 // on as they are (so `./play --scene Flight_Test` on a server runs that
-// scene), the window's own are left out, and the runner checks the rest.
+// scene), the window's own are checked as the window would and then left
+// out, and the runner checks the rest.
 int Run_Headless_Instead(const std::vector<std::string>& args, const char* why) {
   std::vector<std::string> runnerArgs;
   bool leftOut = false;
@@ -40,7 +43,15 @@ int Run_Headless_Instead(const std::vector<std::string>& args, const char* why) 
       leftOut = true;
     } else if (args[i] == "--size") {
       leftOut = true;
-      if (i + 1 < args.size() && !sortie::runner::Is_Option_Name(args[i + 1])) ++i;
+      int width = 0, height = 0;
+      const bool hasValue = i + 1 < args.size() && !sortie::runner::Is_Option_Name(args[i + 1]);
+      if (!hasValue || !sortie::runner::Parse_Size(args[i + 1], width, height)) {
+        std::cerr << "sortie: " << (hasValue ? sortie::runner::Size_Error(args[i + 1]) : "--size needs a value")
+                  << ".\n"
+                  << sortie::runner::Window_Usage();
+        return 2;
+      }
+      ++i;
     } else {
       runnerArgs.push_back(args[i]);
     }
@@ -58,8 +69,17 @@ int Run(const std::vector<std::string>& args) {
     std::cout << sortie::runner::Full_Usage();
     return 0;
   }
-  if (!args.empty() && args[0] == "--headless") {
-    return sortie::runner::Run_Headless_Command({args.begin() + 1, args.end()});
+  // --headless picks the mode wherever it stands: no option takes a value
+  // that starts with "--", so it is never another option's value.
+  if (std::find(args.begin(), args.end(), "--headless") != args.end()) {
+    if (!args.empty() && args[0] == "--screenshot") {
+      std::cerr << "sortie: --screenshot and --headless are two different runs; give one of them.\n";
+      return 2;
+    }
+    std::vector<std::string> runnerArgs;
+    for (const std::string& a : args)
+      if (a != "--headless") runnerArgs.push_back(a);
+    return sortie::runner::Run_Headless_Command(runnerArgs);
   }
 #if SORTIE_WINDOW_FRONT_END
   if (!args.empty() && args[0] == "--screenshot") return sortie::app::Run_Screenshot_Command(args);
@@ -85,6 +105,7 @@ int Run(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   sortie::content::Register_Scenes();
+  sortie::layers::Register_Collision_Matrix();
 #if SORTIE_HAS_SQLITE
   sortie::Install_Sqlite_Store();
 #endif

@@ -14,6 +14,7 @@
 #include "app/runner/ui_trace_fields.h"
 #include "content/scene_list.h"
 #include "game/core/general_settings.h"
+#include "game/core/layers.h"
 #include "platform/audio/audio_system.h"
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/backend/openal/openal_audio.h"
@@ -150,6 +151,7 @@ int main() {
   runner::Register_UI_Trace_Fields();
   web::Set_Game_State_Fields([](nlohmann::ordered_json& state) { runner::Trace_Fields::Write(state); });
   content::Register_Scenes();
+  layers::Register_Collision_Matrix();
   web::Install_System_Services();
   web::Install_Local_Storage();
   const std::string language = web::Page_Parameter("lang");
@@ -197,7 +199,7 @@ int main() {
     return 1;
   }
   const std::string renderScale = web::Page_Parameter("renderScale");
-  if (!renderScale.empty()) Render_Settings::Set_Render_Scale(std::strtof(renderScale.c_str(), nullptr));
+  if (!renderScale.empty()) Render_Settings::Force_Render_Scale(std::strtof(renderScale.c_str(), nullptr));
   g.uncapped = web::Page_Parameter("uncapped") == "1";
   app::Apply_Frame_Timing(g);
   app::Follow_Page();  // opened in a background tab, or held upright

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,10 +11,12 @@
 #include "app/runner/runner_options.h"
 #include "app/runner/script_player.h"
 #include "game/core/general_settings.h"
+#include "platform/audio/audio_system.h"
 #include "platform/backend/gl/gl_read_pixels.h"
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/backend/glfw/glfw_window.h"
 #include "platform/backend/glfw/url_opener.h"
+#include "platform/backend/openal/openal_audio.h"
 #include "platform/render/render_frame.h"
 #include "platform/render/render_settings.h"
 #include "platform/scene/engine.h"
@@ -72,21 +73,17 @@ void Pace(Clock::time_point& nextFrame) {
   std::this_thread::sleep_until(nextFrame);
 }
 
-bool Parse_Size(const std::string& text, int& width, int& height) {
-  int w = 0, h = 0;
-  char x = 0, extra = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
-  if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
-  width = w;
-  height = h;
-  return true;
-}
-
 }  // namespace
 
 int Run_Window(const Window_Options& options) {
   const std::string scene = Scene_To_Open(options.scene);
   if (!Check_Scene(scene)) return 2;
+  std::vector<runner::Input_Event> events;
+  std::string error;
+  if (!options.inputFile.empty() && !runner::Load_Input_Script(options.inputFile, events, error)) {
+    std::cerr << "sortie: " << error << '\n';
+    return 2;
+  }
   Apply_Common(options.language, options.dataDir);
   if (options.novice) General_Settings_CS::Force_Novice_Mode();
   glfw::Window_Settings settings;
@@ -96,11 +93,19 @@ int Run_Window(const Window_Options& options) {
   auto window = glfw::Glfw_Window::Open(settings);
   if (!window) return kNo_Window_Exit_Code;
   gl::Gl_Renderer renderer;
+  // Without a device the null backend stays, and the game is the same, unheard.
+  Install_OpenAL_Audio();
   Application::Set_Url_Opener([](const std::string& url) { return glfw::Open_Url_Desktop(url); });
-  window->onPauseChanged = [](bool paused) { Engine::Application_Pause(paused); };
+  window->onPauseChanged = [](bool paused) {
+    Audio_System::Get().Set_Suspended(paused);
+    Engine::Application_Pause(paused);
+  };
   Scene_Manager::Load_Scene_Now(scene);
 
   Render_Frame frame;
+  runner::Script_Player script(std::move(events));
+  int64_t frameNumber = 0;
+  bool quitSent = false;
   Clock::time_point last = Clock::now(), nextFrame = last;
   while (!window->Close_Requested() && !Application::Quit_Requested()) {
     window->Poll_Events();
@@ -115,16 +120,22 @@ int Run_Window(const Window_Options& options) {
     const Clock::time_point now = Clock::now();
     const double dt = std::chrono::duration<double>(now - last).count();
     last = now;
+    if (!script.Start_Frame(++frameNumber, Time::Unscaled_Time() + dt)) {
+      quitSent = true;  // the script's quit has told the game already
+      break;
+    }
     Engine::Run_Frame(dt);
     Draw(renderer, frame);
     window->Set_Swap_Interval(Application::VSync_Count());
     window->Swap_Buffers();
     Pace(nextFrame);
   }
-  Engine::Application_Quit();
+  if (!quitSent) Engine::Application_Quit();
   // Unload while the window and every engine service still exist, not in
-  // the program's exit, where statics go in no useful order.
+  // the program's exit, where statics go in no useful order; the scene's
+  // sounds stop before the device closes.
   Scene_Manager::Reset();
+  Shutdown_OpenAL_Audio();
   return 0;
 }
 
@@ -156,7 +167,7 @@ Picture Capture_Scene(const Screenshot_Options& options, const std::function<voi
   {
     gl::Gl_Renderer renderer;
     Scene_Manager::Load_Scene_Now(scene);
-    Render_Settings::Set_Render_Scale(options.renderScale);
+    Render_Settings::Force_Render_Scale(options.renderScale);
     if (afterLoad) afterLoad();
     const double step = 1.0 / 60.0;
     const int64_t frames = std::max<int64_t>(1, runner::Seconds_To_Frames(options.seconds, step).value_or(1));
@@ -177,6 +188,7 @@ Picture Capture_Scene(const Screenshot_Options& options, const std::function<voi
     picture = gl::Read_Framebuffer(0, window->Framebuffer_Width(), window->Framebuffer_Height());
     if (afterDraw) afterDraw();
     Scene_Manager::Reset();
+    Render_Settings::Release_Forced_Render_Scale();  // the picture's run is over
   }
   return picture;
 }
@@ -229,8 +241,8 @@ bool Parse_Common(const std::vector<std::string>& args, size_t& i, std::string& 
   } else if (a == "--size") {
     const std::string* v = value();
     if (!v) return false;
-    if (!Parse_Size(*v, width, height)) {
-      error = "--size takes WIDTHxHEIGHT (16..8192), not '" + runner::Shorten(*v) + "'";
+    if (!runner::Parse_Size(*v, width, height)) {
+      error = runner::Size_Error(*v);
       return false;
     }
   } else if (a == "--lang") {
@@ -265,6 +277,14 @@ int Run_Window_Command(const std::vector<std::string>& args) {
     }
     if (args[i] == "--novice") {
       o.novice = true;
+      continue;
+    }
+    if (args[i] == "--input") {
+      if (i + 1 >= args.size() || runner::Is_Option_Name(args[i + 1])) {
+        error = "--input needs a value";
+        break;
+      }
+      o.inputFile = args[++i];
       continue;
     }
     Parse_Common(args, i, o.scene, o.width, o.height, o.language, o.dataDir, error);

@@ -17,6 +17,7 @@ struct Window_Options {
   bool novice = false;   // the novice-mode option on (aim assist and lock) until the options window has it
   std::string language;  // "en", "ja" or empty (the device's)
   std::string dataDir;
+  std::string inputFile;  // an input script, played against the real clock
 };
 
 struct Screenshot_Options {
@@ -37,12 +38,14 @@ struct Screenshot_Options {
 inline constexpr int kNo_Window_Exit_Code = 1;
 
 // Runs the game until the window closes or the game quits; the exit code.
+// Sound plays on the default sound device; with none, one warning line and
+// the game runs on silently.
 int Run_Window(const Window_Options& options);
 // Runs the scene in a hidden window and writes what it shows; the exit code.
 int Run_Screenshot(const Screenshot_Options& options);
 
 // The same from the command line. The window takes
-//   [--scene NAME] [--size WxH] [--fullscreen] [--novice] [--lang en|ja] [--data-dir DIR]
+//   [--scene NAME] [--size WxH] [--fullscreen] [--novice] [--lang en|ja] [--data-dir DIR] [--input FILE]
 // and the screenshot (args[0] is "--screenshot")
 //   --screenshot FILE.png [--scene NAME] [--seconds S] [--size WxH] [--render-scale F] [--input FILE] [--novice]
 //                [--lang en|ja] [--data-dir DIR]

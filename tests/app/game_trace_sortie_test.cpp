@@ -5,6 +5,7 @@
 #include "app/runner/game_trace_fields.h"
 #include "app/runner/trace_fields.h"
 #include "content/scenes/mission_01.h"
+#include "content/scenes/mission_02.h"
 #include "game/enemy/damage_control_air.h"
 #include "game/enemy/damage_control_base.h"
 #include "support/enemy_scene.h"
@@ -110,6 +111,23 @@ TEST_F(Game_Trace_Sortie, Shows_The_Fade_In_And_The_Mission_Music) {
   EXPECT_EQ(line["audio"]["listenerVolume"], 1.0);
   EXPECT_EQ(line["audio"]["music"]["clip"], "Mission_Music");
   EXPECT_EQ(line["audio"]["BGM"], 0.0);
+}
+
+// The count a player sees holds the fighters the bases still owe; a
+// countdown mission names its target.
+TEST_F(Game_Trace_Sortie, Counts_What_Is_Still_To_Come_And_Names_The_Target) {
+  world.Load(content::Build_Mission_01, "Mission_01");
+  world.Step(2);
+  auto score = Line()["score"];
+  EXPECT_GT(score["enemiesLeft"].get<int>(), score["enemyCount"].get<int>()) << score.dump();
+  EXPECT_FALSE(score.contains("targetScore"));
+
+  world.Load(content::Build_Mission_02, "Mission_02");
+  world.Step(2);
+  score = Line()["score"];
+  EXPECT_EQ(score["targetScore"], content::Mission_02_Data().Target_Score);
+  EXPECT_GT(score["targetScore"].get<int>(), 0);
+  EXPECT_EQ(score["enemiesLeft"], score["enemyCount"]) << "nothing returns in a countdown";
 }
 
 }  // namespace

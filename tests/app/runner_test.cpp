@@ -58,6 +58,24 @@ TEST(Runner_Options, BadCommandLinesSayWhatIsWrong) {
   for (const auto& args : bad) EXPECT_NE(Parse_Runner_Options(args).error, "") << args[0];
 }
 
+// The window's and the picture's size, shared by every mode that takes it.
+TEST(Runner_Options, SizesAreWidthByHeightWithinWhatAWindowCanBe) {
+  const struct {
+    const char* text;
+    int width, height;  // 0: refused
+  } cases[] = {{"640x360", 640, 360}, {"16x16", 16, 16},   {"8192X8192", 8192, 8192}, {"15x360", 0, 0},
+               {"640x8193", 0, 0},    {"-640x360", 0, 0},  {"640x360x2", 0, 0},       {"640x360 ", 0, 0},
+               {"640*360", 0, 0},     {"wide", 0, 0},      {"", 0, 0}};
+  for (const auto& c : cases) {
+    int width = 7, height = 7;
+    const bool ok = runner::Parse_Size(c.text, width, height);
+    EXPECT_EQ(ok, c.width != 0) << "'" << c.text << "'";
+    EXPECT_EQ(width, ok ? c.width : 7) << "'" << c.text << "': a refused size leaves the old one";
+    EXPECT_EQ(height, ok ? c.height : 7) << "'" << c.text << "'";
+  }
+  EXPECT_EQ(runner::Size_Error("wide"), "--size takes WIDTHxHEIGHT (16..8192), not 'wide'");
+}
+
 TEST(Input_Script, ParsesEveryKindOfLineAndNamesTheBadLine) {
   const std::string good =
       "{\"t\": 0.5, \"stick\": [0.0, -1.0]}\n"

@@ -13,8 +13,10 @@ struct Run_Result {
   std::string output;
 };
 
-Run_Result Run_Program(const std::string& environment, const std::string& arguments = "") {
-  const std::string command = "env " + environment + " " + SORTIE_PROGRAM + " " + arguments + " 2>/dev/null";
+// What the program writes to its standard output, or to both streams.
+Run_Result Run_Program(const std::string& environment, const std::string& arguments = "", bool withErrors = false) {
+  const std::string command =
+      "env " + environment + " " + SORTIE_PROGRAM + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
   Run_Result result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -58,6 +60,45 @@ TEST(Program_Without_Display, PassesItsOptionsToTheHeadlessRunner) {
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.output.find("sortie --screenshot"), std::string::npos) << help.output;
   EXPECT_EQ(help.output.find("sortie headless: scene"), std::string::npos) << "help runs nothing";
+}
+
+// --headless asks for the runner wherever it stands among the options, so
+// the program never falls back to it ("No display found") nor calls it an
+// unknown option.
+TEST(Program_Without_Display, TakesHeadlessWhereverItStands) {
+  const char* noDisplay = "-u DISPLAY -u WAYLAND_DISPLAY";
+  for (const char* arguments : {"--headless --scene Flight_Test --frames 3", "--scene Flight_Test --headless --frames 3",
+                                "--scene Flight_Test --frames 3 --headless"}) {
+    const Run_Result run = Run_Program(noDisplay, arguments, true);
+    EXPECT_EQ(run.code, 0) << arguments << ": " << run.output;
+    EXPECT_NE(run.output.find("sortie headless: scene 'Flight_Test', 3 frames"), std::string::npos)
+        << arguments << ": " << run.output;
+    EXPECT_EQ(run.output.find("No display found"), std::string::npos) << arguments;
+  }
+  const Run_Result both = Run_Program(noDisplay, "--screenshot x.png --headless", true);
+  EXPECT_EQ(both.code, 2);
+  EXPECT_NE(both.output.find("give one of them"), std::string::npos) << both.output;
+}
+
+// The window's --size is checked even when there is no window to size.
+TEST(Program_Without_Display, RefusesABadSizeAsTheWindowWould) {
+  const char* noDisplay = "-u DISPLAY -u WAYLAND_DISPLAY";
+  const struct {
+    const char* arguments;
+    const char* said;
+  } cases[] = {
+      {"--frames 2 --size 12x4000000", "not '12x4000000'"},
+      {"--frames 2 --size wide", "not 'wide'"},
+      {"--frames 2 --size 640x360x2", "not '640x360x2'"},
+      {"--frames 2 --size", "--size needs a value"},
+      {"--size --frames 2", "--size needs a value"},
+  };
+  for (const auto& c : cases) {
+    const Run_Result run = Run_Program(noDisplay, c.arguments, true);
+    EXPECT_EQ(run.code, 2) << c.arguments;
+    EXPECT_NE(run.output.find(c.said), std::string::npos) << c.arguments << ": " << run.output;
+    EXPECT_EQ(run.output.find("sortie headless: scene"), std::string::npos) << c.arguments << " ran";
+  }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // tells the game it is quitting, and paces frames to the target frame rate.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 #include "app/window_app.h"
 #include "platform/object/game_object.h"
@@ -40,7 +44,7 @@ class Quit_After final : public Behaviour {
 
 class Window_Loop : public ::testing::Test {
  protected:
-  int Run(int frames, int targetFrameRate) {
+  int Run(int frames, int targetFrameRate, const std::string& inputFile = "") {
     world.Add_Scene("Loop_Test", [=, this](Scene& s) {
       Quit_After& q = s.Create_Object("Quitter").Add_Component<Quit_After>();
       q.record = &record;
@@ -51,6 +55,7 @@ class Window_Loop : public ::testing::Test {
     options.scene = "Loop_Test";
     options.width = 320;
     options.height = 180;
+    options.inputFile = inputFile;
     return app::Run_Window(options);
   }
   Test_World world;
@@ -61,6 +66,23 @@ TEST_F(Window_Loop, TheGameQuittingEndsTheLoopAndTheGameHearsOfIt) {
   EXPECT_EQ(Run(12, -1), 0);
   EXPECT_EQ(record.frames, 12);
   EXPECT_EQ(record.quitNotices, 1);
+}
+
+// The window plays an input script as the runner does; its quit line ends
+// the loop, and the game hears of the quit once, not once more on the way out.
+TEST_F(Window_Loop, AScriptedQuitEndsTheLoopWithOneQuitNotice) {
+  const std::filesystem::path script =
+      std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_window_quit.jsonl");
+  std::ofstream(script) << "{\"frame\": 5, \"app\": \"quit\"}\n";
+  EXPECT_EQ(Run(1000, -1, script.string()), 0);
+  EXPECT_EQ(record.frames, 4) << "the quit comes before frame 5 runs";
+  EXPECT_EQ(record.quitNotices, 1);
+  std::filesystem::remove(script);
+}
+
+TEST_F(Window_Loop, AnInputScriptThatCannotBeReadStopsTheRunBeforeTheWindowOpens) {
+  EXPECT_EQ(Run(1000, -1, "/no/such/script.jsonl"), 2);
+  EXPECT_EQ(record.frames, 0);
 }
 
 TEST_F(Window_Loop, WithoutVerticalSyncTheTargetFrameRatePacesTheFrames) {

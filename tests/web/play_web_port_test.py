@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """./play --web on a port that is taken says so and exits 2, before any
-build and without a "served" line; the page server on a free port serves the
+build and without a "served" line, wherever --web stands among the options; the page server on a free port serves the
 folder and says where. Everything stays on 127.0.0.1 and ends by itself."""
 import os
 import socket
@@ -25,11 +25,13 @@ busy.bind(("127.0.0.1", 0))
 busy.listen()
 port = busy.getsockname()[1]
 
-run = subprocess.run([os.path.join(root, "play"), "--web", "--port", str(port)], capture_output=True, text=True,
-                     timeout=120)
-check(run.returncode == 2, f"./play --web on a busy port exits 2 (got {run.returncode})")
-check("is taken" in run.stderr, "it says the port is taken: " + run.stderr.strip())
-check("served" not in run.stdout and "Traceback" not in run.stderr, "no 'served' line and no traceback")
+# --web before or after the port: both are the browser build, never the desktop game.
+for options in (["--web", "--port", str(port)], ["--port", str(port), "--web"]):
+    shown = "./play " + " ".join(options)
+    run = subprocess.run([os.path.join(root, "play")] + options, capture_output=True, text=True, timeout=120)
+    check(run.returncode == 2, f"{shown} on a busy port exits 2 (got {run.returncode})")
+    check("is taken" in run.stderr, f"{shown}: it says the port is taken: " + run.stderr.strip())
+    check("served" not in run.stdout and "Traceback" not in run.stderr, f"{shown}: no 'served' line and no traceback")
 
 with tempfile.TemporaryDirectory() as folder:
     with open(os.path.join(folder, "index.html"), "w") as page:

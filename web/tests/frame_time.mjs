@@ -106,7 +106,11 @@ try {
     await page.close();
     floor = Summary(await blank.evaluate(Time_Clear_Only, frames));
   }
-  console.log(`scene ${state.scene}, ${state.screen.width}x${state.screen.height}, render scale ${renderScale || 1}, ` +
+  // What the game drew with, read back from it: the asked scale only counts once applied.
+  const applied = state.options && typeof state.options.renderScale === 'number' ? state.options.renderScale : NaN;
+  const sea = state.options ? (state.options.Sea_Quality_Index === 0 ? 'high-quality sea' : 'simple sea') : 'sea unknown';
+  console.log(`scene ${state.scene}, ${state.screen.width}x${state.screen.height}, render scale ${applied.toFixed(2)} ` +
+    `(asked ${renderScale || 'none'}), ${sea}, ` +
     `WebGL on ${llvmpipe ? 'llvmpipe' : 'SwiftShader'}, page composed ${glCompositing ? 'by software GL' : 'on the CPU'}, ` +
     `${uncapped ? 'uncapped' : 'capped as the game asks'}, ${game.count} game frames`);
   console.log(

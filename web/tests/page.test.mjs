@@ -521,4 +521,18 @@ describe('the page settings', () => {
       await context.close();
     }
   });
+
+  test('?renderScale= holds over the saved step the mission applies as it starts, and is not saved', async () => {
+    const context = await browser.newContext({ viewport: { width: 640, height: 360 } });
+    try {
+      for (const asked of [0.25, 1]) {
+        const page = await Open_Game(context, server.url, `?scene=Mission_01&renderScale=${asked}`);
+        const state = await Wait_Frames(page, 10);
+        assert.equal(state.options.renderScale, asked, `asked ${asked}`);
+        assert.equal(state.options.Rendering_Index, 1, 'the option keeps its saved step (0.75 by default)');
+      }
+    } finally {
+      await context.close();
+    }
+  });
 });

@@ -9,7 +9,8 @@ std::string Headless_Usage() {
 }
 
 std::string Window_Usage() {
-  return "usage: sortie [--scene NAME] [--size WxH] [--fullscreen] [--novice] [--lang en|ja] [--data-dir DIR]\n";
+  return "usage: sortie [--scene NAME] [--size WxH] [--fullscreen] [--novice] [--lang en|ja] [--data-dir DIR]\n"
+         "              [--input FILE]\n";
 }
 
 std::string Screenshot_Usage() {

@@ -44,6 +44,8 @@ Json Score_Fields() {
   out["Kills_Dic"] = Map_Of(data.Kills_Dic);
   out["Is_Finished"] = score->Is_Finished;
   out["enemyCount"] = score->Enemy_Count();
+  out["enemiesLeft"] = score->Enemies_Left();  // with the units spawners still owe
+  if (score->useTimeLimit) out["targetScore"] = score->targetScore;
   const auto shown = [](const Ref<Text>& text) { return text ? Json(text->text) : Json(nullptr); };
   out["messageText"] = shown(score->messageText);
   out["messageDistText"] = shown(score->messageDistText);

@@ -42,6 +42,7 @@ Json Result_Fields() {
   Json out;
   out["phase"] = screen->Phase_Name();
   out["isCompleted"] = screen->Has_Started() ? Json(result.isCompleted) : Json(nullptr);
+  out["isCleared"] = screen->Has_Started() ? Json(result.isCleared) : Json(nullptr);
   Json achievements = Json::array();
   if (screen->Has_Started() && result.isCompleted) {
     for (size_t i = 0; i < result.achievements.size(); ++i) {

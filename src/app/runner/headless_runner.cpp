@@ -81,7 +81,7 @@ int Prepare_Run(const Runner_Options& options, Run_Setup& setup) {
       return 2;
     }
     setup.trace = &setup.traceFile;
-    setup.traceName = "'" + Shorten(options.traceFile) + "'";
+    setup.traceName = Quoted(options.traceFile);
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/runner/bot_pilot.h"
@@ -56,7 +57,30 @@ std::string Shorten(const std::string& text, size_t most) {
   return text.substr(0, cut) + "...";
 }
 
+std::string Quoted(const std::string& text, size_t most) {
+  // Appended rather than "'" + Shorten(...): GCC 12 warns (-Wrestrict) on a
+  // literal put in front of a temporary string once it is inlined.
+  std::string out = "'";
+  out += Shorten(text, most);
+  out += '\'';
+  return out;
+}
+
 bool Is_Option_Name(const std::string& text) { return text.size() >= 2 && text[0] == '-' && text[1] == '-'; }
+
+bool Parse_Size(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char x = 0, extra = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+  if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+std::string Size_Error(const std::string& text) {
+  return "--size takes WIDTHxHEIGHT (16..8192), not " + Quoted(text);
+}
 
 Parse_Result Parse_Runner_Options(const std::vector<std::string>& args) {
   Parse_Result result;

@@ -44,7 +44,14 @@ std::optional<int64_t> Seconds_To_Frames(double seconds, double dt);
 bool Parse_Decimal(const std::string& text, double& out);
 // Text for a message: cut to `most` bytes (at a character boundary) with "...".
 std::string Shorten(const std::string& text, size_t most = 80);
+// The same in single quotes, as messages name a file or a value: 'name'.
+std::string Quoted(const std::string& text, size_t most = 80);
 // True for "--anything": a value that starts so is the next option, not a value.
 bool Is_Option_Name(const std::string& text);
+// A window's or a picture's size, "WIDTHxHEIGHT" with each side 16..8192;
+// false (and the sizes untouched) for anything else.
+bool Parse_Size(const std::string& text, int& width, int& height);
+// What is wrong with a --size value that Parse_Size refused.
+std::string Size_Error(const std::string& text);
 
 }  // namespace sortie::runner

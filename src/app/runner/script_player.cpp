@@ -52,7 +52,7 @@ bool Apply(const Input_Event& e, std::vector<Key>& keysToRelease) {
 }  // namespace
 
 bool Load_Input_Script(const std::string& fileName, std::vector<Input_Event>& events, std::string& error) {
-  const std::string shown = "'" + Shorten(fileName) + "'";
+  const std::string shown = Quoted(fileName);
   // A file or a pipe (a bot feeding a replay); a folder or a device is a mistake.
   struct stat info {};
   if (::stat(fileName.c_str(), &info) != 0) {

@@ -208,6 +208,10 @@ void Add_Countdown(Scene& scene, Transform& canvas, Mission_HUD& out) {
   Add_Label(label, "TIME LEFT", "残り時間", 17, Text_Anchor::Lower_Center, kLabel_Colour);
 }
 
+// The kill message's tints are pale, and so is the sky behind it: a dark
+// layer over the faintly tinted plate keeps the texts readable.
+constexpr Vec4 kMessage_Backing{0.03f, 0.05f, 0.09f, 0.75f};
+
 // Pops in a little large, settles, and fades after a moment, so each kill
 // catches the eye without hiding the next target for long. The plate stays
 // faint under its texts, which carry the same tint.
@@ -221,6 +225,10 @@ Clip_Ref Message_Pop_Clip() {
       .Key(0.18f, Vec3(1))
       .Key(kGone, Vec3(1));
   clip->Add_Curve("", Animated_Property::Alpha).Key(0, 0.3f).Key(kShown, 0.3f).Key(kGone, 0);
+  clip->Add_Curve("Message_Backing", Animated_Property::Alpha)
+      .Key(0, kMessage_Backing.w)
+      .Key(kShown, kMessage_Backing.w)
+      .Key(kGone, 0);
   for (const char* line : {"Message_Text", "Message_Dist_Text"})
     clip->Add_Curve(line, Animated_Property::Alpha).Key(0, 1).Key(kShown, 1).Key(kGone, 0);
   return clip;
@@ -235,11 +243,15 @@ void Add_Kill_Message(Scene& scene, Transform& canvas, Mission_HUD& out) {
   Image& plate = Add_Image(message, Image_Shape::Rounded_Rectangle, Vec4(1, 1, 1, 0));
   plate.cornerRadius = 10;
   out.messageImage = &plate;
+  Game_Object& backing = Rect_Object(scene, "Message_Backing", message.transform, Vec2(0.5f), Vec2(420, 78), Vec2(0));
+  // Unseen until a message pops it up, as the plate is.
+  Add_Image(backing, Image_Shape::Rounded_Rectangle, Vec4(Vec3(kMessage_Backing), 0)).cornerRadius = 10;
   Game_Object& line1 = Rect_Object(scene, "Message_Text", message.transform, Vec2(0.5f, 1), Vec2(400, 40), Vec2(0, -4));
   out.messageText = &Add_Label(line1, "", "", 30, Text_Anchor::Middle_Center);
   Game_Object& line2 =
       Rect_Object(scene, "Message_Dist_Text", message.transform, Vec2(0.5f, 0), Vec2(400, 30), Vec2(0, 4));
   out.messageDistText = &Add_Label(line2, "", "", 22, Text_Anchor::Middle_Center);
+  for (Text* line : {out.messageText, out.messageDistText}) line->shadowOffset = Vec2(1.5f, -1.5f);
   auto& pop = message.Add_Component<Animation>();
   pop.clip = Message_Pop_Clip();
   out.messageAnimation = &pop;

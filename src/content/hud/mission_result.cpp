@@ -196,6 +196,7 @@ Mission_Finished_CS& Build_Mission_Result(Scene& scene, const std::vector<Canvas
   auto& result = root.Add_Component<Mission_Finished_CS>();
   for (Canvas* hud : hudCanvases)
     if (hud) result.disabledCanvases.emplace_back(*hud);
+  result.completedBgColor = palette::kCompleted_Panel;  // as every window about a completed mission
   result.windowOpenAnimClip = Window_Clip("Window_Open", true);
   result.windowCloseAnimClip = Window_Clip("Window_Close", false);
   Add_Sounds(result);

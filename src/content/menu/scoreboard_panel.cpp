@@ -1,6 +1,8 @@
 #include "content/menu/scoreboard_panel.h"
 
 #include "content/hud/hud_widgets.h"
+#include "content/hud/window_palette.h"
+#include "content/hud/window_widgets.h"
 #include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/menu/scoreboard.h"
@@ -63,11 +65,12 @@ Menu_Scoreboard_CS& Build_Scoreboard_Panel(Scene& scene) {
   auto& board = root.Add_Component<Menu_Scoreboard_CS>();
   board.closeButtonSound = UI_Back_Sound();
 
-  Game_Object& panel = Rect_Object(scene, "Scoreboard_Panel", root.transform, Vec2(0.5f), Vec2(860, 640), Vec2(0));
-  Image& plate = Add_Image(panel, Image_Shape::Rounded_Rectangle, board.noClearedColor);
-  plate.cornerRadius = 18;
-  plate.raycastTarget = true;  // touches on the panel do not reach the selector under it
-  board.backgroundImage = plate;
+  // One of the game's windows: their panel and their colours.
+  board.noClearedColor = palette::kWindow_Panel;
+  board.clearedColor = palette::kCleared_Panel;
+  board.completedColor = palette::kCompleted_Panel;
+  Game_Object& panel = Add_Window_Panel(scene, root.transform, "Scoreboard_Panel", Vec2(860, 640), board.noClearedColor);
+  board.backgroundImage = *panel.Get_Component<Image>();
   Transform& p = panel.transform;
   Add_Label(Rect_Object(scene, "Scoreboard_Title_Text", p, Vec2(0.5f, 1), Vec2(780, 50), Vec2(0, -18)), "Records",
             "記録", 36, Text_Anchor::Middle_Center);
@@ -81,7 +84,7 @@ Menu_Scoreboard_CS& Build_Scoreboard_Panel(Scene& scene) {
   }
 
   Game_Object& close = Rect_Object(scene, "Close_Button", p, Vec2(0.5f, 0), Vec2(250, 72), Vec2(0, 24));
-  Image& face = Add_Image(close, Image_Shape::Rounded_Rectangle, Vec4(0.20f, 0.42f, 0.70f, 1.0f));
+  Image& face = Add_Image(close, Image_Shape::Rounded_Rectangle, palette::kGo_On_Button);
   face.cornerRadius = 12;
   face.raycastTarget = true;
   Add_Label(Rect_Object(scene, "Label", close.transform, Vec2(0.5f), Vec2(250, 40), Vec2(0)), "Close", "閉じる", 26,

@@ -80,10 +80,17 @@ Mesh_Handle Build_Island_Mesh(const Island_Shape& shape) {
       // A little unevenness within a quarter of the gap to the neighbouring
       // rings, so no ring crosses another (that would fold a face over).
       const float gap = r == 0 ? 0 : std::min(t - fractions[r - 1], r < kRings ? fractions[r + 1] - t : 1.0f);
-      const float reach = (t + (t < 1 ? (random.Next() - 0.5f) * 0.5f * gap : 0.0f)) * coast(angle);
+      const float fraction = t + (t < 1 ? (random.Next() - 0.5f) * 0.5f * gap : 0.0f);
+      const float reach = fraction * coast(angle);
       const Vec2 p(std::cos(angle) * reach, std::sin(angle) * reach);
-      float h = height(p, t);
-      if (t > 0.05f && t < 0.95f) h += (random.Next() - 0.5f) * 0.06f;
+      // Heights follow where the point really is, so a ring pushed outward
+      // is no higher than the ground beyond it; the beach gets no roughness,
+      // or a low spot in it would fill with sea while the sand around stays dry.
+      float h = height(p, fraction);
+      if (t > 0.05f && t < 0.95f) {
+        const float roughness = (random.Next() - 0.5f) * 0.06f;  // drawn for every ring as it always was
+        if (t < 0.75f) h += roughness;
+      }
       grid.push_back(Vec3(p.x * shape.radius, h * shape.height, p.y * shape.radius));
       jitter.push_back(0.9f + 0.2f * random.Next());
     }

@@ -25,7 +25,7 @@ Player_Fire_Control_CS& Add_Guns(Game_Object& aircraft, bool homing) {
   guns.fireAudioSource = gunSound;
   guns.audioClip = Gun_Sound();
   // The bullets' layer keeps them off this aircraft and off one another
-  // (layers::Apply_Collision_Matrix, applied with the scene).
+  // (the game's layer matrix, which physics keeps for every scene).
   return guns;
 }
 

@@ -3,8 +3,9 @@
 
 namespace sortie::content {
 
-// A tiny scene that proves the loop end to end: a scene controller, an
-// on-screen stick and fire control, and a beacon that reports through the log.
+// A small scene that proves the loop end to end and has something to look
+// at: the showcase flight over the sea, an on-screen stick and fire control,
+// a scene controller, and a beacon that reports through the log.
 void Build_Demo(Scene& scene);
 
 }  // namespace sortie::content

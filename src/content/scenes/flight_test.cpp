@@ -137,7 +137,7 @@ void Add_Hud(Scene& scene) {
 
 }  // namespace
 
-void Build_Flight_Test(Scene& scene) {
+void Add_Showcase_Flight(Scene& scene) {
   Add_Sky_And_Sea(scene);
 
   Add_Island(scene, 0, Vec3(-820, 0, 1500), 20, 1.0f);
@@ -176,7 +176,10 @@ void Build_Flight_Test(Scene& scene) {
   camera.nearClipPlane = 0.5f;
   camera.farClipPlane = 6000;
   cameraObject.Add_Component<Chase_View_CS>().target = Ref<Game_Object>(player);
+}
 
+void Build_Flight_Test(Scene& scene) {
+  Add_Showcase_Flight(scene);
   Add_Hud(scene);
 }
 

@@ -14,8 +14,8 @@
 #include "game/core/data_save_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/general_settings.h"
-#include "game/core/layers.h"
 #include "game/core/player_data.h"
+#include "game/mission/mission_finished.h"
 #include "game/mission/score_manager.h"
 #include "game/player/player_spawner.h"
 #include "platform/audio/audio_source.h"
@@ -68,7 +68,6 @@ void Add_Player(Scene& scene, const Mission_Stage_Settings& settings) {
 }  // namespace
 
 void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings) {
-  layers::Apply_Collision_Matrix();  // whatever the scene before left behind
   Add_Sky_And_Sea(scene);
   const Mission_HUD hud = Build_Mission_HUD(scene);
   Game_Object& controllerObject = scene.Create_Object("Game_Controller");
@@ -80,12 +79,16 @@ void Build_Mission_Stage(Scene& scene, const Mission_Stage_Settings& settings) {
   score.limitTime = settings.limitTime;
   score.targetScore = settings.targetScore;
   Build_Continue_Window(scene, {hud.canvas->Get_Component<Canvas>()});
-  Build_Mission_Result(scene, {hud.canvas->Get_Component<Canvas>()});
+  Mission_Finished_CS& result = Build_Mission_Result(scene, {hud.canvas->Get_Component<Canvas>()});
   controllerObject.Add_Component<Data_Save_Manager_CS>();
   Build_Camera_Rig(scene, hud.viewIndicator);
   Add_Player(scene, settings);
   Add_Mission_Presentation(scene);
   Build_Options_Window(scene);  // last: it finds the radar, reticle and frame counter it switches
+  // The result's title spans the top of the screen, where the gear sits on
+  // any screen shape: the gear goes with the HUD when the sortie ends.
+  if (Game_Object* gear = scene.Find("Options_Button_Canvas"))
+    if (Canvas* canvas = gear->Get_Component<Canvas>()) result.disabledCanvases.emplace_back(*canvas);
 }
 
 }  // namespace sortie::content

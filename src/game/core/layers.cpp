@@ -13,4 +13,9 @@ void Apply_Collision_Matrix() {
   Physics::Ignore_Layer_Collision(kPlayer, kWreck);
 }
 
+void Register_Collision_Matrix() {
+  Apply_Collision_Matrix();
+  Physics::Keep_Layer_Collision_Matrix();
+}
+
 }  // namespace sortie::layers

@@ -27,9 +27,10 @@ static_assert(kLine_Of_Sight_Mask == -7169);
 // Puts the physics layer matrix in the game's shape, from scratch: every pair
 // touches except the player's bullets with the player's aircraft and with one
 // another (they leave from inside the wings in close company), and the
-// player's aircraft with enemy aircraft and with wrecks. The matrix is
-// global and outlives scenes, so each scene that flies applies it as it is
-// built rather than leaving it to whichever template ran last.
+// player's aircraft with enemy aircraft and with wrecks.
 void Apply_Collision_Matrix();
+// Applies it and has physics keep it, so every scene loads with it: called
+// once at program start (and by the test world), never by a scene.
+void Register_Collision_Matrix();
 
 }  // namespace sortie::layers

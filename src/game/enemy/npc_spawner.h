@@ -1,8 +1,8 @@
 #pragma once
-// Creates one enemy from a template at its own place, as its own child, so the
-// enemy rides along when the spawner follows a path. After an air unit under
-// it is shot down it clears the wreck and, if allowed, creates a new unit,
-// optionally first moving itself onto a fresh path.
+// Makes one enemy from a template as its child, so a spawner riding a path
+// carries its unit along. When that aircraft is shot down the spawner clears
+// the wreck and, where respawning is on (and its limit not reached), makes a
+// new one, first moving onto a new path if it has one.
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
 #include "platform/routine/routine.h"

@@ -12,8 +12,9 @@ class UI_FPS_Counter_CS : public Behaviour {
  public:
   Ref<Text> thisText;
 
-  // The whole rate, at least two digits: "04 fps", "60 fps", "150 fps".
-  static constexpr const char* textFormat = "%02d fps";
+  // The whole rate as it is read aloud: "4 fps", "60 fps", "150 fps" (a
+  // padded "04 fps" read as a misprint).
+  static constexpr const char* textFormat = "%d fps";
 
  protected:
   void Awake() override;

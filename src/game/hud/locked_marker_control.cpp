@@ -26,7 +26,7 @@ void Locked_Marker_Control_CS::Destroyed_Linkage() { Set_Target(nullptr); }
 // A target destroyed while locked leaves the marker where it was until the
 // next Set_Target. One behind the camera would project mirrored onto the
 // screen, so the marker hides until it comes round again.
-void Locked_Marker_Control_CS::Late_Update() {
+void Locked_Marker_Control_CS::After_Camera_Update() {
   if (!lockedTarget || !markerTransform || !mainCamera || !lockedMarkerImage) return;
   const Vec3 screen = mainCamera->World_To_Screen_Point(lockedTarget->Position());
   const bool inFront = screen.z > 0;

@@ -32,7 +32,7 @@ class Locked_Marker_Control_CS : public Behaviour, public Destroyed_Linkage_Rece
  protected:
   void Awake() override;
   void Start() override;
-  void Late_Update() override;
+  void After_Camera_Update() override;
 
  private:
   Ref<Transform> markerTransform;

@@ -71,7 +71,7 @@ void Radar_Control_CS::Remove_Object(Transform& objectTransform) {
   Radar_Prop_Dic.Remove(key);
 }
 
-void Radar_Control_CS::Late_Update() {
+void Radar_Control_CS::After_Camera_Update() {
   if (!Player_Present() || !radarPivotTransform) {
     Radar_Prop_Dic.For_Each([](const Ref<Transform>&, Radar_Prop& prop) {
       if (prop.markerImage) prop.markerImage->Set_Enabled(false);

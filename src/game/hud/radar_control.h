@@ -27,7 +27,7 @@ class Radar_Control_CS : public Behaviour {
  public:
   float radius = 240;        // disc radius in canvas units, standing for maxDist
   float maxDist = 400;       // metres; farther enemies sit on the rim
-  float markerMinDist = 50;  // metres up to which markers keep their largest size
+  float markerMinDist = 50;  // metres; nearer enemies get full-size markers
 
   Template airSymbolPrefab, groundSymbolPrefab, seaSymbolPrefab, aceSymbolPrefab;
   Template airMarkerPrefab, groundMarkerPrefab, seaMarkerPrefab, aceMarkerPrefab;
@@ -50,7 +50,7 @@ class Radar_Control_CS : public Behaviour {
  protected:
   void Awake() override;
   void Start() override;
-  void Late_Update() override;
+  void After_Camera_Update() override;
 
  private:
   Ref<Transform> radarPivotTransform;

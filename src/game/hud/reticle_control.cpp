@@ -54,7 +54,7 @@ float Reticle_Control_CS::Choose_Target_Dist(const Transform& aircraft) const {
   return dist;
 }
 
-void Reticle_Control_CS::Late_Update() {
+void Reticle_Control_CS::After_Camera_Update() {
   if (!reticleTransform) return;
   const Ref<Transform>& aircraft = Player_Spawner_CS::Player_Transform;
   if (!aircraft || aircraft->gameObject().Compare_Tag("Finish")) {

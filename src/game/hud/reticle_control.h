@@ -1,7 +1,7 @@
 #pragma once
-// The gun reticle: it marks a point straight ahead of the aircraft at the
-// depth of the enemy nearest the line of the nose, so it sits on the likely
-// target, and it rolls with the aircraft relative to the camera. Without a
+// The gun sight: a ring on the nose line, pushed out to the range of
+// whichever enemy lies closest to that line (where the bullets will meet
+// it), turned with the aircraft's roll as the camera sees it. Without a
 // live aircraft it is hidden. The options show or hide its object.
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
@@ -31,7 +31,7 @@ class Reticle_Control_CS : public Behaviour {
 
  protected:
   void Start() override;
-  void Late_Update() override;
+  void After_Camera_Update() override;
 
  private:
   void Show(bool shown);

@@ -215,6 +215,8 @@ void Option_Manager_CS::Rendering(Toggle& toggle) {
   if (!isReady || !toggle.Is_On()) return;  // the step going off says nothing
   const int position = Position_Of(renderingToggles, toggle);
   if (position >= 0) Options().Rendering_Index = position;
+  // A scale the run was started with holds until the player picks one here.
+  Render_Settings::Release_Forced_Render_Scale();
   Update_Rendering();
   if (position >= 0) Save();
 }

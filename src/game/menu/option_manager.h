@@ -36,8 +36,8 @@ class Option_Manager_CS : public Behaviour {
   // The mixer with "BGM" and "SE"; the game's own one when left empty.
   std::shared_ptr<Audio_Mixer> audioMixer;
   Ref<Text> fpsText;  // optional: a scene may have no frame counter
-  // Optional: the control that leaves a mission for the menu. It is shown
-  // only in a scene with a player spawner, whose charge it gives back.
+  // Optional: the back-to-menu control, shown only where a player spawner
+  // is (its sortie's price is refunded on the way out).
   Ref<Game_Object> backToMenuObject;
   // Optional: the Quit button and the sub-panel that asks before the game
   // ends. The button is shown only where the game can end itself (not on

@@ -4,6 +4,7 @@
 
 #include "game/core/general_settings.h"
 #include "game/menu/japanese_text.h"
+#include "game/mission/number_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
@@ -74,10 +75,11 @@ void Menu_Player_Selector_CS::Switch_Player() {
   Set_Stars(d.Fire, fireStarsParent);
   Set_Stars(d.Armor, armorStarsParent);
   const int64_t remainder = int64_t(points) - d.Cost;
-  if (currentPointsText) currentPointsText->text = std::to_string(points) + "pt";
-  if (costPointsText) costPointsText->text = "-" + std::to_string(d.Cost) + "pt";
+  if (currentPointsText) currentPointsText->text = Fixed_Text(points, 0) + "pt";
+  // Taken off the balance, so shown with a minus; a free aircraft costs "0pt".
+  if (costPointsText) costPointsText->text = Fixed_Text(-double(d.Cost), 0) + "pt";
   if (totalPointsText) {
-    totalPointsText->text = std::to_string(remainder) + "pt";
+    totalPointsText->text = Fixed_Text(double(remainder), 0) + "pt";
     totalPointsText->color = remainder < 0 ? shortColor : enoughColor;
   }
   Set_Active(selectButtonObject, remainder >= 0);

@@ -1,8 +1,7 @@
 #include "game/menu/scoreboard.h"
 
-#include <cstdio>
-
 #include "game/core/general_settings.h"
+#include "game/mission/number_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
@@ -12,11 +11,7 @@
 
 namespace sortie {
 
-std::string Menu_Scoreboard_CS::Format_Best(float value, const char* unit) {
-  char shown[48];
-  std::snprintf(shown, sizeof shown, "%.1f%s", double(value), unit);
-  return shown;
-}
+std::string Menu_Scoreboard_CS::Format_Best(float value, const char* unit) { return Fixed_Text(value, 1) + unit; }
 
 void Menu_Scoreboard_CS::Start() {
   thisCanvas = gameObject().Get_Component<Canvas>();

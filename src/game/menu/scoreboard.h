@@ -1,7 +1,7 @@
 #pragma once
-// The menu panel with the selected mission's progress: cleared or not, the
-// six achievements, how often each was earned, and the best hit rate and
-// longest shot. It only reads the mission's record, when it opens.
+// The records board of the chosen mission: whether it was cleared, a count
+// for each of the six achievements, the best hit rate and the longest shot.
+// It reads the record as it opens and never writes it.
 #include <functional>
 #include <string>
 
@@ -43,7 +43,8 @@ class Menu_Scoreboard_CS : public Behaviour {
 
   bool Is_Open() const;
 
-  // A best value as shown: one decimal, then the unit ("66.7%", "1234.5m").
+  // A best value as shown: one decimal, then the unit ("66.7%", "1234.5m"),
+  // rounded as the result rounds it.
   static std::string Format_Best(float value, const char* unit);
 
  protected:

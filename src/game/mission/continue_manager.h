@@ -1,7 +1,7 @@
 #pragma once
-// The window that opens when the player's aircraft is lost: Continue brings a
-// new aircraft into the same sortie, Give Up asks once more in a warning
-// window and then ends the sortie as failed. Each opening takes one decision:
+// The window after a lost aircraft: Continue puts a fresh aircraft into the
+// same sortie; Give Up is confirmed on a second window before the sortie
+// ends in failure. One decision per opening:
 // a second press of a button (a double tap, a press while the window closes)
 // does nothing.
 #include <vector>

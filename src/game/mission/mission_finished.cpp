@@ -51,7 +51,15 @@ void Set_Name_Color(const Ref<Text>& name, Vec4 colour) {
 }
 
 std::string Points_Text(int points) { return Fixed_Text(points, 0) + "pt"; }
-std::string Plus_Points_Text(int points) { return "+" + Points_Text(points); }
+// Appended rather than "+" + text: GCC 12 warns (-Wrestrict) on a literal
+// put in front of a temporary string once it is inlined.
+std::string Prefixed(const char* prefix, const std::string& text) {
+  std::string out = prefix;
+  out += text;
+  return out;
+}
+
+std::string Plus_Points_Text(int points) { return Prefixed("+", Points_Text(points)); }
 
 }  // namespace
 
@@ -308,7 +316,7 @@ Routine Mission_Finished_CS::Show_Score() {
 
   co_await Wait_Seconds{1.0};
   for (size_t i = 0; i < rows.size(); ++i) {
-    Set_Text(killsCells[i], "x" + Fixed_Text(rows[i].kills, 0));
+    Set_Text(killsCells[i], Prefixed("x", Fixed_Text(rows[i].kills, 0)));
     subtotalPoints = int(std::clamp<int64_t>(subtotalPoints + int64_t(rows[i].points) * rows[i].kills, INT_MIN / 2,
                                              INT_MAX / 2));
     rowsShown = int(i) + 1;

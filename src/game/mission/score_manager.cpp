@@ -14,6 +14,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
+#include "platform/time/frame_timer.h"
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -21,8 +22,6 @@
 namespace sortie {
 namespace {
 
-// The countdown is over once it is within the engine's wait tolerance of 0.
-constexpr double kTime_Tolerance = 1e-6;
 const Vec4 kTime_Up_Color{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 
 bool Remove_One(std::vector<int>& list, int value) {
@@ -68,7 +67,8 @@ void Score_Manager_CS::Start() {
 void Score_Manager_CS::Update() {
   if (isPaused || !useTimeLimit || Is_Finished) return;
   currentTime -= Time::Delta_Time();
-  if (currentTime > kTime_Tolerance) {
+  // Over within the wait rule's microsecond of 0.
+  if (currentTime > Frame_Timer::kTolerance) {
     Show_Time(currentTime);
     return;
   }

@@ -64,7 +64,7 @@ class Score_Manager_CS : public Behaviour {
   void Bullet_Destroyed(int bornFrame);
   // An enemy was destroyed by a bullet that flew `bulletFlyingDist` metres.
   void Set_Score(const NPC_ID_Prop& idProp, float bulletFlyingDist);
-  // The player's aircraft is destroyed: the continue window opens.
+  // The aircraft is lost (and why); opens the continue window.
   void Player_Dead(Loss_Cause cause = Loss_Cause::None);
   // Continue chosen: the sortie goes on and a new aircraft follows.
   void Respawn();

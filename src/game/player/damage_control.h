@@ -2,9 +2,9 @@
 // The player's aircraft's hit points and its end. Damage turns the smoke dark
 // below half and lights the fires below a quarter; the aircraft is lost when
 // the hit points run out, when it flies into anything solid, or when it sinks
-// below the sea. It then breaks into falling parts that keep its momentum,
-// turns the camera onto the wreck, silences the aircraft, tags it "Finish"
-// and tells the score manager.
+// below the sea. The airframe then comes apart in pieces that carry its
+// momentum; the camera watches the wreck, the engine goes quiet, the tag
+// "Finish" marks it for everyone who tracks it, and the referee is told.
 #include <vector>
 
 #include "game/enemy/fire_collision.h"

@@ -7,6 +7,7 @@
 #include "game/enemy/npc_id.h"
 #include "game/hud/radar_control.h"
 #include "platform/math/numeric.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 
 namespace sortie {
@@ -28,9 +29,21 @@ bool In_Sight_Of_Unit(Vec3 from, const Transform& unit) {
   return id && &id->gameObject() == &unit.gameObject();
 }
 
+// A turret's origin is its mount, down in the deck and so inside the hull's
+// collider: a line to it strikes the hull from anything short of a dive.
+// The line goes to the top of the turret's own collider instead, a hair
+// inside it, which stands above the deck wherever the turret is seen from.
+Vec3 Sight_Point(const NPC_Damage_Control_Ship_Turret_CS& turret) {
+  const Collider* collider = turret.gameObject().Get_Component<Collider>();
+  if (!collider || !collider->Is_Enabled()) return turret.transform().Position();
+  const Aabb bounds = collider->Bounds();
+  const Vec3 centre = bounds.Center();
+  return Vec3(centre.x, bounds.max.y - 0.05f * (bounds.max.y - bounds.min.y), centre.z);
+}
+
 bool In_Sight_Of_Turret(Vec3 from, const NPC_Damage_Control_Ship_Turret_CS& turret) {
   Raycast_Hit hit;
-  if (!Physics::Linecast(from, turret.transform().Position(), hit, layers::kLine_Of_Sight_Mask)) return true;
+  if (!Physics::Linecast(from, Sight_Point(turret), hit, layers::kLine_Of_Sight_Mask)) return true;
   return Struck_Object(hit).Get_Component_In_Parent<NPC_Damage_Control_Ship_Turret_CS>() == &turret;
 }
 

@@ -5,16 +5,12 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
+#include "platform/time/frame_timer.h"
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
 namespace sortie {
-namespace {
-// Float frame times summed in double land a hair short of the fade's length.
-constexpr double kTolerance = 1e-6;
-}  // namespace
-
 void UI_Fade_Control_CS::Awake() {
   Instance = this;
   Find_Parts();
@@ -23,7 +19,7 @@ void UI_Fade_Control_CS::Awake() {
   Show(1);
 }
 
-void UI_Fade_Control_CS::Start() { Fade_In(); }
+void UI_Fade_Control_CS::Start() { Begin(false, true); }
 
 void UI_Fade_Control_CS::Find_Parts() {
   if (partsFound) return;
@@ -34,7 +30,7 @@ void UI_Fade_Control_CS::Find_Parts() {
   if (!canvas) Log::Error("UI_Fade_Control_CS: 'canvas' is not set: '" + gameObject().name + "' is not inside a Canvas.");
 }
 
-double UI_Fade_Control_CS::Fade_Step() { return std::min(double(Time::Unscaled_Delta_Time()), kMaximum_Step); }
+double UI_Fade_Control_CS::Fade_Step() { return double(Time::Unscaled_Delta_Time()); }
 
 double UI_Fade_Control_CS::Fade_Out_Duration() const { return (1.0 - double(fadeOutFrom)) * double(Fade_Time); }
 
@@ -45,11 +41,11 @@ void UI_Fade_Control_CS::Fade_Out() {
   Begin(true);
 }
 
-void UI_Fade_Control_CS::Begin(bool out) {
+void UI_Fade_Control_CS::Begin(bool out, bool opensScene) {
   Find_Parts();
   if (fading) Stop_Routine(fading);
   if (canvas) canvas->Set_Enabled(true);
-  fading = Start_Routine(Fade(out, alpha));
+  fading = Start_Routine(Fade(out, alpha, opensScene));
 }
 
 void UI_Fade_Control_CS::Show(float shownAlpha) {
@@ -58,18 +54,22 @@ void UI_Fade_Control_CS::Show(float shownAlpha) {
   Audio_Listener::Set_Volume(1.0f - alpha);
 }
 
-// `elapsed` counts from this fade's own first frame; the distance left is the
-// part of a full fade between `from` and the end.
-Routine UI_Fade_Control_CS::Fade(bool out, float from) {
+// `elapsed` counts the frames after this fade's first; the distance left is
+// the part of a full fade between `from` and the end.
+Routine UI_Fade_Control_CS::Fade(bool out, float from, bool opensScene) {
   const double distance = out ? 1.0 - from : double(from);
   double elapsed = 0;
+  bool firstStep = true;
   while (true) {
     const double fadeTime = Fade_Time;
-    if (!(fadeTime > 0) || elapsed >= distance * fadeTime - kTolerance) break;
+    if (!(fadeTime > 0) || Frame_Timer::Is_Over(elapsed, distance * fadeTime)) break;
     const double moved = elapsed / fadeTime;
     Show(float(out ? from + moved : from - moved));
-    elapsed += Fade_Step();
     co_await Next_Frame{};
+    const double step = Fade_Step();
+    const bool loadStall = opensScene && firstStep && step > kStall;
+    firstStep = false;
+    if (!loadStall) elapsed += step;
   }
   Show(out ? 1.0f : 0.0f);
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The one full-screen fade image of a scene. The scene opens from the image's
-// colour and closes into it, and the listener volume follows the picture, so
-// sound fades with it. Fades run on real time (they go on while the game is
-// paused) and each frame adds at most kMaximum_Step, so a long loading frame
-// does not swallow the fade-in.
+// A scene's full-screen cover: each scene comes out from under it and goes
+// back under it to leave, and the listener volume tracks how covered the
+// picture is, so the sound comes and goes with it. Fades run on real time (they go on while the game is
+// paused) and take their time at any frame rate; only the time the player
+// never saw move is left out: the frame a fade begins in, and after a load a
+// stall on the next one (the scene's first picture being drawn), so a slow
+// load does not swallow the fade-in.
 #include "game/core/instance_slot.h"
 #include "platform/math/types.h"
 #include "platform/object/component.h"
@@ -20,7 +22,8 @@ class UI_Fade_Control_CS : public Behaviour {
   // Seconds of real time for a full fade, in or out. Read by the scene opener too.
   float Fade_Time = 1;
 
-  static constexpr double kMaximum_Step = 1.0 / 30.0;
+  // A frame longer than this right after a load is the load's, not the fade's.
+  static constexpr double kStall = 1.0 / 3.0;
 
   // The fader of the current scene; empty once its scene is gone.
   static inline Instance_Slot<UI_Fade_Control_CS> Instance;
@@ -36,7 +39,7 @@ class UI_Fade_Control_CS : public Behaviour {
   // Real seconds the last fade-out takes from its start, Fade_Time read now:
   // less than Fade_Time when it began part-way through a fade-in.
   double Fade_Out_Duration() const;
-  // What one frame adds to a fade: its real time, capped.
+  // What a frame after the fade's first adds to it: its real time.
   static double Fade_Step();
 
  protected:
@@ -45,8 +48,8 @@ class UI_Fade_Control_CS : public Behaviour {
 
  private:
   void Find_Parts();
-  void Begin(bool out);
-  Routine Fade(bool out, float from);
+  void Begin(bool out, bool opensScene = false);
+  Routine Fade(bool out, float from, bool opensScene);
   void Show(float shownAlpha);
 
   Ref<Image> image;

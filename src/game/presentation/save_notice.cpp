@@ -4,6 +4,7 @@
 #include "game/core/general_settings.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
+#include "platform/time/frame_timer.h"
 #include "platform/time/time.h"
 #include "platform/ui/font.h"
 #include "platform/ui/text.h"
@@ -27,7 +28,7 @@ void UI_Save_Notice_CS::Update() {
   }
   if (!Is_Shown()) return;
   shownFor += Time::Unscaled_Delta_Time();
-  if (shownFor >= double(showSeconds) - 1e-6) Hide();
+  if (Frame_Timer::Is_Over(shownFor, showSeconds)) Hide();
 }
 
 void UI_Save_Notice_CS::Show() {

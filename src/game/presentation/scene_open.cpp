@@ -6,16 +6,13 @@
 #include "platform/object/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/time/frame_timer.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/toggle.h"
 
 namespace sortie {
-namespace {
-constexpr double kTolerance = 1e-6;
-}  // namespace
-
 void Scene_Open_CS::Open_Scene(bool useFade) {
   if (opening) return;  // a double tap opens once
   const std::string target = Scene_Name.empty() ? Scene_Manager::Active_Scene_Name() : Scene_Name;
@@ -64,13 +61,13 @@ void Scene_Open_CS::Disable_Controls() {
   for (Toggle* toggle : scene.Find_Objects_Of_Type<Toggle>()) toggle->interactable = false;
 }
 
-// Counts the same capped steps as the fader's fade-out from the same frame,
-// so the load comes in the frame the picture is fully covered.
+// Counts the same steps as the fader's fade-out begun in the same frame, so
+// the load comes in the frame the picture is fully covered.
 Routine Scene_Open_CS::Load_Scene(std::string sceneName, Ref<UI_Fade_Control_CS> fader) {
   double elapsed = 0;
-  while (fader && elapsed < fader->Fade_Out_Duration() - kTolerance) {
-    elapsed += UI_Fade_Control_CS::Fade_Step();
+  while (fader && !Frame_Timer::Is_Over(elapsed, fader->Fade_Out_Duration())) {
     co_await Next_Frame{};
+    elapsed += UI_Fade_Control_CS::Fade_Step();
   }
   Finish(sceneName);
 }

@@ -6,10 +6,11 @@
 
 namespace sortie {
 namespace {
-uint64_t Next_Clip_Id() {
-  static uint64_t next = 0;
-  return ++next;
+uint64_t& Clip_Id_Counter() {
+  static uint64_t last = 0;
+  return last;
 }
+uint64_t Next_Clip_Id() { return ++Clip_Id_Counter(); }
 std::vector<std::weak_ptr<const Audio_Clip>>& Deferred_Clips() {
   static std::vector<std::weak_ptr<const Audio_Clip>> clips;
   return clips;
@@ -103,6 +104,8 @@ void Audio_Clip::Finish() const {
     int16Samples.resize(wanted, 0);
   }
 }
+
+uint64_t Audio_Clip::Last_Id() { return Clip_Id_Counter(); }
 
 std::vector<Audio_Clip_Ref> Audio_Clip::Unprepared() {
   auto& clips = Deferred_Clips();

@@ -62,8 +62,11 @@ class Audio_Clip {
   // One sample as a float in -1..1, whatever the format.
   float Sample(size_t frame, int channel) const;
 
-  // Unique for the run, never reused: backends key their buffers on it.
+  // Unique for the run, never reused, and growing with each clip made:
+  // backends key their buffers on it.
   uint64_t Id() const { return id; }
+  // The id of the newest clip (0 before the first).
+  static uint64_t Last_Id();
 
   bool Is_Ready() const { return !maker; }
   // Makes a deferred clip's samples now (nothing for a ready clip).

@@ -26,7 +26,7 @@ void Audio_Listener::Set_Volume(float volume) {
     Log::Error("The listener volume was set to a value that is not a number.");
     return;
   }
-  Audio_System::Get();  // so an engine reset puts the volume back
+  Audio_System::Get();  // its scene loads and engine resets put the volume back
   S().volume = std::clamp(volume, 0.0f, 1.0f);
 }
 

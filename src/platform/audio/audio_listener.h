@@ -1,7 +1,8 @@
 #pragma once
 // The ears of the scene. The listener volume is global: the fader lowers it
-// as a scene closes, and every scene load puts it back to 1 before the new
-// scene wakes (whose fader, if it has one, starts it from 0 again). The component sits on the camera; sounds with a spatial
+// as a scene closes, and the audio system puts it back to 1 as each scene
+// loads, before the new scene wakes (whose fader, if it has one, starts it
+// from 0 again). The component sits on the camera; sounds with a spatial
 // blend are placed and attenuated relative to the most recently enabled one.
 // Without a listener component every sound is heard centred and unattenuated.
 #include "platform/object/component.h"

@@ -59,8 +59,17 @@ void Audio_System::Warm_Up() {
     for (const auto& v : s->oneShots)
       if (!v.clip->Is_Ready() && !spend(v.clip, playingWarmUpSecondsPerFrame)) return;
   }
-  for (const Audio_Clip_Ref& clip : Audio_Clip::Unprepared())
-    if (!spend(clip, warmUpSecondsPerFrame)) return;
+  const std::vector<Audio_Clip_Ref> waiting = Audio_Clip::Unprepared();
+  for (bool thisScene : {true, false})
+    for (const Audio_Clip_Ref& clip : waiting)
+      if (clip->Id() >= firstRunClipId && (clip->Id() >= firstSceneClipId) == thisScene &&
+          !spend(clip, warmUpSecondsPerFrame))
+        return;
+}
+
+void Audio_System::Scene_Loaded() {
+  Audio_Listener::Set_Volume(1);
+  firstSceneClipId = Audio_Clip::Last_Id() + 1;
 }
 
 void Audio_System::Reset() {
@@ -75,6 +84,7 @@ void Audio_System::Reset() {
   sounding.clear();
   Audio_Listener::Reset();
   Audio_Mixer::Main()->Reset_Volumes();
+  firstRunClipId = firstSceneClipId = Audio_Clip::Last_Id() + 1;
 }
 
 }  // namespace sortie

@@ -4,6 +4,7 @@
 // passed, drops the voices that ended and hands the backend each voice's
 // current gain, pitch and place. It starts with the null backend; the window
 // app installs a device backend when there is one.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,14 @@ class Audio_System final : public Frame_Service {
   double warmUpSecondsPerFrame = kWarm_Up_Seconds;
 
   void End_Frame() override;
+  // Every scene starts at full listener volume (a fade-out leaves it near
+  // silent, and a scene without a fader would stay so). The deferred clips
+  // made from now on belong to the new scene and are made ahead of any left
+  // unmade by the scenes before.
+  void Scene_Loaded() override;
   // Back to a just-started program: the null backend, nothing playing, the
-  // listener at full volume and the main mixer at 0 dB.
+  // listener at full volume, the main mixer at 0 dB, and no deferred clip to
+  // make ahead (those made before are made when they play).
   void Reset() override;
 
  private:
@@ -51,6 +58,8 @@ class Audio_System final : public Frame_Service {
 
   std::unique_ptr<Audio_Backend> backend;
   std::vector<Audio_Source*> sounding;  // sources with at least one voice
+  uint64_t firstSceneClipId = 0;        // deferred clips below it were made for an earlier scene
+  uint64_t firstRunClipId = 0;          // and those below this one before the last engine reset
 };
 
 }  // namespace sortie

@@ -60,22 +60,26 @@ class Behaviour : public Component {
 
   // Lifecycle hooks. Awake and On_Enable run on creation (or when the object
   // first becomes active); Start once before the behaviour's first Update;
-  // Fixed_Update, Update and Late_Update only after Start. The empty base
-  // versions of those three call Leave_Hook, so the loop never calls a hook
-  // nobody wrote: an override must not fall through to them unless it means
-  // to leave.
+  // Fixed_Update, Update, Late_Update and After_Camera_Update only after
+  // Start. The empty base versions of those four call Leave_Hook, so the loop
+  // never calls a hook nobody wrote: an override must not fall through to
+  // them unless it means to leave.
   virtual void Awake() {}
   virtual void On_Enable() {}
   virtual void Start() {}
   virtual void Fixed_Update() { Leave_Hook(Hook::Fixed_Update); }
   virtual void Update() { Leave_Hook(Hook::Update); }
   virtual void Late_Update() { Leave_Hook(Hook::Late_Update); }
+  // After every Late_Update, where cameras follow what moved: anything
+  // placed on the screen through a camera's projection (markers, sights)
+  // reads this frame's camera here, not the last one.
+  virtual void After_Camera_Update() { Leave_Hook(Hook::After_Camera_Update); }
   virtual void On_Disable() {}
   virtual void On_Destroy() {}
   virtual void On_Application_Pause(bool paused) { (void)paused; }
   virtual void On_Application_Quit() {}
 
-  enum class Hook : uint8_t { Fixed_Update = 1, Update = 2, Late_Update = 4 };
+  enum class Hook : uint8_t { Fixed_Update = 1, Update = 2, Late_Update = 4, After_Camera_Update = 8 };
   // Takes this behaviour out of that hook's list for good: the hook is not
   // called again, even when the behaviour is enabled anew (a spent bullet
   // that lingers stops steering this way).

@@ -108,6 +108,11 @@ class Physics {
   // Layer collision matrix: whether bodies on layers a and b touch (default: all do).
   static void Ignore_Layer_Collision(int a, int b, bool ignore = true);
   static bool Get_Ignore_Layer_Collision(int a, int b);
+  // The matrix as it stands becomes the one every scene starts with: the
+  // game sets its pairs once at start-up and keeps them, and physics puts
+  // them back as each scene loads, so a pair a scene changes stays changed
+  // only until the next load. An engine reset forgets it (every pair touches).
+  static void Keep_Layer_Collision_Matrix();
 };
 
 }  // namespace sortie

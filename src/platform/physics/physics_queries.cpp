@@ -240,6 +240,8 @@ void Physics::Set_Gravity(Vec3 g) { Physics_World::Get().gravity = g; }
 
 void Physics::Ignore_Layer_Collision(int a, int b, bool ignore) { Physics_World::Get().Set_Layers_Touch(a, b, !ignore); }
 
+void Physics::Keep_Layer_Collision_Matrix() { Physics_World::Get().Keep_Layer_Matrix(); }
+
 bool Physics::Get_Ignore_Layer_Collision(int a, int b) {
   if (a < 0 || a > 31 || b < 0 || b > 31) return false;
   return !Physics_World::Get().Layers_Touch(a, b);

@@ -12,6 +12,7 @@ namespace sortie {
 
 Physics_World::Physics_World() {
   for (uint32_t& row : collisionMatrix) row = ~0u;
+  for (uint32_t& row : keptCollisionMatrix) row = ~0u;
 }
 
 Physics_World& Physics_World::Get() {
@@ -42,6 +43,7 @@ void Physics_World::Reset() {
   registeredBodies = 0;
   gravity = Vec3(0.0f, -9.81f, 0.0f);
   for (uint32_t& row : collisionMatrix) row = ~0u;
+  for (uint32_t& row : keptCollisionMatrix) row = ~0u;
   syncedFrame = -1;
 }
 
@@ -155,6 +157,12 @@ void Physics_World::Set_Layers_Touch(int a, int b, bool touch) {
     collisionMatrix[a] &= ~(1u << b);
     collisionMatrix[b] &= ~(1u << a);
   }
+}
+
+void Physics_World::Keep_Layer_Matrix() { std::copy(std::begin(collisionMatrix), std::end(collisionMatrix), keptCollisionMatrix); }
+
+void Physics_World::Scene_Loaded() {
+  std::copy(std::begin(keptCollisionMatrix), std::end(keptCollisionMatrix), collisionMatrix);
 }
 
 void Physics_World::Refresh_Trees() {

@@ -52,6 +52,8 @@ class Physics_World final : public Frame_Service {
   void Unregister(Rigidbody& body);
 
   void Fixed_Step(float dt) override;
+  // Puts the kept layer matrix back (see Physics::Keep_Layer_Collision_Matrix).
+  void Scene_Loaded() override;
   void Reset() override;
 
   // Queries: see physics.h.
@@ -67,6 +69,7 @@ class Physics_World final : public Frame_Service {
 
   Vec3 gravity{0.0f, -9.81f, 0.0f};
   void Set_Layers_Touch(int a, int b, bool touch);
+  void Keep_Layer_Matrix();
   bool Layers_Touch(int a, int b) const { return (collisionMatrix[a & 31] >> (b & 31)) & 1u; }
   // The layers that layer a touches, as bits.
   uint32_t Layers_Touched_By(int a) const { return collisionMatrix[a & 31]; }
@@ -177,6 +180,7 @@ class Physics_World final : public Frame_Service {
   int registeredColliders = 0;
   int registeredBodies = 0;
   uint32_t collisionMatrix[32];
+  uint32_t keptCollisionMatrix[32];  // what each scene load restores
   int64_t syncedFrame = -1;
   bool addedToEngine = false;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/scene/engine.h"
 
@@ -10,7 +11,10 @@ namespace {
 
 struct Render_Settings_State {
   float renderScale = 1.0f;
+  std::optional<float> forcedScale;
 };
+
+float Drawable_Scale(float scale) { return std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f; }
 
 // An engine reset (a new test) puts the settings back to their defaults.
 struct Reset_On_Engine_Reset final : Frame_Service {
@@ -27,11 +31,15 @@ Render_Settings_State& S() {
 
 }  // namespace
 
-float Render_Settings::Render_Scale() { return S().renderScale; }
+float Render_Settings::Render_Scale() { return S().forcedScale.value_or(S().renderScale); }
 
-void Render_Settings::Set_Render_Scale(float scale) {
-  S().renderScale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f;
-}
+void Render_Settings::Set_Render_Scale(float scale) { S().renderScale = Drawable_Scale(scale); }
+
+void Render_Settings::Force_Render_Scale(float scale) { S().forcedScale = Drawable_Scale(scale); }
+
+void Render_Settings::Release_Forced_Render_Scale() { S().forcedScale.reset(); }
+
+bool Render_Settings::Render_Scale_Is_Forced() { return S().forcedScale.has_value(); }
 
 void Render_Settings::Reset() { S() = Render_Settings_State{}; }
 

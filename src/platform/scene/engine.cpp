@@ -34,6 +34,10 @@ void Engine::Add_Service(Frame_Service& service) {
 
 void Engine::Remove_Service(Frame_Service& service) { std::erase(Services(), &service); }
 
+void Engine::Scene_Loaded() {
+  For_Each_Service([](Frame_Service& s) { s.Scene_Loaded(); });
+}
+
 void Engine::Run_Frame(double unscaledSeconds) {
   Time::Begin_Frame(unscaledSeconds);
 
@@ -51,6 +55,7 @@ void Engine::Run_Frame(double unscaledSeconds) {
   Routine_Scheduler::Resume_All();
   For_Each_Service([](Frame_Service& s) { s.Late_Simulate(Time::Delta_Time()); });
   Scene_Manager::Active().Run_Late_Update();
+  Scene_Manager::Active().Run_After_Camera_Update();
 
   Scene_Manager::Active().Flush_Destroyed();
   Scene_Manager::Apply_Pending_Load();

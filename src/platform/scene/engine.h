@@ -11,7 +11,7 @@
 //   4. Start of behaviours not yet started, then every Update
 //   5. routines resume
 //   6. particle systems simulate and report collisions and trigger entries
-//   7. every Late_Update
+//   7. every Late_Update (cameras follow here), then every After_Camera_Update
 //   8. pending destructions, then a pending scene load
 //   9. render (no service renders headless)
 
@@ -26,6 +26,11 @@ class Frame_Service {
   virtual void Fixed_Step(float dt) { (void)dt; }
   virtual void Late_Simulate(float dt) { (void)dt; }  // step 6
   virtual void End_Frame() {}                         // after step 8
+  // A scene is loading: the one before is gone and the new one's objects are
+  // about to be built and woken. A service that keeps state from scene to
+  // scene puts it back to where every scene starts, here, so no scene has to
+  // remember to; the new objects may still change it as they wake.
+  virtual void Scene_Loaded() {}
   // The engine is being reset (tests): drop all state.
   virtual void Reset() {}
 };
@@ -35,6 +40,9 @@ class Engine {
   static void Run_Frame(double unscaledSeconds);
   static void Add_Service(Frame_Service& service);
   static void Remove_Service(Frame_Service& service);
+  // Tells every service that a scene is loading (the scene manager calls it
+  // between unloading the old scene and building the new one).
+  static void Scene_Loaded();
 
   // Notifications from the platform, sent to every behaviour of the scene.
   static void Application_Pause(bool paused);

@@ -153,6 +153,7 @@ void Scene::Wake(Component& c) {
   fixedList.items.push_back(b);
   updateList.items.push_back(b);
   lateList.items.push_back(b);
+  afterCameraList.items.push_back(b);
   startQueue.items.push_back(b);
   b->Awake();
   if (b->enabled && object.Active_In_Hierarchy() && !object.Is_Pending_Destroy() && !b->Is_Pending_Destroy())
@@ -245,6 +246,11 @@ void Scene::Run_Start_And_Update() {
 
 void Scene::Run_Late_Update() {
   Run_Hook(lateList, uint8_t(Behaviour::Hook::Late_Update), [](Behaviour& b) { b.Late_Update(); });
+}
+
+void Scene::Run_After_Camera_Update() {
+  Run_Hook(afterCameraList, uint8_t(Behaviour::Hook::After_Camera_Update),
+           [](Behaviour& b) { b.After_Camera_Update(); });
 }
 
 Behaviour* Scene::Registered(Object_Handle h) { return static_cast<Behaviour*>(Object_Registry::Lookup(h)); }
@@ -359,7 +365,7 @@ void Scene::Retire_Behaviours() {
   }
   Address_Filter leaving;
   for (Behaviour* b : behaviours) leaving.Add(b);
-  for (Hook_List* list : {&startQueue, &fixedList, &updateList, &lateList}) list->Compact(leaving);
+  for (Hook_List* list : {&startQueue, &fixedList, &updateList, &lateList, &afterCameraList}) list->Compact(leaving);
   allBehavioursGone += behaviours.size();
 }
 
@@ -434,7 +440,7 @@ void Scene::Unload() {
       ++b->routineEpoch;
       if (b->awake) b->On_Destroy();
     }
-  for (Hook_List* list : {&startQueue, &fixedList, &updateList, &lateList}) list->items.clear();
+  for (Hook_List* list : {&startQueue, &fixedList, &updateList, &lateList, &afterCameraList}) list->items.clear();
   allBehaviours.clear();
   allBehavioursGone = 0;
   wakeQueue.clear();

@@ -81,6 +81,7 @@ class Scene {
   void Run_Fixed_Update();
   void Run_Start_And_Update();
   void Run_Late_Update();
+  void Run_After_Camera_Update();
   void Flush_Destroyed();
   void Send_Application_Pause(bool paused);
   void Send_Application_Quit();
@@ -125,7 +126,7 @@ class Scene {
   size_t liveObjects = 0;
   size_t objectHoles = 0;  // removed objects whose slots are not closed yet
 
-  Hook_List startQueue, fixedList, updateList, lateList;
+  Hook_List startQueue, fixedList, updateList, lateList, afterCameraList;
   // Every registered behaviour in registration order (for pause, quit and
   // unload), as handles: those gone read as empty, so a destruction step
   // need not sweep this longest list; it is swept once half of it is gone.

@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/audio/audio_listener.h"
 #include "platform/log/log.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 
 namespace sortie {
@@ -34,9 +34,7 @@ void Load(int index) {
   // scene's objects wake and take them.
   if (s.active) s.active->Unload();
   s.active.reset();
-  // A fade-out leaves the listener near silent; a scene without a fader
-  // would stay that way, so every scene starts at full volume.
-  Audio_Listener::Set_Volume(1);
+  Engine::Scene_Loaded();
   const Scene_Entry& entry = s.registry[static_cast<size_t>(index)];
   s.active = std::make_unique<Scene>(entry.name);
   Scene::Build_Scope build(*s.active);

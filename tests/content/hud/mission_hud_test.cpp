@@ -2,15 +2,19 @@
 // frames still fire and switch the view, and every button shows its press.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "content/scenes/flight_training.h"
+#include "game/enemy/npc_id.h"
 #include "game/mission/score_manager.h"
 #include "game/player/camera_control.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer_input.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_trigger.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_frame.h"
 #include "support/test_world.h"
 
@@ -82,6 +86,42 @@ TEST_F(Mission_HUD_Test, Every_Button_Shows_Its_Press) {
     Pointer_Input::Queue(0, Pointer_Phase::Up, at);
     world.Step();
     EXPECT_EQ(disc.Draw_Colour(), normal) << button;
+  }
+}
+
+// Relative luminance of a display colour, and the contrast of two such
+// luminances (1 for the same, 21 for black on white).
+float Relative_Luminance(Vec3 c) {
+  const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.x) + 0.7152f * linear(c.y) + 0.0722f * linear(c.z);
+}
+float Contrast(Vec3 a, Vec3 b) {
+  const float la = Relative_Luminance(a), lb = Relative_Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+Vec3 Over(Vec3 below, Vec4 layer) { return glm::mix(below, Vec3(layer), layer.w); }
+
+// The kill message pops up over the sky, whose brightest parts near the sun
+// and in the clouds are close to white: each kind's tint must stand out of
+// what it is drawn on there.
+TEST_F(Mission_HUD_Test, The_Kill_Message_Is_Unseen_Until_A_Kill_And_Then_Reads_Against_A_Bright_Sky) {
+  Score_Manager_CS& score = *Score_Manager_CS::Instance;
+  const Image& plate = Disc("Kill_Message");
+  const Game_Object* backing = world.scene().Find("Message_Backing");
+  // Nothing of it shows before the first kill.
+  EXPECT_EQ(plate.Draw_Colour().w, 0.0f);
+  ASSERT_NE(backing, nullptr);
+  EXPECT_EQ(backing->Get_Component<Image>()->Draw_Colour().w, 0.0f) << "an empty dark bar";
+  for (Unit_Type kind : {Unit_Type::Air, Unit_Type::Ground, Unit_Type::Sea}) {
+    score.Set_Enemy();
+    score.Set_Score({kind, "Target", 100}, 250);
+    world.Step(20);  // popped in and settled
+    for (const Vec3 sky : {Vec3(0.80f, 0.88f, 0.97f), Vec3(1.0f)}) {
+      const Vec3 behind = Over(Over(sky, plate.Draw_Colour()), backing->Get_Component<Image>()->Draw_Colour());
+      for (const Text* line : {score.messageText.Get(), score.messageDistText.Get()})
+        EXPECT_GE(Contrast(Vec3(line->Draw_Colour()), behind), 3.0f)
+            << "kind " << int(kind) << ", " << line->gameObject().name << " over sky " << sky.x;
+    }
   }
 }
 

@@ -25,7 +25,6 @@ class Guns_Content_Test : public ::testing::TestWithParam<bool> {
   // An aircraft whose own collider wraps its guns, and an enemy 150 m ahead.
   void Load(bool homing) {
     world.Load([&](Scene& scene) {
-      layers::Apply_Collision_Matrix();  // as every mission stage does
       Add_Mission_Objects(scene);
       Game_Object& aircraft = scene.Create_Object("Aircraft");
       aircraft.layer = layers::kPlayer;
@@ -94,11 +93,14 @@ TEST(Guns_Content, Bullets_Striking_The_Sea_Splash) {
   EXPECT_EQ(Count_Objects_Named(world.scene(), "Bullet_Hit_Water"), 2);
 }
 
-// The matrix is global: a template that set it would leave it to whichever
-// scene built last. The aircraft leaves it alone; the mission stage sets it.
-TEST(Guns_Content, The_Aircraft_Leaves_The_Collision_Matrix_To_The_Scene) {
+// The matrix belongs to physics: a template that set pairs would leave them
+// to whichever scene built last. The aircraft sets none, and a scene loads
+// with the game's matrix whatever the scene before changed.
+TEST(Guns_Content, The_Aircraft_Leaves_The_Collision_Matrix_To_Physics) {
   Test_World world;
   world.Load([](Scene& scene) {
+    Physics::Ignore_Layer_Collision(layers::kPlayer_Bullet, layers::kPlayer, false);
+    Physics::Ignore_Layer_Collision(layers::kPlayer_Bullet, layers::kPlayer_Bullet, false);
     scene.Instantiate(content::Build_Player_Aircraft);
     scene.Instantiate(content::Build_Player_Aircraft_Homing);
   });

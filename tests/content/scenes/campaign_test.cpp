@@ -307,6 +307,7 @@ TEST(Campaign_Runner_Test, A_Scripted_Sortie_Dives_Gives_Up_And_Returns_To_The_M
       add_changed(phases, last["result"]["phase"]);
       if (last["result"]["phase"] == "done") {
         EXPECT_EQ(last["result"]["isCompleted"], false);
+        EXPECT_EQ(last["result"]["isCleared"], false);
       }
     }
   }

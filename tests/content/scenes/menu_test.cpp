@@ -10,13 +10,17 @@
 #include "app/runner/headless_runner.h"
 #include "content/player/aircraft_list.h"
 #include "content/scene_list.h"
+#include "content/scenes/mission_01.h"
 #include "content/scenes/mission_list.h"
 #include "game/core/data_save_manager.h"
 #include "game/core/saved_data.h"
 #include "game/core/general_settings.h"
+#include "game/menu/scoreboard.h"
+#include "game/mission/mission_finished.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/memory_store.h"
 #include "platform/storage/storage_location.h"
+#include "platform/ui/image.h"
 #include "support/test_world.h"
 
 namespace sortie {
@@ -135,6 +139,53 @@ TEST(Menu_Scene_Test, Every_Document_It_Writes_Holds_Every_Mission_And_Aircraft)
     EXPECT_EQ(document["Saved_Player_Records"][0]["Player_Name"], aircraft[0]) << c.what;
     EXPECT_TRUE(world.Error_Lines().empty()) << c.what;
   }
+}
+
+// The object of that name in the scene, shown or not.
+const Game_Object* Named(const Scene& scene, std::string_view name) {
+  std::vector<const Game_Object*> open;
+  for (const Game_Object* root : scene.Root_Objects()) open.push_back(root);
+  while (!open.empty()) {
+    const Game_Object* o = open.back();
+    open.pop_back();
+    if (o->name == name) return o;
+    for (const Transform* child : o->transform.Children()) open.push_back(&child->gameObject());
+  }
+  return nullptr;
+}
+
+Vec4 Panel_Colour(const Scene& scene, const char* name) {
+  const Game_Object* panel = Named(scene, name);
+  if (!panel || !panel->Get_Component<Image>()) {
+    ADD_FAILURE() << "no panel " << name;
+    return Vec4(0);
+  }
+  return panel->Get_Component<Image>()->color;
+}
+
+// The records board is one of the game's windows: the same panel as the
+// options over the menu, and the same gold as the result of a completed
+// mission.
+TEST(Menu_Scene_Test, The_Records_Board_Wears_The_Windows_Colours) {
+  test::Test_World world;
+  General_Settings_CS::Selected_Scene_Name = "Mission_01";
+  world.Load(content::Build_Menu, "Menu");
+  world.Step();
+  Menu_Scoreboard_CS& board = *world.scene().Find_Object_Of_Type<Menu_Scoreboard_CS>();
+  board.Open_Scoreboard();
+  EXPECT_EQ(Panel_Colour(world.scene(), "Scoreboard_Panel"), Panel_Colour(world.scene(), "Option_Panel"))
+      << "a mission not yet cleared";
+  board.Close_Button_Pressed();
+  world.Step(30);
+  Scene_Record& record = General_Settings_CS::Find_Or_Add_Scene_Record("Mission_01");
+  record.Is_Cleared = record.Is_Completed = true;
+  board.Open_Scoreboard();
+  const Vec4 completed = Panel_Colour(world.scene(), "Scoreboard_Panel");
+
+  world.Load(content::Build_Mission_01, "Mission_01");
+  world.Step();
+  ASSERT_TRUE(Mission_Finished_CS::Instance);
+  EXPECT_EQ(completed, Mission_Finished_CS::Instance->completedBgColor) << "a completed mission";
 }
 
 }  // namespace

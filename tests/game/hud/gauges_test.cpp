@@ -109,7 +109,7 @@ class Fps_Counter_Test : public ::testing::TestWithParam<Fps_Case> {
   Test_World world;
 };
 
-TEST_P(Fps_Counter_Test, Shows_Whole_Frames_Per_Second_With_At_Least_Two_Digits) {
+TEST_P(Fps_Counter_Test, Shows_Whole_Frames_Per_Second_Without_Padding) {
   const Fps_Case c = GetParam();
   Ref<Text> text;
   world.Load([&](Scene& scene) {
@@ -124,9 +124,9 @@ TEST_P(Fps_Counter_Test, Shows_Whole_Frames_Per_Second_With_At_Least_Two_Digits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gauges, Fps_Counter_Test,
-                         ::testing::Values(Fps_Case{1.0 / 64, 32, "64 fps"}, Fps_Case{0.25, 2, "04 fps"},
+                         ::testing::Values(Fps_Case{1.0 / 64, 32, "64 fps"}, Fps_Case{0.25, 2, "4 fps"},
                                            Fps_Case{1.0 / 128, 64, "128 fps"}, Fps_Case{1.0 / 59.9, 30, "59 fps"},
-                                           Fps_Case{0.5, 1, "02 fps"}),
+                                           Fps_Case{0.5, 1, "2 fps"}, Fps_Case{1.0 / 14, 7, "14 fps"}),
                          test::Case_Named_By<&Fps_Case::shown>{});
 
 TEST(Fps_Counter, Counts_On_Real_Time_While_The_Game_Is_Paused) {

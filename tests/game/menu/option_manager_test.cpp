@@ -286,6 +286,28 @@ TEST_F(Option_Manager_Test, Steps_A_Save_Holds_That_The_Window_Does_Not_Know_Fal
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i]->Is_On(), i == 3) << "the window shows the step in force";
 }
 
+// A scale the run was started with (a picture's --render-scale, the page's
+// address) outlasts the window applying the saved step in each new scene,
+// is never written, and gives way once the player picks a step.
+TEST_F(Option_Manager_Test, A_Forced_Render_Scale_Holds_Until_The_Player_Picks_A_Step) {
+  store->values["Saved_Data"] = R"({"Saved_Option_Data":{"Rendering_Index":0}})";
+  Render_Settings::Force_Render_Scale(0.25f);
+  Start_Mission();
+  EXPECT_EQ(Render_Settings::Render_Scale(), 0.25f);
+  EXPECT_TRUE(Window().Rendering_Toggles()[0]->Is_On()) << "the window still shows the saved step";
+  Scene_Manager::Load_Scene_Now("Stage");
+  world.Step();
+  EXPECT_EQ(Render_Settings::Render_Scale(), 0.25f) << "a new scene's start";
+  EXPECT_EQ(S::Current_Option_Data.Rendering_Index, 0);
+  EXPECT_EQ(store->commits, 0);
+
+  Click("Options_Button");
+  Tap("Rendering_Toggle_2");
+  EXPECT_EQ(Render_Settings::Render_Scale(), 0.5f);
+  EXPECT_FALSE(Render_Settings::Render_Scale_Is_Forced());
+  EXPECT_EQ(Saved_Options().Rendering_Index, 2);
+}
+
 TEST_F(Option_Manager_Test, The_Open_Window_Pauses_The_Mission_And_Gives_Every_Canvas_Its_State_Back) {
   Start_Mission();
   const Pause_Recorder& recorder = world.scene().Create_Object("Pause_Recorder").Add_Component<Pause_Recorder>();

@@ -46,6 +46,16 @@ Scene_Record Partly_Done() {
   return r;
 }
 
+// Best values on a tie of the shown decimal: the result window showed these
+// as "12.3%" and "0.5m" when they were set, and the board must agree.
+Scene_Record Ties() {
+  Scene_Record r;
+  r.Cleared_Times = 1;
+  r.Best_Hit_Rate = 12.25f;
+  r.Best_Shot_Dist = 0.45f;  // the float lies just below 0.45
+  return r;
+}
+
 Scene_Record All_Done() {
   Scene_Record r;
   r.Is_Cleared = r.No_Continue = r.No_Boost = r.No_Reticle = r.No_Radar = r.Hit_Rate = r.Shot_Dist = true;
@@ -115,6 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Board_Case::Cleared,
                    {true, false, true, false, false, true, false},
                    {"3", "0", "2", "0", "0", "66.7%", "1234.5m"}},
+        Board_Case{"ties of the last decimal",
+                   true,
+                   Ties(),
+                   Board_Case::No_Cleared,
+                   {},
+                   {"1", "0", "0", "0", "0", "12.3%", "0.5m"}},
         Board_Case{"completed",
                    true,
                    All_Done(),

@@ -274,7 +274,8 @@ TEST_F(Player_Selector_Test, The_Balance_Decides_Whether_An_Aircraft_Can_Be_Chos
     bool selectable;
   };
   for (const Case& c : {Case{500, 800, "500pt", "-800pt", "-300pt", false}, Case{800, 800, "800pt", "-800pt", "0pt", true},
-                        Case{0, 0, "0pt", "-0pt", "0pt", true}}) {
+                        Case{0, 0, "0pt", "0pt", "0pt", true},
+                        Case{300, 0, "300pt", "0pt", "300pt", true}}) {
     SCOPED_TRACE(c.total);
     Load({c.cost}, 1, c.balance);
     EXPECT_EQ(selector->currentPointsText->text, c.current);

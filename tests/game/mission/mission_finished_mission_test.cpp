@@ -15,8 +15,11 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/storage_location.h"
 #include "platform/system/device.h"
+#include "platform/system/screen.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_frame.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
@@ -108,6 +111,50 @@ TEST_P(Mission_01_Result, Shows_The_Result_Pays_And_Leaves_For_The_Menu) {
   EXPECT_EQ(Scene_Manager::Active_Scene_Name(), "Menu");
   EXPECT_EQ(General_Settings_CS::Current_Score_Record.Total_Points, 1000 + paid);
   EXPECT_TRUE(world.Error_Lines().empty());
+}
+
+// Where a graphic is drawn, as a screen rectangle; `inner` narrows it to the
+// part of its box a text's lines cover (centred, as the message is).
+Rect_Box Drawn_Rect(const Scene& scene, const Graphic* graphic, bool inner = false) {
+  for (const Laid_Out_Canvas& canvas : Lay_Out_Interface(scene))
+    for (const Drawn_Graphic& g : canvas.graphics) {
+      if (g.graphic != graphic) continue;
+      Rect_Box box = g.placement.box;
+      if (inner) {
+        const Vec2 half = static_cast<const Text*>(graphic)->Layout_In(box).size * 0.5f;
+        box = {box.Center() - half, box.Center() + half};
+      }
+      Rect_Box out{Vec2(1e9f), Vec2(-1e9f)};
+      for (Vec2 corner : g.placement.toScreen.Corners(box)) {
+        out.min = glm::min(out.min, corner);
+        out.max = glm::max(out.max, corner);
+      }
+      return out;
+    }
+  return {};  // not drawn: covers nothing
+}
+
+// On a wide phone, a desktop and a four-by-three tablet alike.
+TEST_P(Mission_01_Result, The_Finished_Message_Keeps_Clear_Of_The_Options_Gear) {
+  Device::Override_Language(GetParam() ? System_Language::Japanese : System_Language::English);
+  for (const Vec2 size : {Vec2(2400, 1080), Vec2(1280, 720), Vec2(1024, 768)}) {
+    SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+    Screen::Set_Size(int(size.x), int(size.y));
+    world.Load(content::Build_Mission_01, "Mission_01");
+    world.Step(2);
+    const Scene& scene = world.scene();
+    const Graphic* gear = scene.Find("Options_Button")->Get_Component<Image>();
+    ASSERT_GT(Drawn_Rect(scene, gear).Size().x, 10) << "the gear is drawn during the sortie";
+    Destroy_Every_Enemy();
+    world.Advance_Seconds(2);  // the message has landed
+    const Text* message = scene.Find("Finished_Message_Text")->Get_Component<Text>();
+    const Rect_Box text = Drawn_Rect(scene, message, true), button = Drawn_Rect(scene, gear);
+    ASSERT_GT(text.Size().x, 100) << "the message is drawn";
+    const bool apart = text.max.x < button.min.x || button.max.x < text.min.x || text.max.y < button.min.y ||
+                       button.max.y < text.min.y;
+    EXPECT_TRUE(apart) << "message x " << text.min.x << ".." << text.max.x << ", gear x " << button.min.x << ".."
+                       << button.max.x;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Mission_01_Result, ::testing::Values(false, true),

@@ -420,6 +420,16 @@ TEST_F(Mission_Finished_Test, A_Failed_Sortie_Goes_Straight_To_The_Score_And_Kee
   EXPECT_EQ(result->scoreTotalPointsText->text, "40pt");
 }
 
+// A balance past what a float holds to the point still reads to the point.
+TEST_F(Mission_Finished_Test, A_Large_Balance_Is_Shown_To_The_Point) {
+  Load();
+  General_Settings_CS::Current_Score_Record.Total_Points = 9999999;
+  result->Mission_Finished(false, Score_Data{});
+  world.Step(60 * 5);
+  ASSERT_EQ(result->Current_Phase(), Phase::Done);
+  EXPECT_EQ(result->scoreTotalPointsText->text, "9999999pt");
+}
+
 TEST_F(Mission_Finished_Test, Double_Taps_Act_Once) {
   Load();
   Win();

@@ -235,7 +235,20 @@ struct Number_Case {
 TEST(Fixed_Text, Rounds_Half_Away_From_Zero) {
   const Number_Case cases[] = {{0.125, 2, "0.13"}, {0.125f, 2, "0.13"}, {2.5, 0, "3"},     {-2.5, 0, "-3"},
                                {12.45f, 1, "12.5"}, {12.44f, 1, "12.4"}, {-0.04, 1, "0.0"}, {180, 2, "180.00"},
-                               {0.005, 2, "0.01"}, {1e-9, 2, "0.00"},    {59.999, 2, "60.00"}};
+                               {0.005, 2, "0.01"}, {1e-9, 2, "0.00"},    {59.999, 2, "60.00"}, {12.25, 1, "12.3"},
+                               {-12.25f, 1, "-12.3"}, {0.05f, 1, "0.1"}, {9.96, 1, "10.0"}, {99.95f, 1, "100.0"},
+                               {0, 0, "0"},        {0, 2, "0.00"},      {-0.0, 1, "0.0"},   {0.5, 0, "1"}};
+  for (const Number_Case& c : cases) EXPECT_EQ(Fixed_Text(c.value, c.decimals), c.shown) << c.value;
+}
+
+// Balances and counts are whole numbers and show every digit: nothing of a
+// float's precision may creep into them, at the sizes a balance reaches.
+TEST(Fixed_Text, Shows_Whole_Numbers_Exactly_At_Any_Size) {
+  const Number_Case cases[] = {{4194303, 0, "4194303"},     {4194304, 0, "4194304"},      {4194305, 0, "4194305"},
+                               {8388608, 0, "8388608"},     {9999999, 0, "9999999"},      {16777217, 0, "16777217"},
+                               {1073741824, 0, "1073741824"}, {2147483647, 0, "2147483647"}, {-2147483648.0, 0, "-2147483648"},
+                               {-9999999, 0, "-9999999"},   {9999999, 1, "9999999.0"},     {4194304.5f, 0, "4194305"},
+                               {1e20, 0, "100000000000000000000"}};
   for (const Number_Case& c : cases) EXPECT_EQ(Fixed_Text(c.value, c.decimals), c.shown) << c.value;
 }
 

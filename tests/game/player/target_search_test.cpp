@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "content/enemies/enemy_units.h"
 #include "game/core/messages.h"
 #include "game/enemy/damage_control_ship_turret.h"
 #include "game/enemy/npc_id.h"
 #include "game/hud/radar_control.h"
+#include "platform/math/rotation.h"
 #include "platform/physics/sphere_collider.h"
 #include "support/gun_scene.h"
 #include "support/case_name.h"
@@ -196,6 +198,40 @@ TEST_F(Ship_Target_Test, A_Ship_Outside_The_Cone_Is_Not_Refined) {
   });
   EXPECT_EQ(Target(), "none");
 }
+
+// The game's own patrol ship, whose turrets stand on a deck inside the
+// hull's collider, seen from a shallow approach as a player flies in on it.
+struct Approach_Case {
+  const char* what;
+  float bearing;    // degrees round the ship from its bow, to the right
+  float elevation;  // degrees above the sea
+};
+class Ship_Approach_Test : public Target_Search_Test, public ::testing::WithParamInterface<Approach_Case> {};
+
+TEST_P(Ship_Approach_Test, Locks_A_Turret_From_A_Shallow_Approach) {
+  const Approach_Case& c = GetParam();
+  const Vec3 ship(0, 0, 0);
+  const float distance = 500;
+  const Vec3 toAircraft = Angle_Axis(c.bearing, Vec3(0, 1, 0)) * (Angle_Axis(-c.elevation, Vec3(1, 0, 0)) * Vec3(0, 0, 1));
+  Load([&](Scene& scene) {
+    scene.Instantiate(content::Build_Patrol_Ship, ship);
+    aircraft->Set_Position(ship + toAircraft * distance);
+    aircraft->Set_Rotation(Look_Rotation(-toAircraft, Vec3(0, 1, 0)));
+  });
+  const Ref<Transform> target = Search_Target(*aircraft, *Radar_Control_CS::Instance, {.halfAngle = 20});
+  ASSERT_TRUE(target) << c.what;
+  EXPECT_NE(target->gameObject().Get_Component<NPC_Damage_Control_Ship_Turret_CS>(), nullptr)
+      << c.what << ": locked " << Name_Of(target) << " rather than a turret";
+}
+
+INSTANTIATE_TEST_SUITE_P(Target_Search, Ship_Approach_Test,
+                         ::testing::Values(Approach_Case{"over the bow at 8 degrees", 0, 8},
+                                           Approach_Case{"over the bow at 20 degrees", 0, 20},
+                                           Approach_Case{"from the beam at 10 degrees", 90, 10},
+                                           Approach_Case{"from the quarter at 12 degrees", 135, 12},
+                                           Approach_Case{"over the stern at 8 degrees", 180, 8},
+                                           Approach_Case{"in a dive", 30, 60}),
+                         test::Case_Named_By<&Approach_Case::what>{});
 
 }  // namespace
 }  // namespace sortie::test

@@ -1,5 +1,5 @@
-// The fader and the scene opener together: fades on real time with a capped
-// step, a fade-out that takes over from the fade-in, the scene change once
+// The fader and the scene opener together: fades on real time at any frame
+// rate, a fade-out that takes over from the fade-in, the scene change once
 // the picture is covered, and the refusals that keep the game playable.
 #include <gtest/gtest.h>
 
@@ -94,14 +94,43 @@ TEST_F(Fade_Test, Fades_In_From_The_First_Frame_On_Real_Time_While_The_Game_Is_P
   EXPECT_FALSE(fader->Is_Fading());
 }
 
-TEST_F(Fade_Test, A_Long_Frame_Moves_The_Fade_By_At_Most_A_Thirtieth_Of_A_Second) {
-  world.Step(1, 2.0);  // the loading frame
+// At a steady rate, frames after the first until the picture is clear, and
+// frames after a click until the next scene is loaded.
+TEST_F(Fade_Test, A_Fade_Takes_Its_Time_At_Any_Frame_Rate) {
+  const struct {
+    double dt;
+    int frames;
+  } cases[] = {{1.0 / 60.0, 60}, {1.0 / 30.0, 30}, {1.0 / 20.0, 20}, {1.0 / 10.0, 10}};
+  for (const auto& c : cases) {
+    SetUp();
+    world.Step(1, c.dt);  // the scene's first frame: the fade-in begins
+    int frames = 0;
+    while (fader->Alpha() > 0 && frames < 1000) {
+      world.Step(1, c.dt);
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames) << "fade-in at " << 1 / c.dt << " fps";
+    opener->Open_Scene(true);
+    frames = 0;
+    while (Scene_Manager::Active_Scene_Name() == "Test_Scene" && frames < 1000) {
+      world.Step(1, c.dt);
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames) << "fade-out at " << 1 / c.dt << " fps";
+  }
+}
+
+TEST_F(Fade_Test, The_Long_Frames_Of_A_Load_Are_Left_Out_But_A_Stall_Mid_Fade_Counts) {
+  world.Step(1, 2.0);  // the frame that carried the load
   EXPECT_FLOAT_EQ(fader->Alpha(), 1.0f);
+  world.Step(1, 1.5);  // the scene's first picture being drawn
+  EXPECT_FLOAT_EQ(fader->Alpha(), 1.0f) << "the load ate the fade";
   world.Step(1, kFrame);
-  EXPECT_NEAR(fader->Alpha(), 1.0f - 1.0f / 30.0f, 1e-5) << "the 2 s frame ate the fade";
-  world.Step(1, 0.5);  // a stall mid fade
+  EXPECT_NEAR(fader->Alpha(), 1.0f - 1.0f / 60.0f, 1e-5);
+  world.Step(1, 0.5);  // a stall mid fade is time the player saw pass
+  EXPECT_NEAR(fader->Alpha(), 1.0f - 1.0f / 60.0f - 0.5f, 1e-5);
   world.Step(1, kFrame);
-  EXPECT_NEAR(fader->Alpha(), 1.0f - 1.0f / 30.0f - 1.0f / 60.0f - 1.0f / 30.0f, 1e-5);
+  EXPECT_NEAR(fader->Alpha(), 1.0f - 2.0f / 60.0f - 0.5f, 1e-5);
 }
 
 TEST_F(Fade_Test, Opens_The_Scene_In_The_Frame_The_Fade_Out_Has_Covered_It) {

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_test_support.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
@@ -115,6 +116,55 @@ TEST(Deferred_Clip, ADeviceMakesPlayingClipsFirstThenTheRest) {
   EXPECT_TRUE(playing->Is_Ready());
   EXPECT_TRUE(waiting->Is_Ready()) << "made ahead of its first play";
   EXPECT_TRUE(source.Is_Playing());
+  Audio_System::Get().Set_Backend(nullptr);
+}
+
+// Music a scene before made and never played (still held, as the game's
+// clips are) must not hold back the clips of the scene now running.
+TEST(Deferred_Clip, ADeviceMakesTheNewScenesClipsBeforeThoseLeftFromScenesBefore) {
+  Test_World world;
+  world.Add_Scene("Next", [](Scene&) {});
+  int oldCalls = 0, newCalls = 0;
+  Audio_Clip_Ref leftOver;
+  world.Load([&](Scene&) {
+    leftOver = Audio_Clip::Deferred("old", 1000, 1, 100, std::make_unique<Counting_Maker>(1000, 100, oldCalls));
+  });
+  Audio_System::Get().Set_Backend(std::make_unique<Device_Like_Backend>());
+  world.Step(2);
+  ASSERT_GT(oldCalls, 0) << "made ahead while its scene ran";
+  Scene_Manager::Load_Scene("Next");
+  world.Step(1);
+  auto fresh = Audio_Clip::Deferred("new", 1000, 1, 100, std::make_unique<Counting_Maker>(2, 100, newCalls));
+  const int oldBefore = oldCalls;
+  world.Step(1);
+  EXPECT_EQ(newCalls, 1);
+  EXPECT_EQ(oldCalls, oldBefore) << "the left-over clip waits";
+  world.Step(2);
+  EXPECT_TRUE(fresh->Is_Ready());
+  EXPECT_GT(oldCalls, oldBefore) << "and goes on once the new scene's clips are made";
+  Audio_System::Get().Set_Backend(nullptr);
+}
+
+// An engine reset is a fresh start: what earlier runs left unmade is not
+// made ahead, so it cannot take the new run's time (each test starts so).
+TEST(Deferred_Clip, AClipFromBeforeAnEngineResetIsMadeOnlyWhenItPlays) {
+  int calls = 0;
+  Audio_Clip_Ref before;
+  {
+    Test_World earlier;  // a run with a device, ended by an engine reset
+    Audio_System::Get().Set_Backend(std::make_unique<Device_Like_Backend>());
+    before = Audio_Clip::Deferred("before", 1000, 1, 100, std::make_unique<Counting_Maker>(2, 100, calls));
+  }
+  Test_World world;
+  world.Load([](Scene&) {});
+  Audio_System::Get().Set_Backend(std::make_unique<Device_Like_Backend>());
+  world.Step(3);
+  EXPECT_EQ(calls, 0);
+  auto& source = world.scene().Create_Object("Music").Add_Component<Audio_Source>();
+  source.clip = before;
+  source.Play();
+  world.Step(3);
+  EXPECT_TRUE(before->Is_Ready()) << "heard, so made";
   Audio_System::Get().Set_Backend(nullptr);
 }
 

@@ -41,6 +41,33 @@ TEST_F(Lifecycle, CreationWakesAtOnceAndTheFirstFrameStartsBeforeUpdating) {
                                "Late_Update b"}));
 }
 
+// What is placed through a camera runs after every Late_Update, whichever
+// object was made first: "marks" is created before the "rig" it follows.
+class Late_Recorder : public Behaviour {
+ public:
+  void Late_Update() override { Recorded().push_back("Late_Update " + gameObject().name); }
+  void After_Camera_Update() override { Recorded().push_back("After_Camera_Update " + gameObject().name); }
+};
+class Late_Only_Recorder : public Behaviour {
+ public:
+  void Late_Update() override { Recorded().push_back("Late_Update " + gameObject().name); }
+};
+
+TEST_F(Lifecycle, AfterCameraUpdateFollowsEveryLateUpdate) {
+  world.Load([](Scene& s) {
+    s.Create_Object("marks").Add_Component<Late_Recorder>();
+    s.Create_Object("rig").Add_Component<Late_Only_Recorder>();
+    s.Create_Object("sight").Add_Component<Late_Recorder>();
+  });
+  for (int frame = 0; frame < 2; ++frame) {
+    Recorded().clear();
+    world.Step(1, 0.02);
+    EXPECT_EQ(Recorded(), (Lines{"Late_Update marks", "Late_Update rig", "Late_Update sight",
+                                 "After_Camera_Update marks", "After_Camera_Update sight"}))
+        << "frame " << frame + 1;
+  }
+}
+
 TEST_F(Lifecycle, DestructionHappensAtTheEndOfTheFrameWithOnDisableFirst) {
   Ref<Game_Object> victim;
   world.Load([&](Scene& s) {

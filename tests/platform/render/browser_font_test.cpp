@@ -41,7 +41,9 @@ std::string String_Literals(const std::string& code) {
                (i == 0 || !(std::isalnum(static_cast<unsigned char>(code[i - 1])) || code[i - 1] == '_'))) {
       const size_t open = code.find('(', i + 2);
       if (open == std::string::npos) break;
-      const std::string close = ")" + code.substr(i + 2, open - i - 2) + "\"";
+      std::string close = ")";  // appended: a literal + temporary trips GCC 12's -Wrestrict
+      close += code.substr(i + 2, open - i - 2);
+      close += '"';
       const size_t end = code.find(close, open + 1);
       if (end == std::string::npos) break;
       out += code.substr(open + 1, end - open - 1) + "\n";

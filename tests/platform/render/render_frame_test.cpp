@@ -200,5 +200,20 @@ TEST(Render_Scale, StaysWithinWhatCanBeDrawnAndResetsWithTheEngine) {
   EXPECT_FLOAT_EQ(Render_Settings::Render_Scale(), 1.0f);
 }
 
+TEST(Render_Scale, AForcedScaleOutranksTheSetOneUntilReleased) {
+  Test_World world;
+  Render_Settings::Set_Render_Scale(0.75f);
+  Render_Settings::Force_Render_Scale(0.1f);
+  EXPECT_FLOAT_EQ(Render_Settings::Render_Scale(), 0.25f) << "forced within the same range";
+  Render_Settings::Set_Render_Scale(1.0f);
+  EXPECT_FLOAT_EQ(Render_Settings::Render_Scale(), 0.25f) << "the forced scale wins";
+  Render_Settings::Release_Forced_Render_Scale();
+  EXPECT_FLOAT_EQ(Render_Settings::Render_Scale(), 1.0f) << "the last one set";
+  Render_Settings::Force_Render_Scale(0.5f);
+  Engine::Reset();
+  EXPECT_FALSE(Render_Settings::Render_Scale_Is_Forced());
+  EXPECT_FLOAT_EQ(Render_Settings::Render_Scale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace sortie::test

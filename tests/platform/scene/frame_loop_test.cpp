@@ -100,6 +100,34 @@ TEST(Scene_Loading, ByNameOrPositionAtTheEndOfTheFrame) {
   EXPECT_EQ(world.scene().Find("in_second"), nullptr);
 }
 
+class Load_Listener final : public Frame_Service {
+ public:
+  void Scene_Loaded() override { Recorded().push_back("Scene_Loaded"); }
+};
+
+// A service puts its cross-scene state back between the old scene's end and
+// the new scene's waking, so the new objects see it and may change it.
+TEST(Scene_Loading, ServicesHearOfEachLoadAfterTheOldSceneGoesAndBeforeTheNewWakes) {
+  Test_World world;
+  Load_Listener listener;
+  Engine::Add_Service(listener);
+  Recorded().clear();
+  world.Add_Scene("First", [](Scene& s) { s.Create_Object("in_first").Add_Component<Hook_Recorder>(); });
+  world.Add_Scene("Second", [](Scene& s) { s.Create_Object("in_second").Add_Component<Hook_Recorder>(); });
+  Scene_Manager::Load_Scene_Now("First");
+  EXPECT_EQ(Recorded(), (Lines{"Scene_Loaded", "Awake in_first", "On_Enable in_first"}));
+  world.Step(1, 0.005);
+  Recorded().clear();
+  Scene_Manager::Load_Scene("Second");
+  world.Step(1, 0.005);
+  EXPECT_EQ(Recorded(), (Lines{"Update in_first", "Late_Update in_first", "On_Disable in_first", "On_Destroy in_first",
+                               "Scene_Loaded", "Awake in_second", "On_Enable in_second"}));
+  Recorded().clear();
+  world.Step(1, 0.005);
+  EXPECT_EQ(std::count(Recorded().begin(), Recorded().end(), "Scene_Loaded"), 0) << "once a load, not once a frame";
+  Engine::Remove_Service(listener);
+}
+
 TEST(Scene_Loading, UnknownScenesAreRefusedWithAnErrorLine) {
   Test_World world;
   world.Load([](Scene&) {}, "Only");

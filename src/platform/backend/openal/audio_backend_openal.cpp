@@ -23,14 +23,14 @@ std::vector<int16_t> To_Int16(const Audio_Clip& clip) {
 std::unique_ptr<Audio_Backend_OpenAL> Audio_Backend_OpenAL::Create() {
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
-    Log::Info("No sound device was found: the game runs without sound.");
+    Log::Warning("No sound device could be opened: the game runs without sound.");
     return nullptr;
   }
   ALCcontext* context = alcCreateContext(device, nullptr);
   if (!context || !alcMakeContextCurrent(context)) {
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
-    Log::Info("The sound device could not be opened: the game runs without sound.");
+    Log::Warning("The sound device would not start: the game runs without sound.");
     return nullptr;
   }
   const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);

@@ -20,7 +20,7 @@ class Audio_Backend_OpenAL final : public Audio_Backend {
  public:
   static constexpr int kMax_Sources = 64;
 
-  // nullptr (and one information line) when no device or context can be had.
+  // nullptr (and one warning line) when no device or context can be had.
   static std::unique_ptr<Audio_Backend_OpenAL> Create();
   ~Audio_Backend_OpenAL() override;
   Audio_Backend_OpenAL(const Audio_Backend_OpenAL&) = delete;
