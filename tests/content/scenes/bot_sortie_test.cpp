@@ -4,7 +4,9 @@
 // each run is the same run.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <string>
 
 #include "app/runner/bot_sortie.h"
 #include "content/player/aircraft_list.h"
@@ -75,7 +77,9 @@ TEST_P(Bot_Sortie_Test, Diving_Into_The_Sea_And_Giving_Up_Fails_The_Mission) {
   EXPECT_FALSE(outcome.cleared);
   EXPECT_EQ(outcome.aircraftLost, 1) << "given up at the first loss";
   ASSERT_TRUE(firstLossAt);
-  EXPECT_LT(firstLossAt->y, 10.0f) << "lost to the sea (the wings reach it first), not to a gun";
+  EXPECT_LT(firstLossAt->y, 10.0f) << "lost at the surface (the wings reach it first), not to a gun";
+  ASSERT_EQ(outcome.lossCauses.size(), 1u);
+  EXPECT_EQ(outcome.lossCauses[0], Loss_Cause::Sea);
   EXPECT_EQ(outcome.sortiePoints, 0);
   const auto record = General_Settings_CS::Scene_Record_Dic.find(GetParam());
   EXPECT_TRUE(record == General_Settings_CS::Scene_Record_Dic.end() || !record->second.Is_Cleared);
@@ -103,6 +107,28 @@ TEST(Bot_Sortie, Flies_The_Same_Sortie_From_The_Same_Seed) {
   EXPECT_EQ(runs[0].sortiePoints, runs[1].sortiePoints);
   EXPECT_EQ(runs[0].aircraftLost, runs[1].aircraftLost);
   EXPECT_GT(runs[0].sortiePoints, 0) << "two minutes of the air battle shoot something down";
+}
+
+// The three-star mission is the hardest: the free aircraft, flown the same
+// way, loses more aircraft there than in either of the others. Summed over
+// two seeds, so one lucky or unlucky sortie does not decide it.
+TEST(Bot_Sortie, The_Three_Star_Mission_Costs_The_Free_Aircraft_The_Most_Aircraft) {
+  std::map<std::string, int> lost;
+  for (const uint32_t seed : {1u, 2u}) {
+    for (const char* mission : kMissions) {
+      Test_World world;
+      content::Register_Scenes();
+      Random::Seed(seed);
+      Bot_Sortie_Plan plan;
+      plan.mission = mission;
+      plan.aircraftIndex = Free_Aircraft();
+      const Bot_Sortie_Outcome outcome = runner::Fly_Bot_Sortie(plan);
+      EXPECT_TRUE(outcome.completed) << mission << ", seed " << seed;
+      lost[mission] += outcome.aircraftLost;
+    }
+  }
+  EXPECT_GT(lost["Mission_03"], lost["Mission_01"]);
+  EXPECT_GT(lost["Mission_03"], lost["Mission_02"]);
 }
 
 }  // namespace
