@@ -86,7 +86,7 @@ void Print_Airframes() {
   Scene_Manager::Register("Hangar", [](Scene&) {});
   Scene_Manager::Load_Scene_Now("Hangar");
   Scene& hangar = Scene_Manager::Active();
-  std::printf("| aircraft | cost | cruise (m/s) | boost (m/s) | pitch (°/s) | tightest circle (m) | hit points | guns | damage per second |\n");
+  std::printf("| aircraft | cost | cruise (m/s) | boost (m/s) | pitch at full stick (°/s) | tightest circle (m) | hit points | guns | damage per second |\n");
   std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   for (const Player_Data& entry : content::Aircraft_List()->playerData) {
     Game_Object& aircraft = hangar.Instantiate(entry.Prefab);
