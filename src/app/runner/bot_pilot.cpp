@@ -146,79 +146,88 @@ void Bot_Pilot::Fly(float dt) {
   const Player_Flying_Control_CS* flight = player->gameObject().Get_Component<Player_Flying_Control_CS>();
   if (!flight) return;
   const Transform& self = *player;
-  const Vec3 position = self.Position();
-  const Vec3 forward = self.Forward();
-
   if (mode == Bot_Mode::Dive) {
     Hold("fire", fireHeld, false);
-    Steer(*flight, self, glm::normalize(Horizontal(forward) * 0.3f - kUp));
+    Steer(*flight, self, glm::normalize(Horizontal(self.Forward()) * 0.3f - kUp));
     return;
   }
 
+  const Course course = Hunt(*flight, self, dt);
+  Steer(*flight, self, course.direction);
+  Hold("fire", fireHeld, course.fire);
+}
+
+Bot_Pilot::Course Bot_Pilot::Hunt(const Player_Flying_Control_CS& flight, const Transform& self, float dt) {
+  const Vec3 position = self.Position();
+  const Vec3 forward = self.Forward();
   const Ref<Transform> before = target;
   targetTime += dt;
   givenUpTime += dt;
   Choose_Target(position);
   if (target != before) extending = false;
-  Vec3 wanted;
-  bool onTarget = false;
+  Course course{Horizontal(forward), false};
   if (target) {
-    const Vec3 aim = Aim_Point(position, flight->bulletSpeed, dt);
-    const Vec3 toAim = aim - position;
-    const float distance = glm::length(toAim);
-    wanted = distance > 1e-3f ? toAim / distance : forward;
-    const float size = 4.0f;
-    const float off = std::acos(std::clamp(glm::dot(forward, wanted), -1.0f, 1.0f)) * kDeg;
-    const float range = std::min(settings.fireRange, flight->bulletSpeed * settings.bulletReachTime);
-    onTarget = distance < range && off < settings.fireAngle + std::atan2(size, distance) * kDeg;
-    // Guns on the ground are fought in passes: in, fire, out of their reach
-    // and round again, never circling over them.
-    const NPC_ID_CS* id = target->gameObject().Get_Component<NPC_ID_CS>();
-    const bool surface = id && (id->idProp.Type == Unit_Type::Ground || id->idProp.Type == Unit_Type::Sea);
-    if (surface) {
-      if (distance < settings.breakOffDistance) extending = true;
-      if (distance > settings.reattackDistance) extending = false;
-      if (extending) {
-        wanted = glm::normalize(Horizontal(position - aim) + kUp * 0.25f);
-      } else if (distance < range * 1.3f && !In_Clear_Sight(position, aim, *target)) {
-        // A ridge of its island hides it: climb toward it until it shows,
-        // then come down on it more steeply.
-        wanted = glm::normalize(Horizontal(toAim) + kUp);
-        onTarget = false;
-      }
-    } else {
-      // A target inside the tightest circle the aircraft can fly cannot be
-      // turned onto: fly straight out to room enough, then come round.
-      // A chaser that sticks to the tail is turned into at last.
-      const float radius = Turn_Radius(*flight);
-      if (!extending && distance < 2 * radius && off > 60 && engagedTime > settings.extendTime * 2) {
-        extending = true;
-        extendedTime = 0;
-      }
-      if (distance > 5 * radius || off < 20 || extendedTime > settings.extendTime) extending = false;
-      if (extending) wanted = Horizontal(forward);
-    }
-    if (extending) onTarget = false;
-    extendedTime = extending ? extendedTime + dt : 0;
-    engagedTime = extending ? 0 : engagedTime + dt;
+    course = Attack(flight, self, dt);
   } else {
     // Nothing left to fight: cruise back toward the middle of the map.
     const Vec3 home(0, 150, 500);
     const Vec3 toHome = home - position;
-    wanted = glm::length(Vec3(toHome.x, 0, toHome.z)) > 600 ? glm::normalize(toHome) : Horizontal(forward);
+    if (glm::length(Vec3(toHome.x, 0, toHome.z)) > 600) course.direction = glm::normalize(toHome);
   }
   // A fighter sitting on the tail with its guns on the aircraft is shaken
   // off by turning hard, unless a shot of its own is lined up.
-  if (!onTarget) {
+  if (!course.fire) {
     if (const NPC_Fighter_Control_CS* chaser = Chaser_On_Tail(self)) {
       const float side = glm::dot(chaser->transform().Position() - position, self.Right()) > 0 ? -1.0f : 1.0f;
-      wanted = glm::normalize(self.Right() * side + Horizontal(forward) * 0.3f);
+      course.direction = glm::normalize(self.Right() * side + Horizontal(forward) * 0.3f);
     }
   }
-  const Vec3 direction = Keep_Clear_Of_Ground(*flight, self, wanted);
-  if (direction != wanted) onTarget = false;
-  Steer(*flight, self, direction);
-  Hold("fire", fireHeld, onTarget);
+  const Vec3 clear = Keep_Clear_Of_Ground(flight, self, course.direction);
+  if (clear != course.direction) course = {clear, false};
+  return course;
+}
+
+Bot_Pilot::Course Bot_Pilot::Attack(const Player_Flying_Control_CS& flight, const Transform& self, float dt) {
+  const Vec3 position = self.Position();
+  const Vec3 forward = self.Forward();
+  const Vec3 aim = Aim_Point(position, flight.bulletSpeed, dt);
+  const Vec3 toAim = aim - position;
+  const float distance = glm::length(toAim);
+  Course course{distance > 1e-3f ? toAim / distance : forward, false};
+  const float size = 4.0f;
+  const float off = std::acos(std::clamp(glm::dot(forward, course.direction), -1.0f, 1.0f)) * kDeg;
+  const float range = std::min(settings.fireRange, flight.bulletSpeed * settings.bulletReachTime);
+  course.fire = distance < range && off < settings.fireAngle + std::atan2(size, distance) * kDeg;
+  const NPC_ID_CS* id = target->gameObject().Get_Component<NPC_ID_CS>();
+  const bool surface = id && (id->idProp.Type == Unit_Type::Ground || id->idProp.Type == Unit_Type::Sea);
+  if (surface) {
+    // Guns on the ground are fought in passes: in, fire, out of their reach
+    // and round again, never circling over them.
+    if (distance < settings.breakOffDistance) extending = true;
+    if (distance > settings.reattackDistance) extending = false;
+    if (extending) {
+      course.direction = glm::normalize(Horizontal(position - aim) + kUp * 0.25f);
+    } else if (distance < range * 1.3f && !In_Clear_Sight(position, aim, *target)) {
+      // A ridge of its island hides it: climb toward it until it shows,
+      // then come down on it more steeply.
+      course = {glm::normalize(Horizontal(toAim) + kUp), false};
+    }
+  } else {
+    // A target inside the tightest circle the aircraft can fly cannot be
+    // turned onto: fly straight out to room enough, then come round. A
+    // chaser that sticks to the tail is turned into at last.
+    const float radius = Turn_Radius(flight);
+    if (!extending && distance < 2 * radius && off > 60 && engagedTime > settings.extendTime * 2) {
+      extending = true;
+      extendedTime = 0;
+    }
+    if (distance > 5 * radius || off < 20 || extendedTime > settings.extendTime) extending = false;
+    if (extending) course.direction = Horizontal(forward);
+  }
+  if (extending) course.fire = false;
+  extendedTime = extending ? extendedTime + dt : 0;
+  engagedTime = extending ? 0 : engagedTime + dt;
+  return course;
 }
 
 void Bot_Pilot::Answer_Continue_Window() {

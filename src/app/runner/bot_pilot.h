@@ -66,6 +66,14 @@ class Bot_Pilot {
   bool Is_Climbing() const { return climbing; }
 
  private:
+  // Where to fly in the coming frame, and whether to fire.
+  struct Course {
+    Vec3 direction;
+    bool fire;
+  };
+  Course Hunt(const Player_Flying_Control_CS& flight, const Transform& self, float dt);
+  // At the present target: its lead point, or out and round for another pass.
+  Course Attack(const Player_Flying_Control_CS& flight, const Transform& self, float dt);
   void Answer_Continue_Window();
   void Choose_Target(Vec3 from);
   // Where to point the nose to hit the target: its lead point.
