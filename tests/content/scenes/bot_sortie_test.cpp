@@ -4,11 +4,15 @@
 // each run is the same run.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/runner/bot_sortie.h"
+#include "app/runner/headless_runner.h"
 #include "content/player/aircraft_list.h"
 #include "content/scene_list.h"
 #include "game/core/general_settings.h"
@@ -107,6 +111,35 @@ TEST(Bot_Sortie, Flies_The_Same_Sortie_From_The_Same_Seed) {
   EXPECT_EQ(runs[0].sortiePoints, runs[1].sortiePoints);
   EXPECT_EQ(runs[0].aircraftLost, runs[1].aircraftLost);
   EXPECT_GT(runs[0].sortiePoints, 0) << "two minutes of the air battle shoot something down";
+}
+
+// The runner's --bot option flies the same pilot from the command line: a
+// dive into the sea, given up, read back from the trace.
+TEST(Bot_Sortie, The_Runner_Flies_The_Bot_When_Asked) {
+  Test_World world;
+  content::Register_Scenes();
+  const std::string trace = testing::TempDir() + "bot_dive_trace.jsonl";
+  runner::Runner_Options options;
+  options.scene = "Mission_01";
+  options.bot = "dive";
+  options.seconds = 25;
+  options.traceFile = trace;
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(runner::Run_Headless(options), 0);
+  testing::internal::GetCapturedStdout();
+  std::ifstream lines(trace);
+  nlohmann::json last;
+  std::string lossCause;
+  for (std::string line; std::getline(lines, line);) {
+    last = nlohmann::json::parse(line);
+    // The player field goes with the aircraft; the score keeps the cause.
+    if (last["score"].is_object() && last["score"]["lossCause"].is_string() && lossCause.empty())
+      lossCause = last["score"]["lossCause"];
+  }
+  EXPECT_EQ(lossCause, "sea");
+  ASSERT_TRUE(last["result"].is_object());
+  EXPECT_EQ(last["result"]["isCompleted"], false) << "given up";
+  EXPECT_TRUE(world.Error_Lines().empty());
 }
 
 // The three-star mission is the hardest: the free aircraft, flown the same
