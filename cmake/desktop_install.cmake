@@ -74,6 +74,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libgcc-s1, libglfw3 (>= 3.3), libgles2, libegl1, libopenal1, libsqlite3-0, fonts-dejavu-core, fonts-ipafont-gothic")
+    "libc6, libstdc++6, libgcc-s1, libglfw3 (>= 3.3) | libglfw3-wayland (>= 3.3), libgles2, libegl1, libopenal1, libsqlite3-0, fonts-dejavu-core, fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 include(CPack)
