@@ -58,6 +58,24 @@ done
 dpkg-deb -x "$deb" "$tmp/root"
 expect_files "$tmp/root/usr"
 run_headless "$tmp/root/usr/bin/sortie" package
+# The window finds its icon in the unpacked data folder, and says so when it
+# cannot (a display from xvfb-run, on a number of its own as the render tests do).
+if command -v xvfb-run >/dev/null 2>&1; then
+  printf '{"frame": 3, "app": "quit"}\n' >"$tmp/quit.jsonl"
+  run_window() {
+    xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x720x24" \
+      "$tmp/root/usr/bin/sortie" --scene Mission_01 --size 320x180 --data-dir "$tmp/data-window" \
+      --input "$tmp/quit.jsonl" 2>&1
+  }
+  out=$(run_window) || fail "the window run failed: $out"
+  if echo "$out" | grep -q "has no icon"; then fail "the unpacked program found no icon: $out"; fi
+  mv "$tmp/root/usr/share/sortie" "$tmp/root/usr/share/sortie-moved"
+  out=$(run_window) || fail "the window run without data failed: $out"
+  echo "$out" | grep -q "has no icon: no data folder" || fail "no word of the missing icons: $out"
+  mv "$tmp/root/usr/share/sortie-moved" "$tmp/root/usr/share/sortie"
+else
+  echo "no xvfb-run: the window's icon is not checked"
+fi
 if command -v appstreamcli >/dev/null 2>&1; then
   appstreamcli validate-tree --no-net "$tmp/root" || fail "the unpacked package does not validate"
 fi
