@@ -24,6 +24,8 @@
 #include "platform/storage/storage_location.h"
 #include "platform/system/application.h"
 #include "platform/system/device.h"
+#include "platform/system/program_data.h"
+#include "platform/system/window_placement.h"
 #include "platform/time/time.h"
 #include "platform/ui/ui_system.h"
 
@@ -73,6 +75,42 @@ void Pace(Clock::time_point& nextFrame) {
   std::this_thread::sleep_until(nextFrame);
 }
 
+// The window's icon sizes, as the build lays them out in the data folder.
+std::vector<Picture> Window_Icons() {
+  std::vector<Picture> icons;
+  const std::string& folder = Program_Data::Directory();
+  for (int size : {16, 32, 48, 256}) {
+    if (folder.empty()) break;
+    Picture icon = Read_Png(folder + "/icons/sortie-" + std::to_string(size) + ".png");
+    if (!icon.rgba.empty()) icons.push_back(std::move(icon));
+  }
+  if (icons.empty()) {
+    std::cerr << "sortie: the window has no icon: "
+              << (folder.empty() ? std::string("no data folder (share/sortie) beside the program")
+                                 : "no icons in " + runner::Shorten(folder + "/icons"))
+              << ".\n";
+  }
+  return icons;
+}
+
+// The window's last place, or none when there is none or it cannot be read.
+std::optional<Window_Rect> Last_Window_Placement() {
+  const Read_Result saved = Storage_Location::Store().Get(Window_Placement::kStore_Key);
+  if (saved.status != Read_Status::Found) return std::nullopt;
+  return Window_Placement::Parse(saved.value);
+}
+
+void Remember_Window_Placement(const Window_Rect& rect) {
+  const std::string text = Window_Placement::To_Text(rect);
+  // What could not be read back next time (a window reporting no size) is not kept.
+  if (!Window_Placement::Parse(text)) return;
+  Key_Value_Store& store = Storage_Location::Store();
+  const Read_Result saved = store.Get(Window_Placement::kStore_Key);
+  if (saved.status == Read_Status::Found && saved.value == text) return;
+  store.Set(Window_Placement::kStore_Key, text);
+  store.Commit();
+}
+
 }  // namespace
 
 int Run_Window(const Window_Options& options) {
@@ -90,8 +128,11 @@ int Run_Window(const Window_Options& options) {
   settings.width = options.width;
   settings.height = options.height;
   settings.fullscreen = options.fullscreen;
+  settings.sizeAsked = options.sizeAsked;
+  settings.lastPlacement = Last_Window_Placement();
   auto window = glfw::Glfw_Window::Open(settings);
   if (!window) return kNo_Window_Exit_Code;
+  window->Set_Icon(Window_Icons());
   gl::Gl_Renderer renderer;
   // Without a device the null backend stays, and the game is the same, unheard.
   Install_OpenAL_Audio();
@@ -131,6 +172,7 @@ int Run_Window(const Window_Options& options) {
     Pace(nextFrame);
   }
   if (!quitSent) Engine::Application_Quit();
+  Remember_Window_Placement(window->Windowed_Rect());
   // Unload while the window and every engine service still exist, not in
   // the program's exit, where statics go in no useful order; the scene's
   // sounds stop before the device closes.
@@ -287,6 +329,7 @@ int Run_Window_Command(const std::vector<std::string>& args) {
       o.inputFile = args[++i];
       continue;
     }
+    if (args[i] == "--size") o.sizeAsked = true;
     Parse_Common(args, i, o.scene, o.width, o.height, o.language, o.dataDir, error);
   }
   if (!error.empty()) {

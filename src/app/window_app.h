@@ -13,6 +13,7 @@ struct Window_Options {
   std::string scene;    // empty: the first scene of the build list
   int width = 1280;     // window units
   int height = 720;
+  bool sizeAsked = false;  // --size given: it wins over the size the window had last time
   bool fullscreen = false;
   bool novice = false;   // the novice-mode option on (aim assist and lock) until the options window has it
   std::string language;  // "en", "ja" or empty (the device's)
@@ -39,7 +40,9 @@ inline constexpr int kNo_Window_Exit_Code = 1;
 
 // Runs the game until the window closes or the game quits; the exit code.
 // Sound plays on the default sound device; with none, one warning line and
-// the game runs on silently.
+// the game runs on silently. The window opens where it was when it last
+// closed (kept in the saved-data store) and wears the icon from the
+// program's data folder.
 int Run_Window(const Window_Options& options);
 // Runs the scene in a hidden window and writes what it shows; the exit code.
 int Run_Screenshot(const Screenshot_Options& options);

@@ -5,6 +5,12 @@
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+// The pictures read are icons: a larger one is refused before it is decoded.
+#define STBI_MAX_DIMENSIONS 4096
+#include <stb/stb_image.h>
 
 #include "platform/log/log.h"
 
@@ -39,6 +45,18 @@ bool Write_Png(const Picture& image, const std::string& path) {
     return false;
   }
   return true;
+}
+
+Picture Read_Png(const std::string& path) {
+  Picture picture;
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
+  if (!pixels) return picture;
+  picture.width = w;
+  picture.height = h;
+  picture.rgba.assign(pixels, pixels + size_t(w) * size_t(h) * 4);
+  stbi_image_free(pixels);
+  return picture;
 }
 
 }  // namespace sortie

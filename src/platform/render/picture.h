@@ -22,5 +22,8 @@ struct Picture {
 
 // Writes a PNG; false after an error line naming the file.
 bool Write_Png(const Picture& image, const std::string& path);
+// Reads a PNG as RGBA; an empty picture when the file is missing or is not a
+// PNG it can read (the caller says what it does without it).
+Picture Read_Png(const std::string& path);
 
 }  // namespace sortie

@@ -43,4 +43,10 @@ std::optional<Key> Key_From_Glfw(int k) {
   }
 }
 
+bool Toggles_Fullscreen(int key, int action, int mods) {
+  if (action != GLFW_PRESS) return false;
+  if (key == GLFW_KEY_F11) return true;
+  return (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && (mods & GLFW_MOD_ALT) != 0;
+}
+
 }  // namespace sortie::glfw

@@ -54,6 +54,28 @@ bool Start_Glfw() {
   return true;
 }
 
+// The work areas of the screens attached now (the desktop less its panels).
+std::vector<Window_Rect> Screen_Work_Areas() {
+  std::vector<Window_Rect> areas;
+  int count = 0;
+  GLFWmonitor** monitors = glfwGetMonitors(&count);
+  for (int i = 0; i < count; ++i) {
+    Window_Rect r;
+    glfwGetMonitorWorkarea(monitors[i], &r.x, &r.y, &r.width, &r.height);
+    areas.push_back(r);
+  }
+  return areas;
+}
+
+// Some window systems (Wayland) neither tell nor take a window's place or
+// icon and report the asking as an error; there the call just does nothing.
+template <class Call>
+void Without_Error_Lines(Call call) {
+  glfwSetErrorCallback(nullptr);
+  call();
+  glfwSetErrorCallback(Log_Glfw_Error);
+}
+
 }  // namespace
 
 std::unique_ptr<Glfw_Window> Glfw_Window::Open(const Window_Settings& s) {
@@ -64,6 +86,11 @@ std::unique_ptr<Glfw_Window> Glfw_Window::Open(const Window_Settings& s) {
   }
   GLFWmonitor* monitor = s.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
   int width = std::max(1, s.width), height = std::max(1, s.height);
+  std::optional<Window_Placement::Fitted> last;
+  if (s.lastPlacement) last = Window_Placement::Fit(*s.lastPlacement, Screen_Work_Areas());
+  if (last && !s.sizeAsked) width = last->width, height = last->height;
+  // A window that is to be moved first is shown once it is where it belongs.
+  const bool showLater = last && !monitor;
   if (monitor) {
     const GLFWvidmode* mode = glfwGetVideoMode(monitor);
     width = mode->width;
@@ -81,7 +108,7 @@ std::unique_ptr<Glfw_Window> Glfw_Window::Open(const Window_Settings& s) {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-    glfwWindowHint(GLFW_VISIBLE, s.visible ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_VISIBLE, s.visible && !showLater ? GLFW_TRUE : GLFW_FALSE);
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);  // high-DPI screens get a window of the same apparent size
     // The first try may fail on purpose; only the last failure is news.
     glfwSetErrorCallback(api == GLFW_EGL_CONTEXT_API ? Log_Glfw_Error : nullptr);
@@ -93,10 +120,20 @@ std::unique_ptr<Glfw_Window> Glfw_Window::Open(const Window_Settings& s) {
     Log::Error("No window with an OpenGL ES 3.0 context could be made.");
     return nullptr;
   }
+  if (showLater) {
+    // The size exactly as it was: the size hint above was scaled to the
+    // screen's content scale, which the saved size already is.
+    Without_Error_Lines([&] {
+      if (!s.sizeAsked) glfwSetWindowSize(w, last->width, last->height);
+      if (last->x) glfwSetWindowPos(w, *last->x, *last->y);
+    });
+    if (s.visible) glfwShowWindow(w);
+  }
   glfwMakeContextCurrent(w);
   std::unique_ptr<Glfw_Window> window(new Glfw_Window(w));
-  window->windowedWidth = std::max(1, s.width);
-  window->windowedHeight = std::max(1, s.height);
+  window->windowedWidth = std::max(1, last && !s.sizeAsked ? last->width : s.width);
+  window->windowedHeight = std::max(1, last && !s.sizeAsked ? last->height : s.height);
+  if (last && last->x) window->windowedX = *last->x, window->windowedY = *last->y;
   return window;
 }
 
@@ -171,6 +208,27 @@ void Glfw_Window::Toggle_Fullscreen() {
   Update_Size();
 }
 
+Window_Rect Glfw_Window::Windowed_Rect() const {
+  if (Is_Fullscreen()) return {windowedX, windowedY, windowedWidth, windowedHeight};
+  Window_Rect r;
+  Without_Error_Lines([&] {
+    glfwGetWindowPos(window, &r.x, &r.y);
+    glfwGetWindowSize(window, &r.width, &r.height);
+  });
+  return r;
+}
+
+void Glfw_Window::Set_Icon(const std::vector<Picture>& sizes) {
+  std::vector<GLFWimage> images;
+  for (const Picture& p : sizes) {
+    if (p.width <= 0 || p.height <= 0 || p.rgba.size() != size_t(p.width) * size_t(p.height) * 4) continue;
+    // GLFW copies the pixels and never writes them.
+    images.push_back(GLFWimage{p.width, p.height, const_cast<unsigned char*>(p.rgba.data())});
+  }
+  if (images.empty()) return;
+  Without_Error_Lines([&] { glfwSetWindowIcon(window, int(images.size()), images.data()); });
+}
+
 void Glfw_Window::Set_Pause_Flags(bool iconifiedNow, bool lostFocusNow) {
   const bool was = Is_Paused();
   iconified = iconifiedNow;
@@ -178,10 +236,16 @@ void Glfw_Window::Set_Pause_Flags(bool iconifiedNow, bool lostFocusNow) {
   if (Is_Paused() != was && onPauseChanged) onPauseChanged(Is_Paused());
 }
 
-void Glfw_Window::On_Key(GLFWwindow* w, int key, int, int action, int) {
+void Glfw_Window::On_Key(GLFWwindow* w, int key, int, int action, int mods) {
   if (action == GLFW_REPEAT) return;
   const bool down = action == GLFW_PRESS;
-  if (key == GLFW_KEY_F11 && down) Of(w).Toggle_Fullscreen();
+  if (Toggles_Fullscreen(key, action, mods)) {
+    Of(w).Toggle_Fullscreen();
+    // Alt+Enter is the window's: the game must not read it as Enter on a
+    // focused button. Its release reaches the game as the release of a key
+    // that was never down, which does nothing.
+    if (key != GLFW_KEY_F11) return;
+  }
   if (auto k = Key_From_Glfw(key)) Input::Queue_Key(*k, down);
 }
 

@@ -4,7 +4,12 @@
 // screen size, and tells its owner when the game should pause.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/render/picture.h"
+#include "platform/system/window_placement.h"
 
 struct GLFWwindow;
 
@@ -16,6 +21,11 @@ struct Window_Settings {
   int height = 720;
   bool fullscreen = false;
   bool visible = true;  // hidden windows serve screenshots and benchmarks
+  // Where the window was when the game last closed: it opens there again,
+  // fitted to the screens there are now. A size asked for (width, height
+  // with sizeAsked) wins over the saved one; the place is still restored.
+  std::optional<Window_Rect> lastPlacement;
+  bool sizeAsked = false;
 };
 
 class Glfw_Window {
@@ -36,6 +46,12 @@ class Glfw_Window {
   void Set_Swap_Interval(int interval);
   void Toggle_Fullscreen();
   bool Is_Fullscreen() const;
+  // The window's place and size when not fullscreen (while fullscreen, the
+  // ones it goes back to), to be remembered for the next run.
+  Window_Rect Windowed_Rect() const;
+  // The icon in the sizes given (RGBA pictures; the window system picks the
+  // size it shows). Nothing where the window system draws no window icons.
+  void Set_Icon(const std::vector<Picture>& sizes);
 
   // Minimised, or the focus went to another window: the game pauses.
   bool Is_Paused() const { return iconified || lostFocus; }
