@@ -101,11 +101,12 @@ class HUD_Layout_Test : public ::testing::TestWithParam<Shape_Case> {
     for (const Box& m : mine) {
       EXPECT_TRUE(m.min.x >= 0 && m.min.y >= 0 && m.max.x <= screen.x && m.max.y <= screen.y)
           << m.name << " leaves the screen " << when;
-      for (const Box& o : others)
-        if (o.name != m.name)
-          EXPECT_FALSE(m.Overlaps(o)) << m.name << " (" << m.min.x << ", " << m.min.y << ")-(" << m.max.x << ", "
-                                      << m.max.y << ") covers " << o.name << " (" << o.min.x << ", " << o.min.y
-                                      << ")-(" << o.max.x << ", " << o.max.y << ") " << when;
+      for (const Box& o : others) {
+        if (o.name == m.name) continue;
+        EXPECT_FALSE(m.Overlaps(o)) << m.name << " (" << m.min.x << ", " << m.min.y << ")-(" << m.max.x << ", "
+                                    << m.max.y << ") covers " << o.name << " (" << o.min.x << ", " << o.min.y
+                                    << ")-(" << o.max.x << ", " << o.max.y << ") " << when;
+      }
     }
   }
 

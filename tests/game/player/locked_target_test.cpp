@@ -141,7 +141,9 @@ TEST_P(Aim_Lead_Test, The_Nose_Settles_On_The_Lead_Point) {
   const Vec3 leadPoint = target + Vec3(c.crossingSpeed, 0, 0) * leadTime;
   const Vec3 nose = fs.aircraft->Forward();
   EXPECT_LT(Angle_Between(nose, leadPoint), 1.0f);
-  if (c.crossingSpeed != 0) EXPECT_GT(Angle_Between(nose, target), 2.0f) << "it aims ahead of the target";
+  if (c.crossingSpeed != 0) {
+    EXPECT_GT(Angle_Between(nose, target), 2.0f) << "it aims ahead of the target";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Crossing_Targets, Aim_Lead_Test,
