@@ -266,8 +266,10 @@ int Run_Screenshot(const Screenshot_Options& options) {
 namespace {
 
 // Options shared by the window and the screenshot; false on a bad one.
+// The options the window and the screenshot share.
 bool Parse_Common(const std::vector<std::string>& args, size_t& i, std::string& scene, int& width, int& height,
-                  std::string& language, std::string& dataDir, std::string& error) {
+                  std::string& language, std::string& dataDir, std::string& inputFile, bool& novice,
+                  std::string& error) {
   const std::string& a = args[i];
   auto value = [&]() -> const std::string* {
     if (i + 1 >= args.size() || runner::Is_Option_Name(args[i + 1])) {
@@ -300,6 +302,12 @@ bool Parse_Common(const std::vector<std::string>& args, size_t& i, std::string& 
     if (!v) return false;
     dataDir = *v;
     if (error = Storage_Location::Check_Data_Directory(dataDir); !error.empty()) return false;
+  } else if (a == "--input") {
+    const std::string* v = value();
+    if (!v) return false;
+    inputFile = *v;
+  } else if (a == "--novice") {
+    novice = true;
   } else {
     error = "unknown option '" + runner::Shorten(a) + "'";
     return false;
@@ -317,20 +325,8 @@ int Run_Window_Command(const std::vector<std::string>& args) {
       o.fullscreen = true;
       continue;
     }
-    if (args[i] == "--novice") {
-      o.novice = true;
-      continue;
-    }
-    if (args[i] == "--input") {
-      if (i + 1 >= args.size() || runner::Is_Option_Name(args[i + 1])) {
-        error = "--input needs a value";
-        break;
-      }
-      o.inputFile = args[++i];
-      continue;
-    }
     if (args[i] == "--size") o.sizeAsked = true;
-    Parse_Common(args, i, o.scene, o.width, o.height, o.language, o.dataDir, error);
+    Parse_Common(args, i, o.scene, o.width, o.height, o.language, o.dataDir, o.inputFile, o.novice, error);
   }
   if (!error.empty()) {
     std::cerr << "sortie: " << error << ".\n" << runner::Window_Usage();
@@ -362,19 +358,7 @@ int Run_Screenshot_Command(const std::vector<std::string>& args) {
       else o.renderScale = float(std::min(number, 1e6));  // clamped later; kept inside a float
       continue;
     }
-    if (args[i] == "--novice") {
-      o.novice = true;
-      continue;
-    }
-    if (args[i] == "--input") {
-      if (i + 1 >= args.size() || runner::Is_Option_Name(args[i + 1])) {
-        error = "--input needs a value";
-        break;
-      }
-      o.inputFile = args[++i];
-      continue;
-    }
-    Parse_Common(args, i, o.scene, o.width, o.height, o.language, o.dataDir, error);
+    Parse_Common(args, i, o.scene, o.width, o.height, o.language, o.dataDir, o.inputFile, o.novice, error);
   }
   if (error.empty() && o.file.empty()) error = "--screenshot needs the name of the PNG file to write";
   if (!error.empty()) {
