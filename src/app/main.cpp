@@ -8,6 +8,7 @@
 
 #include "app/runner/command_usage.h"
 #include "app/runner/headless_runner.h"
+#include "app/runner/save_file_command.h"
 #include "content/scene_list.h"
 #include "game/core/layers.h"
 #include "platform/log/log.h"
@@ -59,6 +60,7 @@ int Run(const std::vector<std::string>& args) {
     std::cout << sortie::runner::Full_Usage();
     return 0;
   }
+  if (sortie::runner::Is_Save_File_Command(args)) return sortie::runner::Run_Save_File_Command(args);
   if (!args.empty() && args[0] == "--headless") {
     return sortie::runner::Run_Headless_Command({args.begin() + 1, args.end()});
   }
