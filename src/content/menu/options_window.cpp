@@ -167,8 +167,10 @@ void Build_Save_Transfer_Row(Scene& scene, Transform& p, Manager& window, Vec2 a
       Add_Button_At(scene, p, "Import_Save_Button", "Import save", "セーブ読み込み", Vec2(0, 1),
                     at + Vec2(size.x + 12, 0), palette::kQuiet_Button, size),
       window);
-  Game_Object& line = Rect_Object(scene, "Save_Transfer_Text", p, Vec2(0.5f, 1), Vec2(1020, 34), Vec2(0, -498));
-  window.saveTransferText = Add_Label(line, "", "", 20, Text_Anchor::Middle_Center, kText_Colour);
+  Game_Object& line = Rect_Object(scene, "Save_Transfer_Text", p, Vec2(0.5f, 1), Vec2(1020, 58), Vec2(0, -489));
+  Text& text = Add_Label(line, "", "", 19, Text_Anchor::Middle_Center, kText_Colour);
+  text.horizontalOverflow = Horizontal_Overflow::Wrap;  // a reason may take a second line
+  window.saveTransferText = text;
 }
 
 void Build_Option_Panel(Scene& scene, Transform& canvas, Manager& window) {

@@ -274,8 +274,10 @@ void Option_Manager_CS::Take_Import(const Text_Import& file) {
   }
   if (!check.ok) {
     Log::Warning("Option_Manager_CS: '" + file.source + "' is not imported (" + problem + "); nothing is changed.");
-    Show_Transfer_Line("Not imported: " + file.source + " (" + problem + "). Your records are unchanged.",
-                       "読み込めません：" + file.source + "（" + problem + "）。記録は変わっていません。");
+    // The file's name is enough on screen, where the reason needs the room.
+    const std::string name = file.source.substr(file.source.find_last_of('/') + 1);
+    Show_Transfer_Line("Not imported: " + name + " (" + problem + "). Your records are unchanged.",
+                       "読み込めません：" + name + "（" + problem + "）。記録は変わっていません。");
     return;
   }
   if (!isOpen) {
