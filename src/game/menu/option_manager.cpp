@@ -284,9 +284,8 @@ void Option_Manager_CS::Take_Import(const Text_Import& file) {
     Log::Info("Option_Manager_CS: '" + file.source + "' came after the options were closed; nothing is imported.");
     return;
   }
-  Data_Load_Manager_CS::Warn_Of_Clamped(check.clamped);
   const Saved_Data_Summary summary = Summarise_Saved_Data(check.data);
-  pendingImport = std::make_shared<Saved_Data>(std::move(check.data));
+  pendingImport = std::make_shared<Saved_Data_Check>(std::move(check));
   pendingImportSource = file.source;
   if (importMessageText)
     importMessageText->text = General_Settings_CS::Is_Japanese() ? file.source + "：" + summary.japanese
@@ -302,9 +301,10 @@ void Option_Manager_CS::Switch_Import_Object(bool isOpened) {
 void Option_Manager_CS::Import_Confirm_Button_Pressed() {
   // Only from the question, with the file it asked about.
   if (!isOpen || !importObject || !importObject->Active_Self() || !pendingImport) return;
-  Saved_Data data = std::move(*pendingImport);
+  Saved_Data_Check check = std::move(*pendingImport);
   Switch_Import_Object(false);
-  if (!Replace_Saved_Data(std::move(data))) {
+  Data_Load_Manager_CS::Warn_Of_Clamped(check.clamped);
+  if (!Replace_Saved_Data(std::move(check.data))) {
     Log::Error("Option_Manager_CS: '" + pendingImportSource +
                "' is not imported: the records cannot be saved on this device, so they stay as they were.");
     Show_Transfer_Line("Not imported: the records cannot be saved on this device. They are unchanged.",

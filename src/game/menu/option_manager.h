@@ -21,7 +21,7 @@ class Canvas;
 class Game_Object;
 class Text;
 class Toggle;
-struct Saved_Data;
+struct Saved_Data_Check;
 struct Text_Import;
 
 class Option_Manager_CS : public Behaviour {
@@ -128,7 +128,7 @@ class Option_Manager_CS : public Behaviour {
   // the enabled state it had then.
   std::vector<std::pair<Ref<Canvas>, bool>> otherCanvasDic;
   // The checked document waiting for the player's answer, and where it came from.
-  std::shared_ptr<Saved_Data> pendingImport;
+  std::shared_ptr<Saved_Data_Check> pendingImport;
   std::string pendingImportSource;
   // The menu shows the records it was opened with: after an import it is
   // opened again when the window closes.

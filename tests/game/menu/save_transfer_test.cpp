@@ -244,6 +244,7 @@ TEST_F(Save_Transfer_Test, Values_Out_Of_The_Games_Range_Are_Brought_Into_It_As_
   Start();
   Put("sortie-save.json", R"({"Saved_Score_Record": {"Total_Points": 2000000000}})");
   Click("Import_Save_Button");
+  EXPECT_FALSE(world.Log_Contains("brought into range")) << "nothing is brought anywhere before the answer";
   Click("Import_Confirm_Button");
   EXPECT_EQ(S::Current_Score_Record.Total_Points, kMost_Total_Points);
   EXPECT_TRUE(world.Log_Contains("brought into range"));
