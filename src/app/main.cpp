@@ -9,6 +9,7 @@
 #include "app/runner/command_usage.h"
 #include "app/runner/headless_runner.h"
 #include "app/runner/runner_options.h"
+#include "app/runner/save_file_command.h"
 #include "content/scene_list.h"
 #include "game/core/layers.h"
 #include "platform/log/log.h"
@@ -69,6 +70,7 @@ int Run(const std::vector<std::string>& args) {
     std::cout << sortie::runner::Full_Usage();
     return 0;
   }
+  if (sortie::runner::Is_Save_File_Command(args)) return sortie::runner::Run_Save_File_Command(args);
   // --headless picks the mode wherever it stands: no option takes a value
   // that starts with "--", so it is never another option's value.
   if (std::find(args.begin(), args.end(), "--headless") != args.end()) {

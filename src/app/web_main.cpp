@@ -20,6 +20,7 @@
 #include "platform/backend/openal/openal_audio.h"
 #include "platform/backend/web/web_audio_resume.h"
 #include "platform/backend/web/web_canvas.h"
+#include "platform/backend/web/web_files.h"
 #include "platform/backend/web/web_gamepad.h"
 #include "platform/backend/web/web_keys.h"
 #include "platform/backend/web/web_page.h"
@@ -153,6 +154,7 @@ int main() {
   content::Register_Scenes();
   layers::Register_Collision_Matrix();
   web::Install_System_Services();
+  web::Install_File_Transfer();
   web::Install_Local_Storage();
   const std::string language = web::Page_Parameter("lang");
   if (language == "ja") Device::Override_Language(System_Language::Japanese);

@@ -18,12 +18,18 @@ std::string Screenshot_Usage() {
          "                            [--input FILE] [--novice] [--lang en|ja] [--data-dir DIR]\n";
 }
 
+std::string Save_File_Usage() {
+  return "usage: sortie --export-save FILE [--data-dir DIR]\n"
+         "       sortie --import-save FILE [--data-dir DIR]\n";
+}
+
 std::string Full_Usage() {
   return "Sortie, an arcade flight-combat game.\n\n"
          "The game in a window (with no display: the headless runner, with the options it takes):\n" +
          Window_Usage() +
          "\nAny scene at a fixed frame step, scripted input in, a trace of every frame out:\n" + Headless_Usage() +
          "\nA picture of a scene after some seconds of it:\n" + Screenshot_Usage() +
+         "\nThe saved records out to a file, or a file's records in place of them:\n" + Save_File_Usage() +
          "\nThis text:\n"
          "usage: sortie --help | -h\n";
 }

@@ -10,6 +10,7 @@ std::string Headless_Usage();
 // The window's and the screenshot command's usage.
 std::string Window_Usage();
 std::string Screenshot_Usage();
+std::string Save_File_Usage();
 // Every mode, with a line on what each does.
 std::string Full_Usage();
 

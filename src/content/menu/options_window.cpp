@@ -148,6 +148,31 @@ Game_Object& Add_Steps(Scene& scene, Transform& panel, Manager& window, const ch
   return row;
 }
 
+template <void (Manager::*Operation)()>
+void Bind(Button& button, Manager& window) {
+  const Ref<Manager> w(window);
+  button.onClick = [w] {
+    if (w) (w.Get()->*Operation)();
+  };
+}
+
+// The records to and from a file, under the sound switches, and the line
+// that tells how it went (on the desktop, where the file goes and is looked for).
+void Build_Save_Transfer_Row(Scene& scene, Transform& p, Manager& window, Vec2 at) {
+  const Vec2 size(214, 56);
+  Bind<&Manager::Export_Save_Button_Pressed>(Add_Button_At(scene, p, "Export_Save_Button", "Export save",
+                                                           "セーブ書き出し", Vec2(0, 1), at, palette::kQuiet_Button, size),
+                                             window);
+  Bind<&Manager::Import_Save_Button_Pressed>(
+      Add_Button_At(scene, p, "Import_Save_Button", "Import save", "セーブ読み込み", Vec2(0, 1),
+                    at + Vec2(size.x + 12, 0), palette::kQuiet_Button, size),
+      window);
+  Game_Object& line = Rect_Object(scene, "Save_Transfer_Text", p, Vec2(0.5f, 1), Vec2(1020, 58), Vec2(0, -489));
+  Text& text = Add_Label(line, "", "", 19, Text_Anchor::Middle_Center, kText_Colour);
+  text.horizontalOverflow = Horizontal_Overflow::Wrap;  // a reason may take a second line
+  window.saveTransferText = text;
+}
+
 void Build_Option_Panel(Scene& scene, Transform& canvas, Manager& window) {
   Game_Object& panel = Add_Window_Panel(scene, canvas, "Option_Panel", Vec2(1100, 650), palette::kWindow_Panel);
   Transform& p = panel.transform;
@@ -177,6 +202,7 @@ void Build_Option_Panel(Scene& scene, Transform& canvas, Manager& window) {
                                                    Vec2(right, top - step));
   window.fpsToggle = Add_Switch<&Manager::FPS>(scene, p, window, "FPS_Toggle", "Frame counter", "フレームレート表示",
                                                Vec2(right, top - 2 * step));
+  Build_Save_Transfer_Row(scene, p, window, Vec2(right, top - 3 * step));
 
   Button& leave = Add_Button(scene, p, "Warning_Button", "Back to Menu", "メニューへ", Vec2(-330, 28), palette::kLeave_Button);
   Bind<&Manager::Switch_Warning_Object>(leave, window, true);
@@ -251,6 +277,26 @@ void Build_Quit_Panel(Scene& scene, Transform& canvas, Manager& window) {
   panel.Set_Active(false);
 }
 
+// Asked before a file's records replace the player's, as before quitting.
+void Build_Import_Panel(Scene& scene, Transform& canvas, Manager& window) {
+  Game_Object& panel = Add_Window_Panel(scene, canvas, "Options_Import_Panel", Vec2(860, 320), palette::kWarning_Panel);
+  Transform& p = panel.transform;
+  Add_Text(scene, p, "Import_Title_Text", "Replace your records with the imported ones?",
+           "記録を読み込んだものに置き換えますか？", 34, Vec2(0, -30), Vec2(800, 56));
+  Game_Object& message = Rect_Object(scene, "Import_Message_Text", p, Vec2(0.5f, 1), Vec2(800, 80), Vec2(0, -96));
+  Text& text = Add_Label(message, "", "", 22, Text_Anchor::Middle_Center, kText_Colour);
+  text.horizontalOverflow = Horizontal_Overflow::Wrap;  // the file's path and what it holds
+  window.importMessageText = text;
+  Bind<&Manager::Import_Confirm_Button_Pressed>(
+      Add_Button(scene, p, "Import_Confirm_Button", "Replace", "置き換える", Vec2(-150, 30), palette::kLeave_Button),
+      window);
+  Bind<&Manager::Switch_Import_Object>(
+      Cancel(Add_Button(scene, p, "Import_Cancel_Button", "Cancel", "キャンセル", Vec2(150, 30), palette::kQuiet_Button)),
+      window, false);
+  window.importObject = panel;
+  panel.Set_Active(false);
+}
+
 // A gear: a many-pointed star with a hole, on a disc that takes the touch.
 void Build_Options_Button(Scene& scene, Manager& window, Options_Button_Place place) {
   Game_Object& root = scene.Create_Object("Options_Button_Canvas");
@@ -291,6 +337,7 @@ Option_Manager_CS& Build_Options_Window(Scene& scene, Options_Button_Place place
   Build_Warning_Panel(scene, root.transform, window);
   Build_License_Panel(scene, root.transform, window);
   Build_Quit_Panel(scene, root.transform, window);
+  Build_Import_Panel(scene, root.transform, window);
   Build_Options_Button(scene, window, place);
 
   // What this scene has of what the options switch; a menu has none of it.

@@ -17,8 +17,10 @@ Ordered_Map<std::string, Record> Map_Of(std::vector<std::string>& names, std::ve
   return map;
 }
 
+}  // namespace
+
 // One line for however many values were off, naming the first few.
-void Warn_Of_Clamped(const std::vector<std::string>& changes) {
+void Data_Load_Manager_CS::Warn_Of_Clamped(const std::vector<std::string>& changes) {
   if (changes.empty()) return;
   constexpr size_t kNamed = 4;
   std::string line = "Data_Load_Manager_CS: " + std::to_string(changes.size()) +
@@ -29,8 +31,6 @@ void Warn_Of_Clamped(const std::vector<std::string>& changes) {
   if (changes.size() > kNamed) line += "; and " + std::to_string(changes.size() - kNamed) + " more";
   Log::Warning(line + ").");
 }
-
-}  // namespace
 
 void Data_Load_Manager_CS::Start() {
   Load();
@@ -57,8 +57,11 @@ void Data_Load_Manager_CS::Load() {
     General_Settings_CS::unreadableSavedData = std::move(stored.value);
     return;
   }
-  Saved_Data& d = reading.data;
-  Warn_Of_Clamped(Clamp_To_Game_Range(d));
+  Warn_Of_Clamped(Clamp_To_Game_Range(reading.data));
+  Use(std::move(reading.data));
+}
+
+void Data_Load_Manager_CS::Use(Saved_Data d) {
   General_Settings_CS::savedDataUnknowns = std::move(d.unknowns);
   General_Settings_CS::Current_Option_Data = d.Saved_Option_Data;
   if (General_Settings_CS::noviceModeForced) General_Settings_CS::Current_Option_Data.Novice_Mode = true;

@@ -50,13 +50,7 @@ bool Data_Save_Manager_CS::Save() {
     Log::Error("Data_Save_Manager_CS: the saved data has not been read in this run, so nothing is saved over it.");
     return failed();
   }
-  Saved_Data data;
-  data.Saved_Option_Data = General_Settings_CS::Current_Option_Data;
-  data.Saved_Score_Record = General_Settings_CS::Current_Score_Record;
-  Split(General_Settings_CS::Scene_Record_Dic, data.Saved_Scene_Names, data.Saved_Scene_Records);
-  Split(General_Settings_CS::Player_Record_Dic, data.Saved_Player_Names, data.Saved_Player_Records);
-  data.unknowns = General_Settings_CS::savedDataUnknowns;
-  std::string text = Write_Saved_Data(data);
+  std::string text = Current_Text();
   // The next start would refuse it and lose everything: keep the last save.
   if (text.size() > kMax_Saved_Data_Size) {
     Log::Error("Data_Save_Manager_CS: the records make a saved text of " + std::to_string(text.size()) +
@@ -77,6 +71,16 @@ bool Data_Save_Manager_CS::Save() {
   Last().frame = Time::Frame_Count();
   ++Last().made;
   return true;
+}
+
+std::string Data_Save_Manager_CS::Current_Text() {
+  Saved_Data data;
+  data.Saved_Option_Data = General_Settings_CS::Current_Option_Data;
+  data.Saved_Score_Record = General_Settings_CS::Current_Score_Record;
+  Split(General_Settings_CS::Scene_Record_Dic, data.Saved_Scene_Names, data.Saved_Scene_Records);
+  Split(General_Settings_CS::Player_Record_Dic, data.Saved_Player_Names, data.Saved_Player_Records);
+  data.unknowns = General_Settings_CS::savedDataUnknowns;
+  return Write_Saved_Data(data);
 }
 
 const std::string& Data_Save_Manager_CS::Last_Saved_Text() { return Last().text; }

@@ -22,6 +22,8 @@ class Data_Save_Manager_CS : public Behaviour {
   // first). Refused until the saved data has been read in this run, and
   // when the text would be too large to read back. True once it is stored.
   static bool Save();
+  // The text a save would write now.
+  static std::string Current_Text();
 
   // The last text written and the frame it was written in (-1: none yet).
   static const std::string& Last_Saved_Text();

@@ -4,7 +4,10 @@
 
 #include "game/core/data_save_manager.h"
 #include "game/core/game_controller.h"
+#include "game/core/data_load_manager.h"
 #include "game/core/general_settings.h"
+#include "game/core/saved_data_check.h"
+#include "game/menu/save_transfer.h"
 #include "game/player/player_spawner.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
@@ -12,7 +15,9 @@
 #include "platform/object/game_object.h"
 #include "platform/render/render_settings.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/system/application.h"
+#include "platform/system/text_file.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -33,6 +38,15 @@ constexpr float kOn_Decibels = 0;
 constexpr float kOff_Decibels = -80;
 
 Option_Data& Options() { return General_Settings_CS::Current_Option_Data; }
+
+// Where a save goes and comes from, when the device has such a place.
+std::string Transfer_Hint(bool japanese) {
+  const std::string folder = Application::Transfer_Folder();
+  if (folder.empty()) return {};
+  const std::string shown = Shown_Path(folder);
+  return japanese ? "書き出し先は " + shown + " です。読み込むには " + kSave_File_Name + " をそこに置いてください。"
+                  : "Exports go to " + shown + ". To import, put " + kSave_File_Name + " there.";
+}
 
 // True when `object` is `root` or lies under it.
 bool Is_Under(const Game_Object& object, const Game_Object& root) {
@@ -97,10 +111,8 @@ void Option_Manager_CS::Start() {
   else Log::Error("Option_Manager_CS: 'renderingTogglesParent' is not set.");
   if (seaQualityTogglesParent) seaQualityToggles = Collect_Toggles(*seaQualityTogglesParent);
   else Log::Error("Option_Manager_CS: 'seaQualityTogglesParent' is not set.");
+  if (importObject) importObject->Set_Active(false);
 
-  const Option_Data& o = Options();
-  Show_Step(renderingToggles, o.Rendering_Index);
-  Show_Step(seaQualityToggles, o.Sea_Quality_Index);
   const std::pair<const Ref<Toggle>*, const char*> onOff[] = {
       {&reticleToggle, "reticleToggle"},         {&radarToggle, "radarToggle"},
       {&invertPitchToggle, "invertPitchToggle"}, {&noviceModeToggle, "noviceModeToggle"},
@@ -108,6 +120,15 @@ void Option_Manager_CS::Start() {
       {&fpsToggle, "fpsToggle"}};
   for (const auto& [toggle, name] : onOff)
     if (!*toggle) Log::Error(std::string("Option_Manager_CS: '") + name + "' is not set.");
+  Show_Options();
+}
+
+void Option_Manager_CS::Show_Options() {
+  // While the toggles are set they show the options, not the player changing them.
+  isReady = false;
+  const Option_Data& o = Options();
+  Show_Step(renderingToggles, o.Rendering_Index);
+  Show_Step(seaQualityToggles, o.Sea_Quality_Index);
   Set_From(reticleToggle, o.Enable_Reticle);
   Set_From(radarToggle, o.Enable_Radar);
   Set_From(invertPitchToggle, o.Invert_Pitch);
@@ -123,8 +144,6 @@ void Option_Manager_CS::Start() {
   Update_Sound();
   Update_BGM();
   Update_FPS();
-  // Until now every toggle change was the window showing the options, not
-  // the player changing them.
   isReady = true;
 }
 
@@ -145,7 +164,14 @@ void Option_Manager_CS::Switch_Option_Canvas(bool isOpened) {
   if (warningObject) warningObject->Set_Active(false);
   if (licenseObject) licenseObject->Set_Active(false);
   if (quitObject) quitObject->Set_Active(false);
+  if (importObject) importObject->Set_Active(false);
+  pendingImport.reset();
+  Show_Transfer_Line(Transfer_Hint(false), Transfer_Hint(true));
   Play(isOpened ? openSound : closeSound);
+  if (!isOpened && reopenSceneOnClose) {
+    reopenSceneOnClose = false;
+    Scene_Manager::Load_Scene(Scene_Manager::Active_Scene_Index());
+  }
 }
 
 void Option_Manager_CS::Hide_Other_Canvases() {
@@ -203,6 +229,95 @@ void Option_Manager_CS::Quit_Button_Pressed() {
   if (!isOpen || !quitObject || !quitObject->Active_Self() || !Application::Can_Quit()) return;
   Application::Set_Run_In_Background(false);
   Application::Quit();
+}
+
+// --- Saves to and from a file -----------------------------------------------
+
+void Option_Manager_CS::Show_Transfer_Line(const std::string& english, const std::string& japanese) {
+  if (saveTransferText) saveTransferText->text = General_Settings_CS::Is_Japanese() ? japanese : english;
+}
+
+void Option_Manager_CS::Export_Save_Button_Pressed() {
+  if (!isOpen) return;
+  const Text_Export exported = Export_Saved_Data();
+  if (exported.ok) {
+    Log::Info("Option_Manager_CS: the saved data is exported to " + exported.where + ".");
+    Show_Transfer_Line("Exported: " + exported.where + ".", exported.where + " に書き出しました。");
+  } else {
+    Log::Error("Option_Manager_CS: the saved data cannot be exported: " + exported.problem + ".");
+    Show_Transfer_Line("Export failed: " + exported.problem + ".", "書き出せませんでした（" + exported.problem + "）。");
+  }
+}
+
+void Option_Manager_CS::Import_Save_Button_Pressed() {
+  if (!isOpen) return;
+  if (Application::Transfer_Folder().empty()) Show_Transfer_Line("Choose the file to import.", "読み込むファイルを選んでください。");
+  const Ref<Option_Manager_CS> self(*this);
+  Application::Import_Text(kSave_File_Name, kMax_Saved_Data_Size, [self](const Text_Import& file) {
+    if (self) self->Take_Import(file);
+    else Log::Info("Option_Manager_CS: '" + file.source + "' came after the options had gone; nothing is imported.");
+  });
+}
+
+void Option_Manager_CS::Take_Import(const Text_Import& file) {
+  if (file.outcome == Text_Import::Outcome::Not_Found) {
+    Log::Info("Option_Manager_CS: there is no " + file.source + " to import.");
+    Show_Transfer_Line("Not found: " + file.source + ". Put your save there and press Import save again.",
+                       file.source + " がありません。そこにセーブを置いて、もう一度「セーブ読み込み」を押してください。");
+    return;
+  }
+  std::string problem = file.problem;
+  Saved_Data_Check check;
+  if (file.outcome == Text_Import::Outcome::Read) {
+    check = Check_Saved_Data(file.text);
+    problem = check.problem;
+  }
+  if (!check.ok) {
+    Log::Warning("Option_Manager_CS: '" + file.source + "' is not imported (" + problem + "); nothing is changed.");
+    // The file's name is enough on screen, where the reason needs the room.
+    const std::string name = file.source.substr(file.source.find_last_of('/') + 1);
+    Show_Transfer_Line("Not imported: " + name + " (" + problem + "). Your records are unchanged.",
+                       "読み込めません：" + name + "（" + problem + "）。記録は変わっていません。");
+    return;
+  }
+  if (!isOpen) {
+    Log::Info("Option_Manager_CS: '" + file.source + "' came after the options were closed; nothing is imported.");
+    return;
+  }
+  const Saved_Data_Summary summary = Summarise_Saved_Data(check.data);
+  pendingImport = std::make_shared<Saved_Data_Check>(std::move(check));
+  pendingImportSource = file.source;
+  if (importMessageText)
+    importMessageText->text = General_Settings_CS::Is_Japanese() ? file.source + "：" + summary.japanese
+                                                                 : file.source + ": " + summary.english;
+  Switch_Sub_Panel(importObject, true, warningSound);
+}
+
+void Option_Manager_CS::Switch_Import_Object(bool isOpened) {
+  if (!isOpened) pendingImport.reset();
+  Switch_Sub_Panel(importObject, isOpened, warningSound);
+}
+
+void Option_Manager_CS::Import_Confirm_Button_Pressed() {
+  // Only from the question, with the file it asked about.
+  if (!isOpen || !importObject || !importObject->Active_Self() || !pendingImport) return;
+  Saved_Data_Check check = std::move(*pendingImport);
+  Switch_Import_Object(false);
+  Data_Load_Manager_CS::Warn_Of_Clamped(check.clamped);
+  if (!Replace_Saved_Data(std::move(check.data))) {
+    Log::Error("Option_Manager_CS: '" + pendingImportSource +
+               "' is not imported: the records cannot be saved on this device, so they stay as they were.");
+    Show_Transfer_Line("Not imported: the records cannot be saved on this device. They are unchanged.",
+                       "この端末に保存できないため、読み込みませんでした。記録は変わっていません。");
+    return;
+  }
+  Log::Info("Option_Manager_CS: the records are replaced by those of '" + pendingImportSource + "' and saved.");
+  Show_Transfer_Line("Imported from " + pendingImportSource + " and saved.",
+                     pendingImportSource + " から読み込み、保存しました。");
+  Show_Options();
+  // A mission goes on with the imported records; the menu is opened again
+  // on closing, so everything it shows comes from them.
+  reopenSceneOnClose = !Player_Spawner_CS::Instance;
 }
 
 void Option_Manager_CS::Play(const Audio_Clip_Ref& clip) {

@@ -21,6 +21,8 @@ class Canvas;
 class Game_Object;
 class Text;
 class Toggle;
+struct Saved_Data_Check;
+struct Text_Import;
 
 class Option_Manager_CS : public Behaviour {
  public:
@@ -45,6 +47,13 @@ class Option_Manager_CS : public Behaviour {
   Ref<Game_Object> quitButtonObject;
   Ref<Game_Object> quitObject;
   Audio_Clip_Ref openSound, closeSound, warningSound, licenseSound;
+  // Optional: the saved records to and from a file. The question asked
+  // before an import replaces the records, the line in it that says what the
+  // file holds, and the line on the option panel that says how the last
+  // export or import went.
+  Ref<Game_Object> importObject;
+  Ref<Text> importMessageText;
+  Ref<Text> saveTransferText;
 
   // Render scale of a rendering step; any step outside the table is full size.
   static float Render_Scale_Of(int renderingIndex);
@@ -60,6 +69,14 @@ class Option_Manager_CS : public Behaviour {
   // the game, which saves as any quit does.
   void Switch_Quit_Object(bool isOpened);
   void Quit_Button_Pressed();
+  // Export writes the records out at once. Import asks the platform for the
+  // file; a file the saved-data reader refuses changes nothing and says why,
+  // a good one is shown in the question, and its confirming button replaces
+  // the records and saves them.
+  void Export_Save_Button_Pressed();
+  void Import_Save_Button_Pressed();
+  void Switch_Import_Object(bool isOpened);
+  void Import_Confirm_Button_Pressed();
 
   // Toggle handlers, called with the toggle whose value changed.
   void Rendering(Toggle& toggle);
@@ -91,6 +108,9 @@ class Option_Manager_CS : public Behaviour {
 
  private:
   void Show_Quit_Button();
+  void Show_Options();
+  void Take_Import(const Text_Import& file);
+  void Show_Transfer_Line(const std::string& english, const std::string& japanese);
   void Hide_Other_Canvases();
   void Restore_Other_Canvases();
   void Switch_Sub_Panel(const Ref<Game_Object>& panel, bool isOpened, const Audio_Clip_Ref& openClip);
@@ -107,6 +127,12 @@ class Option_Manager_CS : public Behaviour {
   // Every other canvas that was on an active object at the last opening, with
   // the enabled state it had then.
   std::vector<std::pair<Ref<Canvas>, bool>> otherCanvasDic;
+  // The checked document waiting for the player's answer, and where it came from.
+  std::shared_ptr<Saved_Data_Check> pendingImport;
+  std::string pendingImportSource;
+  // The menu shows the records it was opened with: after an import it is
+  // opened again when the window closes.
+  bool reopenSceneOnClose = false;
 };
 
 }  // namespace sortie

@@ -1,8 +1,13 @@
 #include "platform/system/application.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/log/log.h"
+#include "platform/storage/storage_location.h"
+#include "platform/system/text_file.h"
 
 namespace sortie {
 namespace {
@@ -17,6 +22,9 @@ struct Application_State {
   bool quitRequested = false;
   bool canQuit = true;
   Application::Url_Opener opener;
+  std::string transferFolder;
+  Application::Text_Exporter exporter;
+  Application::Text_Importer importer;
 };
 Application_State& S() {
   static Application_State state;
@@ -89,8 +97,69 @@ Url_Opening Application::Open_URL(const std::string& url) {
 
 void Application::Set_Url_Opener(Url_Opener opener) { S().opener = std::move(opener); }
 
-// Back to a just-started program; the opener goes too, so a test's opener
-// never outlives its test (the backend sets its own again at start).
+std::string Application::Transfer_Folder() {
+  if (S().exporter || S().importer) return {};
+  if (!S().transferFolder.empty()) return S().transferFolder;
+  if (const char* downloads = std::getenv("XDG_DOWNLOAD_DIR"); downloads && *downloads) return downloads;
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    const std::string folder = std::string(home) + "/Downloads";
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return folder;
+  }
+  return Storage_Location::Data_Directory();
+}
+
+void Application::Set_Transfer_Folder(std::string folder) { S().transferFolder = std::move(folder); }
+
+void Application::Set_Text_Transfer(Text_Exporter exporter, Text_Importer importer) {
+  S().exporter = std::move(exporter);
+  S().importer = std::move(importer);
+}
+
+Text_Export Application::Export_Text(const std::string& name, const std::string& text) {
+  if (S().exporter) return S().exporter(name, text);
+  const std::string folder = Transfer_Folder();
+  Text_Export result;
+  // The data directory may not be made yet when nothing was saved.
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const Text_File_Write write = Write_New_Text_File(folder, name, text);
+  if (!write.ok) {
+    result.problem = "cannot write into " + Shown_Path(folder) + " (" + write.problem + ")";
+    return result;
+  }
+  result.ok = true;
+  result.where = Shown_Path(write.path);
+  return result;
+}
+
+void Application::Import_Text(const std::string& name, size_t maxBytes, Import_Answer answer) {
+  if (S().importer) {
+    S().importer(name, maxBytes, std::move(answer));
+    return;
+  }
+  const std::string folder = Transfer_Folder();
+  Text_Import result;
+  const std::string path = Newest_File_Named_Like(folder, name);
+  if (path.empty()) {
+    result.outcome = Text_Import::Outcome::Not_Found;
+    result.source = Shown_Path((std::filesystem::path(folder) / name).string());
+    if (answer) answer(result);
+    return;
+  }
+  result.source = Shown_Path(path);
+  Text_File_Read read = Read_Text_File(path, maxBytes);
+  if (read.status == Text_File_Read::Status::Read) {
+    result.outcome = Text_Import::Outcome::Read;
+    result.text = std::move(read.text);
+  } else {
+    result.problem = std::move(read.problem);
+  }
+  if (answer) answer(result);
+}
+
+// Back to a just-started program; the opener and the transfer go too, so a test's hooks
+// never outlive its test (the backend sets its own again at start).
 void Application::Reset() { S() = Application_State{}; }
 
 }  // namespace sortie

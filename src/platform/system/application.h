@@ -1,5 +1,6 @@
 #pragma once
 // Application-wide settings and requests that the window backend honours.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,6 +18,22 @@ struct Url_Opening {
   Url_Opening(Outcome o, std::string why = {}) : outcome(o), problem(std::move(why)) {}
   static Url_Opening Failure(std::string why) { return {Outcome::Failed, std::move(why)}; }
   explicit operator bool() const { return outcome == Outcome::Opened; }
+};
+
+// A text handed to the player as a file.
+struct Text_Export {
+  bool ok = false;
+  std::string where;    // when ok: where it went, as the player would name it
+  std::string problem;  // otherwise, in a few words
+};
+
+// A text the player hands to the game: the answer to Application::Import_Text.
+struct Text_Import {
+  enum class Outcome { Read, Not_Found, Failed };
+  Outcome outcome = Outcome::Failed;
+  std::string text;     // when Read
+  std::string source;   // the file it came from (or would have), for the player
+  std::string problem;  // when Failed
 };
 
 class Application {
@@ -43,6 +60,25 @@ class Application {
   static Url_Opening Open_URL(const std::string& url);
   using Url_Opener = std::function<Url_Opening(const std::string&)>;
   static void Set_Url_Opener(Url_Opener opener);  // the backend's, or a test's
+
+  // Files the player carries between devices. Export_Text gives `text` to
+  // the player as a file called `name`; on the desktop it goes into
+  // Transfer_Folder, never over an earlier file (a numbered name instead).
+  static Text_Export Export_Text(const std::string& name, const std::string& text);
+  // Asks for a file like `name`; `answer` is called once, maybe at once (the
+  // desktop takes the newest such file in Transfer_Folder), maybe frames
+  // later (the page waits for its file picker), and never if the player
+  // backs out of the picker. A file larger than `maxBytes` is Failed unread.
+  using Import_Answer = std::function<void(const Text_Import&)>;
+  static void Import_Text(const std::string& name, size_t maxBytes, Import_Answer answer);
+  // Where exports go and imports are looked for: the folder given, else
+  // $XDG_DOWNLOAD_DIR, else ~/Downloads when it is there, else the data
+  // directory. Empty where the player picks the file (the page).
+  static std::string Transfer_Folder();
+  static void Set_Transfer_Folder(std::string folder);  // "" goes back to the default
+  using Text_Exporter = std::function<Text_Export(const std::string& name, const std::string& text)>;
+  using Text_Importer = std::function<void(const std::string& name, size_t maxBytes, Import_Answer answer)>;
+  static void Set_Text_Transfer(Text_Exporter exporter, Text_Importer importer);  // the page's, or a test's
 
   static void Reset();
 };
