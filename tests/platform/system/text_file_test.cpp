@@ -106,7 +106,9 @@ TEST_F(Text_File_Test, A_New_File_Takes_The_First_Free_Numbered_Name) {
     EXPECT_EQ(write.path, folder + "/" + c.taken);
     EXPECT_EQ(Read(write.path), "new");
     for (const std::string& name : c.there)
-      if (name.back() != '/') EXPECT_EQ(Read(folder + "/" + name), "earlier") << name;
+      if (name.back() != '/') {
+        EXPECT_EQ(Read(folder + "/" + name), "earlier") << name;
+      }
   }
 }
 
@@ -130,7 +132,9 @@ TEST_F(Text_File_Test, Reading_Takes_Whole_Files_Up_To_The_Cap_And_Nothing_Else)
     EXPECT_EQ(read.status, c.status) << c.what;
     if (c.status == Text_File_Read::Status::Read) EXPECT_EQ(read.text, c.found) << c.what;
     else EXPECT_TRUE(read.text.empty()) << c.what;
-    if (c.status == Text_File_Read::Status::Failed) EXPECT_NE(read.problem.find(c.found), std::string::npos) << c.what;
+    if (c.status == Text_File_Read::Status::Failed) {
+      EXPECT_NE(read.problem.find(c.found), std::string::npos) << c.what;
+    }
   }
 }
 
