@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/runner/scripted_controls.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
+#include "platform/ui/control_presser.h"
+#include "platform/ui/on_screen_joystick.h"
 
 namespace sortie::test {
 
@@ -40,10 +41,29 @@ void Test_World::Advance_Seconds(double seconds, double dt) {
   while (Time::Unscaled_Time() < until) Engine::Run_Frame(dt);
 }
 
-void Test_World::Press(const std::string& control) { runner::Press_Control(control, true); }
-void Test_World::Release(const std::string& control) { runner::Press_Control(control, false); }
-void Test_World::Set_Stick(float horizontal, float vertical) { runner::Set_Stick(horizontal, vertical); }
-void Test_World::Release_Stick() { runner::Release_Stick(); }
+// A test that works a control its scene lacks has a fault: an error line
+// fails it unless it expects errors.
+void Test_World::Press(const std::string& control) {
+  if (!Control_Presser::Press(control)) Log::Error("Test world: no control named '" + control + "' in this scene.");
+}
+void Test_World::Release(const std::string& control) {
+  if (!Control_Presser::Release(control)) Log::Error("Test world: no control named '" + control + "' in this scene.");
+}
+
+namespace {
+On_Screen_Joystick* Scene_Stick() {
+  On_Screen_Joystick* stick = Scene_Manager::Active().Find_Object_Of_Type<On_Screen_Joystick>();
+  if (!stick) Log::Error("Test world: this scene has no on-screen stick.");
+  return stick;
+}
+}  // namespace
+
+void Test_World::Set_Stick(float horizontal, float vertical) {
+  if (On_Screen_Joystick* stick = Scene_Stick()) Control_Presser::Hold_Stick(*stick, Vec2(horizontal, vertical));
+}
+void Test_World::Release_Stick() {
+  if (On_Screen_Joystick* stick = Scene_Stick()) Control_Presser::Let_Go_Stick(*stick);
+}
 
 bool Test_World::Log_Contains(std::string_view text) const {
   for (const Log_Line& l : Log::Lines())

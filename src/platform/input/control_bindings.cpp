@@ -4,9 +4,8 @@
 
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/control_presser.h"
 #include "platform/ui/on_screen_joystick.h"
-#include "platform/ui/pointer_trigger.h"
-#include "platform/ui/selectable.h"
 
 namespace sortie {
 namespace {
@@ -74,43 +73,6 @@ bool Is_Held(const Control_Binding& b) {
   return b.axis < Gamepad_Axis::Count && Gamepad_Input::Axis_Peak(b.axis) > b.axisThreshold;
 }
 
-// A key press looks like a finger on the control: the trigger goes down and
-// a button on the same object shows itself pressed.
-void Work_Control(Pointer_Trigger& trigger, int source, bool down) {
-  const Pointer_Event e{source, Vec2(0), Vec2(0)};
-  if (down) {
-    trigger.Press(source);
-  } else {
-    trigger.Release(source);
-  }
-  for (Selectable* s : trigger.gameObject().Get_Components<Selectable>()) {
-    if (s == &trigger) continue;
-    if (down) {
-      s->On_Pointer_Down(e);
-    } else {
-      s->On_Pointer_Up(e);
-    }
-  }
-}
-
-void Work_Stick(On_Screen_Joystick& stick, Vec2 value, bool active) {
-  // A finger on the stick has the last word.
-  if (stick.Is_Held_By_Pointer()) return;
-  if (active) {
-    stick.Set_Value(value.x, value.y);
-    stick.Set_Touched(true);
-  } else {
-    stick.Release();
-  }
-  for (Pointer_Trigger* trigger : stick.gameObject().Get_Components<Pointer_Trigger>()) {
-    if (active) {
-      trigger->Press(kStick_Source);
-    } else {
-      trigger->Release(kStick_Source);
-    }
-  }
-}
-
 float Axis_Of(const std::vector<Key>& minus, const std::vector<Key>& plus) {
   return (Any_Key(plus) ? 1.0f : 0.0f) - (Any_Key(minus) ? 1.0f : 0.0f);
 }
@@ -150,8 +112,12 @@ void Control_Bindings::Apply_Frame() {
     const bool now = Is_Held(table.controls[i]);
     if (now == held.controls[i]) continue;
     held.controls[i] = now;
-    for (Pointer_Trigger* trigger : scene.Find_Objects_Of_Type<Pointer_Trigger>())
-      if (trigger->controlName == table.controls[i].control) Work_Control(*trigger, Source_Of(i), now);
+    // A key press looks like a finger on the control, pressed look and all.
+    if (now) {
+      Control_Presser::Press(table.controls[i].control, Source_Of(i));
+    } else {
+      Control_Presser::Release(table.controls[i].control, Source_Of(i));
+    }
   }
 
   const Vec2 stick = Stick_Input();
@@ -159,8 +125,14 @@ void Control_Bindings::Apply_Frame() {
   // Only while stick input is held, or as it ends: a stick a script or a
   // finger moves is left alone otherwise.
   if (stickNow || held.stick)
-    for (On_Screen_Joystick* joystick : scene.Find_Objects_Of_Type<On_Screen_Joystick>())
-      Work_Stick(*joystick, stick, stickNow);
+    for (On_Screen_Joystick* joystick : scene.Find_Objects_Of_Type<On_Screen_Joystick>()) {
+      if (joystick->Is_Held_By_Pointer()) continue;  // a finger on the stick has the last word
+      if (stickNow) {
+        Control_Presser::Hold_Stick(*joystick, stick, kStick_Source);
+      } else {
+        Control_Presser::Let_Go_Stick(*joystick, kStick_Source);
+      }
+    }
   held.stick = stickNow;
 
   for (size_t i = 0; i < table.gamepadKeys.size(); ++i) {

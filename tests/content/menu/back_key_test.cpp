@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/runner/scripted_controls.h"
-#include "app/runner/ui_trace_fields.h"
 #include "content/scene_list.h"
 #include "game/menu/option_manager.h"
 #include "game/mission/continue_manager.h"
@@ -20,6 +19,7 @@
 #include "platform/system/application.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/shown_interface.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
@@ -39,7 +39,7 @@ class Game {
   }
 
   static bool Shown(const std::string& name) {
-    for (Button* button : runner::Read_Shown_Interface().buttons)
+    for (Button* button : Read_Shown_Interface().buttons)
       if (button->gameObject().name == name) return true;
     return false;
   }

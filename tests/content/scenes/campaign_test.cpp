@@ -9,7 +9,6 @@
 
 #include "app/runner/headless_runner.h"
 #include "app/runner/scripted_controls.h"
-#include "app/runner/ui_trace_fields.h"
 #include "content/scene_list.h"
 #include "game/core/general_settings.h"
 #include "game/core/saved_data.h"
@@ -24,6 +23,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/storage_location.h"
 #include "platform/ui/button.h"
+#include "platform/ui/shown_interface.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/test_world.h"
@@ -77,7 +77,7 @@ class Campaign_Test : public ::testing::TestWithParam<int> {
   // the runner's script does it.
   void Click(const std::string& name) {
     bool shown = false;
-    for (Button* button : runner::Read_Shown_Interface().buttons) shown |= button->gameObject().name == name;
+    for (Button* button : Read_Shown_Interface().buttons) shown |= button->gameObject().name == name;
     ASSERT_TRUE(shown) << name << " cannot be clicked in " << Scene_Manager::Active_Scene_Name();
     runner::Click(name);
   }
@@ -138,7 +138,7 @@ class Campaign_Test : public ::testing::TestWithParam<int> {
   }
 
   static Button* Shown_Button(const std::string& name) {
-    for (Button* button : runner::Read_Shown_Interface().buttons)
+    for (Button* button : Read_Shown_Interface().buttons)
       if (button->gameObject().name == name) return button;
     return nullptr;
   }
