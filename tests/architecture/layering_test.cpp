@@ -71,6 +71,7 @@ std::vector<Include> Includes_Under(const fs::path& src) {
 }
 
 const fs::path kSources = fs::path(SORTIE_SOURCE_DIR) / "src";
+const fs::path kTest_Support = fs::path(SORTIE_SOURCE_DIR) / "tests" / "support";
 
 TEST(Layering, Includes_Point_Down_The_Layers) {
   std::vector<std::string> faults;
@@ -94,6 +95,20 @@ TEST(Layering, Only_Backends_Reach_The_Device_Libraries) {
     if (inc.quoted || !Is_Device_Library(inc.header) || Layer_Of(inc.file) == 1) continue;
     faults.push_back(inc.file + ":" + std::to_string(inc.line) + " includes <" + inc.header + ">");
   }
+  EXPECT_TRUE(faults.empty()) << [&] {
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    return all;
+  }();
+}
+
+// The test world sits under the tests of every layer, so it works the game
+// the way the engine does and never through the programs in app/.
+TEST(Layering, The_Test_Support_Stays_Out_Of_The_Programs) {
+  std::vector<std::string> faults;
+  for (const Include& inc : Includes_Under(kTest_Support))
+    if (inc.quoted && Layer_Of(inc.header) == 4)
+      faults.push_back("tests/support/" + inc.file + ":" + std::to_string(inc.line) + " includes " + inc.header);
   EXPECT_TRUE(faults.empty()) << [&] {
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;
