@@ -36,8 +36,11 @@ namespace {
 using runner::Parse_Runner_Options;
 
 TEST(Runner_Options, GoodCommandLines) {
+  // A data directory not made yet, in this run's own temporary folder (a
+  // fixed path under /tmp may be anybody's file).
+  const std::string dataDir = testing::TempDir() + "runner_options_good/not_made_yet";
   auto r = Parse_Runner_Options({"--scene", "Demo", "--seconds", "2.5", "--dt", "0.02", "--seed", "7", "--lang", "ja",
-                                 "--trace", "-", "--data-dir", "/tmp/x"});
+                                 "--trace", "-", "--data-dir", dataDir});
   ASSERT_EQ(r.error, "");
   EXPECT_EQ(r.options.scene, "Demo");
   EXPECT_EQ(runner::Frames_To_Run(r.options), 125);
