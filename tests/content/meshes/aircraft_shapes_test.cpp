@@ -15,6 +15,7 @@
 #include "game/player/flying_control.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
+#include "platform/render/mesh_checks.h"
 #include "support/test_world.h"
 
 namespace sortie {
@@ -150,6 +151,32 @@ TEST(Aircraft_Shapes, Every_Two_Aircraft_Differ_From_Above_And_From_The_Side) {
       EXPECT_GE(fromAbove, 0.25f) << list[i].Name << " and " << list[j].Name << " look alike from above";
       EXPECT_GE(fromSide, 0.15f) << list[i].Name << " and " << list[j].Name << " look alike from the side";
     }
+}
+
+// Each airframe's parts fly off on their own when it breaks up: every one is
+// closed and faces outward, and the wings reach into the fuselage at their
+// height, wherever the wing is set.
+TEST(Aircraft_Shapes, Every_Airframe_Is_Closed_And_Its_Wings_Meet_The_Fuselage) {
+  const auto& list = content::Aircraft_List()->playerData;
+  for (size_t i = 0; i < list.size(); ++i) {
+    SCOPED_TRACE(list[i].Name);
+    const content::Aircraft_Meshes& m = content::Listed_Aircraft_Meshes(i);
+    for (const Mesh* part : Parts_Of(m)) {
+      const test::Edge_Report edges = test::Check_Edges(*part);
+      EXPECT_EQ(edges.open, 0) << part->name << " has holes";
+      EXPECT_EQ(edges.misturned, 0) << part->name << " has faces turned inside out";
+      EXPECT_GT(test::Enclosed_Volume(*part), 0.0f) << part->name;
+    }
+    // The wing's innermost corner lies inside the fuselage's skin.
+    Vec3 root(1e9f);
+    for (const Vec3& p : m.wingRight->positions)
+      if (p.x < root.x) root = p;
+    EXPECT_LE(Distance_To(*m.fuselage, root), 1.5f);
+    float skin = 0;  // the fuselage's half width at the root's height and station
+    for (const Vec3& p : m.fuselage->positions)
+      if (std::fabs(p.z - root.z) < 1.5f && std::fabs(p.y - root.y) < 0.3f) skin = std::max(skin, p.x);
+    EXPECT_LT(root.x, skin) << "a gap shows between the wing and the fuselage";
+  }
 }
 
 // Shapes of their own cost no more to draw than about half again the
