@@ -91,7 +91,8 @@ Mesh_Handle Build_Fuselage(const Fighter_Livery& livery, const Fighter_Shape& sh
     std::vector<std::vector<Vec3>> intakeRings;
     for (const Section& raw : intake) {
       const Section s = Shaped(raw, shape);
-      intakeRings.push_back(Ellipse_Ring(Vec3(side * 0.78f * shape.girth, s.centreY, s.z), s.halfWidth, s.halfHeight, 8));
+      const Vec3 centre(side * 0.78f * shape.girth, s.centreY, s.z);
+      intakeRings.push_back(Ellipse_Ring(centre, s.halfWidth, s.halfHeight, 8));
     }
     b.Loft(intakeRings, [&](int band, int, Vec3, Vec3 normal) {
       if (band < 0) return palette::kNozzle;  // the dark mouth of the intake

@@ -132,7 +132,8 @@ void Add_Fire_Point(Player_Fire_Control_CS& guns, Game_Object& root, const char*
   guns.firePointTranforms.push_back(point.transform);
 }
 
-void Arm(Game_Object& root, const Aircraft_Tuning& tuning, const Aircraft_Meshes& meshes, Player_Flying_Control_CS& flight) {
+void Arm(Game_Object& root, const Aircraft_Tuning& tuning, const Aircraft_Meshes& meshes,
+         Player_Flying_Control_CS& flight) {
   Player_Fire_Control_CS& guns = Add_Guns(root, tuning.homing);
   guns.bulletPrefab = Bullet_Of(tuning);
   guns.reloadingTime = tuning.reloadingTime;

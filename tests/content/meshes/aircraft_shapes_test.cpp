@@ -82,11 +82,12 @@ class Silhouette {
     const float area = Cross(b - a, c - a);
     if (std::fabs(area) < 1e-8f) return;
     const Vec2 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
-    const int half = kCells / 2;
-    for (int i = std::max(0, int(std::floor(lo.x / kCell)) + half); i <= std::min(kCells - 1, int(hi.x / kCell) + half); ++i)
-      for (int j = std::max(0, int(std::floor(lo.y / kCell)) + half); j <= std::min(kCells - 1, int(hi.y / kCell) + half);
-           ++j) {
-        const Vec2 p((float(i - half) + 0.5f) * kCell, (float(j - half) + 0.5f) * kCell);
+    constexpr int kHalf = kCells / 2;
+    auto first = [](float v) { return std::max(0, int(std::floor(v / kCell)) + kHalf); };
+    auto last = [](float v) { return std::min(kCells - 1, int(std::floor(v / kCell)) + kHalf); };
+    for (int i = first(lo.x); i <= last(hi.x); ++i)
+      for (int j = first(lo.y); j <= last(hi.y); ++j) {
+        const Vec2 p((float(i - kHalf) + 0.5f) * kCell, (float(j - kHalf) + 0.5f) * kCell);
         const float w0 = Cross(b - a, p - a) / area, w1 = Cross(c - b, p - b) / area, w2 = Cross(a - c, p - c) / area;
         if (w0 >= 0 && w1 >= 0 && w2 >= 0) filled[size_t(i * kCells + j)] = true;
       }
