@@ -46,7 +46,9 @@ const std::vector<Aircraft_Tuning>& Tunings() {
       {.name = "Swallow", .nameJPN = "スワロー", .cost = 0,
        .speedStars = 2, .turnStars = 4, .fireStars = 1, .armorStars = 1,
        .livery = {.top = palette::kSwallow_Top, .belly = palette::kSwallow_Belly, .accent = palette::kSwallow_Accent},
-       .shape = {.span = 1.15f, .sweep = 0.45f, .chord = 0.95f},
+       // A short trainer: straight wing set low, one tall fin.
+       .shape = {.span = 1.1f, .sweep = 0.1f, .chord = 1.05f, .nose = 0.85f, .tail = 0.9f, .girth = 0.95f,
+                 .wingRaise = -0.3f, .finHeight = 1.1f},
        .standardSpeed = 40, .boostSpeed = 58, .accelerationRate = 40,
        .pitchSpeed = 72, .rollSpeed = 200, .yawSpeed = 24, .boostCostRate = 0.4f,
        .guns = Gun_Layout::Wing_Roots, .homing = false,
@@ -56,7 +58,9 @@ const std::vector<Aircraft_Tuning>& Tunings() {
       {.name = "Kestrel", .nameJPN = "ケストレル", .cost = 400,
        .speedStars = 3, .turnStars = 3, .fireStars = 2, .armorStars = 2,
        .livery = {.top = palette::kKestrel_Top, .belly = palette::kKestrel_Belly, .accent = palette::kKestrel_Accent},
-       .shape = {.span = 1.0f, .sweep = 0.8f, .chord = 1.0f},
+       // A slim shoulder wing whose tips reach forward, tailplanes on the fin's tip.
+       .shape = {.span = 1.0f, .sweep = -0.55f, .chord = 1.05f, .nose = 1.05f, .girth = 0.88f,
+                 .wingRaise = 0.35f, .wingForward = -1.0f, .tTail = true, .finHeight = 1.05f, .finSweep = 0.6f},
        .standardSpeed = 42, .boostSpeed = 62, .accelerationRate = 50,
        .pitchSpeed = 62, .rollSpeed = 180, .yawSpeed = 20, .boostCostRate = 0.4f,
        .guns = Gun_Layout::Wing_Roots, .homing = false,
@@ -66,7 +70,9 @@ const std::vector<Aircraft_Tuning>& Tunings() {
       {.name = "Lancer", .nameJPN = "ランサー", .cost = 1200,
        .speedStars = 4, .turnStars = 2, .fireStars = 4, .armorStars = 5,
        .livery = {.top = palette::kLancer_Top, .belly = palette::kLancer_Belly, .accent = palette::kLancer_Accent},
-       .shape = {.span = 1.25f, .sweep = 0.65f, .chord = 1.15f},
+       // A heavy body on broad, nearly straight wings, two upright fins.
+       .shape = {.span = 1.2f, .sweep = 0.35f, .chord = 1.2f, .twinFins = true, .nose = 1.05f, .tail = 1.05f,
+                 .girth = 1.2f, .finHeight = 0.9f, .finCant = 0},
        .standardSpeed = 48, .boostSpeed = 74, .accelerationRate = 45,
        .pitchSpeed = 56, .rollSpeed = 150, .yawSpeed = 17, .boostCostRate = 0.35f,
        .guns = Gun_Layout::Four_In_The_Wings, .homing = false,
@@ -76,6 +82,7 @@ const std::vector<Aircraft_Tuning>& Tunings() {
       {.name = "Falcon", .nameJPN = "ファルコン", .cost = 2500,
        .speedStars = 4, .turnStars = 4, .fireStars = 4, .armorStars = 3,
        .livery = {.top = palette::kFighter_Top, .belly = palette::kFighter_Belly, .accent = palette::kFighter_Accent},
+       // Swept wing and two fins leaning outward.
        .shape = {.span = 0.95f, .sweep = 1.2f, .chord = 1.0f, .twinFins = true},
        .standardSpeed = 45, .boostSpeed = 70, .accelerationRate = 55,
        .pitchSpeed = 66, .rollSpeed = 210, .yawSpeed = 21, .boostCostRate = 0.38f,
@@ -86,7 +93,8 @@ const std::vector<Aircraft_Tuning>& Tunings() {
       {.name = "Tempest", .nameJPN = "テンペスト", .cost = 4000,
        .speedStars = 5, .turnStars = 5, .fireStars = 5, .armorStars = 3,
        .livery = {.top = palette::kTempest_Top, .belly = palette::kTempest_Belly, .accent = palette::kTempest_Accent},
-       .shape = {.span = 0.85f, .sweep = 1.5f, .chord = 1.25f, .twinFins = true},
+       // A long nose, foreplanes, one delta wing and a single fin.
+       .shape = {.nose = 1.1f, .girth = 0.92f, .delta = true, .canards = true, .finHeight = 1.15f, .finSweep = 1.25f},
        .standardSpeed = 50, .boostSpeed = 80, .accelerationRate = 60,
        .pitchSpeed = 70, .rollSpeed = 230, .yawSpeed = 23, .boostCostRate = 0.35f,
        .guns = Gun_Layout::Wing_Roots_And_Nose, .homing = true,
@@ -124,24 +132,22 @@ void Add_Fire_Point(Player_Fire_Control_CS& guns, Game_Object& root, const char*
   guns.firePointTranforms.push_back(point.transform);
 }
 
-void Arm(Game_Object& root, const Aircraft_Tuning& tuning, Player_Flying_Control_CS& flight) {
+void Arm(Game_Object& root, const Aircraft_Tuning& tuning, const Aircraft_Meshes& meshes,
+         Player_Flying_Control_CS& flight) {
   Player_Fire_Control_CS& guns = Add_Guns(root, tuning.homing);
   guns.bulletPrefab = Bullet_Of(tuning);
   guns.reloadingTime = tuning.reloadingTime;
   guns.heatUpRate = tuning.heatUpRate;
   guns.blurAngle = tuning.blurAngle;
-  // The wing-root guns sit where this wing meets the fuselage.
-  const float rootX = 1.5f + 0.2f * tuning.shape.span;
-  for (size_t i = 0; i < guns.firePointTranforms.size(); ++i) {
-    Transform& point = *guns.firePointTranforms[i];
-    const Vec3 at = point.Local_Position();
-    point.Set_Local_Position(Vec3(at.x < 0 ? -rootX : rootX, at.y, at.z));
-  }
-  if (tuning.guns == Gun_Layout::Wing_Roots_And_Nose) Add_Fire_Point(guns, root, kFire_Point_Nose, Vec3(0, -0.35f, 5.4f));
+  // The guns sit in this airframe's wings and nose.
+  const Fighter_Points& at = meshes.points;
+  auto mirrored = [](Vec3 p, float x) { return Vec3(x < 0 ? -p.x : p.x, p.y, p.z); };
+  for (const Ref<Transform>& point : guns.firePointTranforms)
+    point->Set_Local_Position(mirrored(at.wingGun, point->Local_Position().x));
+  if (tuning.guns == Gun_Layout::Wing_Roots_And_Nose) Add_Fire_Point(guns, root, kFire_Point_Nose, at.noseGun);
   if (tuning.guns == Gun_Layout::Four_In_The_Wings) {
-    const float outerX = 3.2f * tuning.shape.span;
-    Add_Fire_Point(guns, root, kFire_Point_Outer_Left, Vec3(-outerX, 0, 0.4f));
-    Add_Fire_Point(guns, root, kFire_Point_Outer_Right, Vec3(outerX, 0, 0.4f));
+    Add_Fire_Point(guns, root, kFire_Point_Outer_Left, mirrored(at.outerGun, -1));
+    Add_Fire_Point(guns, root, kFire_Point_Outer_Right, at.outerGun);
   }
   flight.bulletSpeed = tuning.bulletSpeed;  // the aim assist leads with the real bullets
 }
@@ -176,7 +182,7 @@ void Add_Damage_Parts(Game_Object& root, const Aircraft_Meshes& meshes, float hi
       parts.subParts.push_back(piece);
   }
   Particle_System& trail =
-      Add_Smoke(root, "Smoke", Vec3(0, 0.2f, kFighter_Nozzle_Z - 0.4f), Vec4(0.9f, 0.9f, 0.9f, 0.12f), true);
+      Add_Smoke(root, "Smoke", meshes.points.nozzle + Vec3(0, 0.2f, -0.4f), Vec4(0.9f, 0.9f, 0.9f, 0.12f), true);
   trail.emission.rateOverTime = 20;
   parts.smokeParticleSystems.push_back(trail);
   Particle_System& fire =
@@ -197,7 +203,7 @@ void Build_Listed_Aircraft(Game_Object& root, size_t index) {
   flight.rollSpeed = tuning.rollSpeed;
   flight.yawSpeed = tuning.yawSpeed;
   flight.boostCostRate = tuning.boostCostRate;
-  Arm(root, tuning, flight);
+  Arm(root, tuning, meshes, flight);
   Add_Damage_Parts(root, meshes, tuning.hitPoint);
 }
 

@@ -28,16 +28,16 @@ Transform& Point(Game_Object& root, const char* name, Vec3 local) {
 // settles some 16 m behind and above the tail and drops back while boosting.
 // The look point lies ahead of the nose, so the aircraft sits below the
 // centre of the screen.
-void Add_Camera_Points(Game_Object& root, Player_Flying_Control_CS& flight) {
+void Add_Camera_Points(Game_Object& root, Player_Flying_Control_CS& flight, const Fighter_Points& points) {
   flight.cameraChaseTarget = Point(root, kCamera_Chase_Point, Vec3(0, 3.2f, 0));
   flight.cameraLookTarget = Point(root, kCamera_Look_Point, Vec3(0, 2.2f, 12));
-  flight.cameraFPVTarget = Point(root, kCamera_FPV_Point, Vec3(0, 0.92f, 2.1f));  // the pilot's eyes under the canopy
+  flight.cameraFPVTarget = Point(root, kCamera_FPV_Point, points.eye);
 }
 
-void Add_Afterburner(Game_Object& root, Player_Flying_Control_CS& flight) {
+void Add_Afterburner(Game_Object& root, Player_Flying_Control_CS& flight, const Fighter_Points& points) {
   Game_Object& nozzle = root.scene().Instantiate(Build_Afterburner_Effect, root.transform.Position(),
                                                   root.transform.Rotation(), &root.transform, "Afterburner");
-  nozzle.transform.Set_Local_Position(Vec3(0, 0, kFighter_Nozzle_Z));
+  nozzle.transform.Set_Local_Position(points.nozzle);
   flight.boostParticleSystem = nozzle.Get_Component_In_Children<Particle_System>(true);
 }
 
@@ -77,8 +77,8 @@ void Build_Aircraft(Game_Object& root, bool homing) {
 Player_Flying_Control_CS& Build_Airframe(Game_Object& root, const Aircraft_Meshes& meshes) {
   Add_Fighter_Model(root, meshes);
   auto& flight = root.Add_Component<Player_Flying_Control_CS>();
-  Add_Camera_Points(root, flight);
-  Add_Afterburner(root, flight);
+  Add_Camera_Points(root, flight, meshes.points);
+  Add_Afterburner(root, flight, meshes.points);
   Add_Engine_Sound(root, flight);
   Add_Body(root);
   return flight;
