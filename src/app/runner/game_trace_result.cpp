@@ -30,6 +30,7 @@ Json Scene_Record_Fields(const Scene_Record& r) {
   out["No_Radar_Times"] = r.No_Radar_Times;
   out["Best_Hit_Rate"] = r.Best_Hit_Rate;
   out["Best_Shot_Dist"] = r.Best_Shot_Dist;
+  out["Cleared_Difficulty"] = r.Cleared_Difficulty;
   return out;
 }
 

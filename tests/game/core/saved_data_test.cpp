@@ -16,7 +16,8 @@ namespace {
 
 const std::string kFresh_Document =
     R"({"Saved_Option_Data":{"Rendering_Index":1,"Sea_Quality_Index":1,"Enable_Reticle":true,"Enable_Radar":true,)"
-    R"("Invert_Pitch":false,"Novice_Mode":false,"Enable_BGM":true,"Enable_Sound":true,"Enable_FPS":false},)"
+    R"("Invert_Pitch":false,"Novice_Mode":false,"Enable_BGM":true,"Enable_Sound":true,"Enable_FPS":false,)"
+    R"("Difficulty_Index":1},)"
     R"("Saved_Score_Record":{"Total_Points":0,"Kills_Bomber":0,"Kills_Fighter":0,"Kills_Artillery":0,"Kills_Secret":0,)"
     R"("Kills_Battleship":0,"Kills_Destroyer":0,"Kills_PTBoat":0},)"
     R"("Saved_Scene_Names":[],"Saved_Scene_Records":[],"Saved_Player_Names":[],"Saved_Player_Records":[]})";
@@ -209,12 +210,12 @@ R Every_Field_Changed() {
   } else if constexpr (n == 8) {
     auto& [a, b, c, d, e, f, g, h] = r;
     change(a, b, c, d, e, f, g, h);
-  } else if constexpr (n == 9) {
-    auto& [a, b, c, d, e, f, g, h, i] = r;
-    change(a, b, c, d, e, f, g, h, i);
-  } else if constexpr (n == 18) {
-    auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n1, o, p, q, s] = r;
-    change(a, b, c, d, e, f, g, h, i, j, k, l, m, n1, o, p, q, s);
+  } else if constexpr (n == 10) {
+    auto& [a, b, c, d, e, f, g, h, i, j] = r;
+    change(a, b, c, d, e, f, g, h, i, j);
+  } else if constexpr (n == 19) {
+    auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n1, o, p, q, s, t] = r;
+    change(a, b, c, d, e, f, g, h, i, j, k, l, m, n1, o, p, q, s, t);
   } else {
     ADD_FAILURE() << "a record of " << n << " fields: give it a line here";
   }
