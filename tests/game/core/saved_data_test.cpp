@@ -128,6 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed_Case{"an empty object", "{}", true, [](const Saved_Data& d) { return d == Saved_Data{}; }},
         Malformed_Case{"unknown members", R"({"Saved_Future":[1,2],"Saved_Option_Data":{"Shiny":true,"Invert_Pitch":true}})",
                        true, [](const Saved_Data& d) { return d.Saved_Option_Data.Invert_Pitch; }},
+        Malformed_Case{"a document from before the difficulty levels",
+                       R"({"Saved_Option_Data":{"Novice_Mode":true},"Saved_Scene_Names":["M"],)"
+                       R"("Saved_Scene_Records":[{"Is_Cleared":true,"Cleared_Times":4}]})",
+                       true,
+                       [](const Saved_Data& d) {
+                         return d.Saved_Option_Data.Difficulty_Index == 1 &&
+                                d.Saved_Scene_Records[0].Cleared_Difficulty == 1;
+                       }},
+        Malformed_Case{"a level as a word", R"({"Saved_Option_Data":{"Difficulty_Index":"hard"}})", false},
         Malformed_Case{"a null record", R"({"Saved_Option_Data":null,"Saved_Player_Names":["P"],"Saved_Player_Records":[null]})",
                        true, [](const Saved_Data& d) { return d.Saved_Player_Records[0] == Player_Record{}; }},
         Malformed_Case{"more names than records", R"({"Saved_Scene_Names":["A","B"],"Saved_Scene_Records":[{"Is_Cleared":true}]})",
