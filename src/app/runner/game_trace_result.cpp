@@ -68,6 +68,8 @@ Json Result_Fields() {
   out["points"] = screen->Shown_Points();
   out["sortiePoints"] = screen->Has_Started() ? Json(result.sortiePoints) : Json(nullptr);
   out["total"] = screen->Shown_Total();
+  // The level the sortie counts at, once it has ended.
+  out["difficulty"] = screen->Has_Started() ? Json(Difficulty_Key(result.difficulty)) : Json(nullptr);
   return out;
 }
 
