@@ -1,5 +1,6 @@
 #include "app/runner/game_trace_options.h"
 
+#include "game/core/difficulty.h"
 #include "game/core/general_settings.h"
 #include "game/menu/option_manager.h"
 #include "platform/render/render_settings.h"
@@ -20,9 +21,11 @@ nlohmann::ordered_json Options_Field() {
   options["Enable_BGM"] = o.Enable_BGM;
   options["Enable_Sound"] = o.Enable_Sound;
   options["Enable_FPS"] = o.Enable_FPS;
+  options["Difficulty_Index"] = o.Difficulty_Index;
   options["renderScale"] = Render_Settings::Render_Scale();
   const Option_Manager_CS* window = Scene_Manager::Active().Find_Object_Of_Type<Option_Manager_CS>();
   options["isOpen"] = window ? nlohmann::ordered_json(window->Is_Open()) : nlohmann::ordered_json(nullptr);
+  options["difficulty"] = Difficulty_Key(Current_Difficulty());
   return options;
 }
 

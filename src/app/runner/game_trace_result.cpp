@@ -30,6 +30,7 @@ Json Scene_Record_Fields(const Scene_Record& r) {
   out["No_Radar_Times"] = r.No_Radar_Times;
   out["Best_Hit_Rate"] = r.Best_Hit_Rate;
   out["Best_Shot_Dist"] = r.Best_Shot_Dist;
+  out["Cleared_Difficulty"] = r.Cleared_Difficulty;
   return out;
 }
 
@@ -67,6 +68,8 @@ Json Result_Fields() {
   out["points"] = screen->Shown_Points();
   out["sortiePoints"] = screen->Has_Started() ? Json(result.sortiePoints) : Json(nullptr);
   out["total"] = screen->Shown_Total();
+  // The level the sortie counts at, once it has ended.
+  out["difficulty"] = screen->Has_Started() ? Json(Difficulty_Key(result.difficulty)) : Json(nullptr);
   return out;
 }
 

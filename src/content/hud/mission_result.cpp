@@ -143,6 +143,9 @@ void Build_Score(Scene& scene, Transform& canvas, Mission_Finished_CS& result) {
   Transform& w = window.transform;
   Add_Text(scene, w, "Score_Title_Text", Vec2(0.5f, 1), Vec2(700, 48), Vec2(0, -14), "Score", "スコア", 36,
            Text_Anchor::Middle_Center);
+  // Beside the title, small: the level the sortie counts at.
+  result.difficultyText = Add_Text(scene, w, "Difficulty_Text", Vec2(0, 1), Vec2(250, 48), Vec2(44, -14), "", "", 22,
+                                   Text_Anchor::Middle_Left, kCaption_Colour);
   Add_Text(scene, w, "Score_Enemy_Caption", Vec2(0, 1), Vec2(340, 30), Vec2(44, -66), "Enemy", "敵", 22,
            Text_Anchor::Middle_Left, kCaption_Colour);
   Add_Text(scene, w, "Score_Points_Caption", Vec2(0, 1), Vec2(150, 30), Vec2(400, -66), "Per kill", "1機あたり", 22,

@@ -5,6 +5,7 @@
 // stable names for scripted clicks and traces: "Next_Button",
 // "Menu_Button", "Retry_Button", "Finished_Message_Text",
 // "Achievements_Subtotal_Text", "Score_Subtotal_Text", "Score_Total_Text",
+// "Difficulty_Text",
 // the seven "<flag>_Name_Text" (Is_Cleared, No_Continue, ...) with their
 // "<flag>_Value_Text", and the rows "Name_Cell_<n>", "Points_Cell_<n>",
 // "Kills_Cell_<n>".

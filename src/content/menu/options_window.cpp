@@ -5,6 +5,7 @@
 #include "content/hud/window_widgets.h"
 #include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
+#include "game/core/difficulty.h"
 #include "game/hud/fps_counter.h"
 #include "game/hud/radar_control.h"
 #include "game/menu/option_manager.h"
@@ -115,6 +116,27 @@ struct Step_Label {
   const char* japanese;
 };
 
+// One step of a row: a face that lights while it is the step chosen.
+template <void (Manager::*Handler)(Toggle&)>
+void Add_Step(Scene& scene, Toggle_Group& group, Manager& window, const std::string& name, const Step_Label& step,
+              Vec2 size, float x, int fontSize) {
+  Game_Object& o = Rect_Object(scene, name.c_str(), group.transform(), Vec2(0, 0.5f), size, Vec2(x, 0));
+  Image& face = Add_Image(o, Image_Shape::Rounded_Rectangle, kBox_Colour);
+  face.cornerRadius = 10;
+  face.raycastTarget = true;
+  Game_Object& lit = Rect_Object(scene, "Selected", o.transform, Vec2(0.5f), size, Vec2(0));
+  Image& highlight =
+      Add_Image(lit, Image_Shape::Rounded_Rectangle, Vec4(kMark_Colour.x, kMark_Colour.y, kMark_Colour.z, 0.55f));
+  highlight.cornerRadius = 10;
+  Add_Label(Rect_Object(scene, "Label", o.transform, Vec2(0.5f), Vec2(size.x, 40), Vec2(0)), step.english,
+            step.japanese, fontSize, Text_Anchor::Middle_Center);
+  auto& toggle = o.Add_Component<Toggle>();
+  toggle.targetGraphic = face;
+  toggle.graphic = highlight;
+  toggle.group = group;
+  Bind<Handler>(toggle, window);
+}
+
 // One row of steps in a group: the parent holds them in step order.
 template <void (Manager::*Handler)(Toggle&)>
 Game_Object& Add_Steps(Scene& scene, Transform& panel, Manager& window, const char* rowName, const char* label,
@@ -126,26 +148,29 @@ Game_Object& Add_Steps(Scene& scene, Transform& panel, Manager& window, const ch
   auto& group = row.Add_Component<Toggle_Group>();
   int i = 0;
   for (const Step_Label& step : steps) {
-    const std::string stepName = std::string(toggleName) + "_" + std::to_string(i);
-    Game_Object& o = Rect_Object(scene, stepName.c_str(), row.transform, Vec2(0, 0.5f), Vec2(160, 56),
-                                 Vec2(float(i) * 172, 0));
-    Image& face = Add_Image(o, Image_Shape::Rounded_Rectangle, kBox_Colour);
-    face.cornerRadius = 10;
-    face.raycastTarget = true;
-    Game_Object& lit = Rect_Object(scene, "Selected", o.transform, Vec2(0.5f), Vec2(160, 56), Vec2(0));
-    Image& highlight = Add_Image(lit, Image_Shape::Rounded_Rectangle, Vec4(kMark_Colour.x, kMark_Colour.y,
-                                                                             kMark_Colour.z, 0.55f));
-    highlight.cornerRadius = 10;
-    Add_Label(Rect_Object(scene, "Label", o.transform, Vec2(0.5f), Vec2(160, 40), Vec2(0)), step.english,
-              step.japanese, 24, Text_Anchor::Middle_Center);
-    auto& toggle = o.Add_Component<Toggle>();
-    toggle.targetGraphic = face;
-    toggle.graphic = highlight;
-    toggle.group = group;
-    Bind<Handler>(toggle, window);
+    Add_Step<Handler>(scene, group, window, std::string(toggleName) + "_" + std::to_string(i), step, Vec2(160, 56),
+                      float(i) * 172, 24);
     ++i;
   }
   return row;
+}
+
+// The three levels, in the room the sea's two steps leave on their row:
+// narrower steps than the rows above, so the label and all three fit.
+void Build_Difficulty_Steps(Scene& scene, Transform& p, Manager& window, Vec2 at) {
+  Game_Object& name = Rect_Object(scene, "Difficulty_Row", p, Vec2(0, 1), Vec2(112, 56), at);
+  Add_Label(name, "Difficulty", "難易度", 24, Text_Anchor::Middle_Left, kText_Colour);
+  const Vec2 size(90, 56);
+  Game_Object& row = Rect_Object(scene, "Steps", name.transform, Vec2(0, 0.5f), Vec2(3 * size.x + 12, 56),
+                                 Vec2(118, 0));
+  auto& group = row.Add_Component<Toggle_Group>();
+  for (int i = 0; i < kDifficulty_Steps; ++i) {
+    const Difficulty level = Difficulty(i);
+    Add_Step<&Manager::Difficulty_Level>(scene, group, window, "Difficulty_Toggle_" + std::to_string(i),
+                                         {Difficulty_Name(level, false), Difficulty_Name(level, true)}, size,
+                                         float(i) * (size.x + 6), 20);
+  }
+  window.difficultyTogglesParent = row;
 }
 
 template <void (Manager::*Operation)()>
@@ -185,6 +210,7 @@ void Build_Option_Panel(Scene& scene, Transform& canvas, Manager& window) {
   window.seaQualityTogglesParent = Add_Steps<&Manager::Sea_Quality>(
       scene, p, window, "Sea_Quality_Row", "Sea", "海面", "Sea_Quality_Toggle", {{"High", "高画質"}, {"Simple", "標準"}},
       -152);
+  Build_Difficulty_Steps(scene, p, window, Vec2(660, -152));
 
   // Flying on the left, sound and screen on the right.
   const float left = 40, right = 580, top = -236, step = 64;

@@ -13,6 +13,7 @@
 // "License_Close_Button", "Quit_Button" (desktop only) / "Quit_Confirm_Button" /
 // "Quit_Cancel_Button", and one toggle each: "Rendering_Toggle_0" ..
 // "Rendering_Toggle_3", "Sea_Quality_Toggle_0", "Sea_Quality_Toggle_1",
+// "Difficulty_Toggle_0" (Easy) .. "Difficulty_Toggle_2" (Hard),
 // "Reticle_Toggle", "Radar_Toggle", "Invert_Pitch_Toggle",
 // "Novice_Mode_Toggle", "BGM_Toggle", "Sound_Toggle", "FPS_Toggle".
 #include "platform/math/types.h"

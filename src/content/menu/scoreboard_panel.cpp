@@ -54,6 +54,15 @@ void Add_Row(Scene& scene, Transform& panel, Menu_Scoreboard_CS& board, const Ro
   board.*row.valueText = Add_Label(value, "", "", 30, Text_Anchor::Middle_Right);
 }
 
+// The level of the best clear, in the Cleared row between its name and its count.
+void Build_Cleared_Difficulty_Mark(Scene& scene, Menu_Scoreboard_CS& board) {
+  if (!board.clearedValueText) return;
+  Transform* row = board.clearedValueText->transform().Parent();
+  if (!row) return;
+  Game_Object& mark = Rect_Object(scene, "Cleared_Difficulty_Text", *row, Vec2(1, 0.5f), Vec2(230, 54), Vec2(-250, 0));
+  board.clearedDifficultyText = Add_Label(mark, "", "", 22, Text_Anchor::Middle_Right);
+}
+
 }  // namespace
 
 Menu_Scoreboard_CS& Build_Scoreboard_Panel(Scene& scene) {
@@ -82,6 +91,7 @@ Menu_Scoreboard_CS& Build_Scoreboard_Panel(Scene& scene) {
     Add_Row(scene, p, board, row, top);
     top -= 58;
   }
+  Build_Cleared_Difficulty_Mark(scene, board);
 
   Game_Object& close = Rect_Object(scene, "Close_Button", p, Vec2(0.5f, 0), Vec2(250, 72), Vec2(0, 24));
   Image& face = Add_Image(close, Image_Shape::Rounded_Rectangle, palette::kGo_On_Button);

@@ -4,7 +4,9 @@
 // in landscape in both languages. Its canvas object is "Scoreboard_Canvas";
 // the rows are "Cleared_Row", "No_Continue_Row", "No_Boost_Row",
 // "No_Reticle_Row", "No_Radar_Row", "Hit_Rate_Row", "Shot_Dist_Row", each with
-// a "Name_Text" and a "Value_Text"; the panel closes with "Close_Button".
+// a "Name_Text" and a "Value_Text" ("Cleared_Row" also the
+// "Cleared_Difficulty_Text" of its best clear's level); the panel closes
+// with "Close_Button".
 #include "platform/scene/scene.h"
 
 namespace sortie {

@@ -35,6 +35,7 @@ std::vector<std::string> Clamp_To_Game_Range(Saved_Data& data) {
   Option_Data& o = data.Saved_Option_Data;
   c("Saved_Option_Data.Rendering_Index", o.Rendering_Index, 0, kRendering_Steps - 1);
   c("Saved_Option_Data.Sea_Quality_Index", o.Sea_Quality_Index, 0, kSea_Quality_Steps - 1);
+  c("Saved_Option_Data.Difficulty_Index", o.Difficulty_Index, 0, kDifficulty_Steps - 1);
 
   Score_Record& s = data.Saved_Score_Record;
   c("Saved_Score_Record.Total_Points", s.Total_Points, 0, kMost_Total_Points);
@@ -54,6 +55,7 @@ std::vector<std::string> Clamp_To_Game_Range(Saved_Data& data) {
     c.Count(at + "No_Radar_Times", r.No_Radar_Times);
     c(at + "Best_Hit_Rate", r.Best_Hit_Rate, 0.0f, kMost_Hit_Rate);
     c(at + "Best_Shot_Dist", r.Best_Shot_Dist, 0.0f, kMost_Shot_Dist);
+    c(at + "Cleared_Difficulty", r.Cleared_Difficulty, 0, kDifficulty_Steps - 1);
   }
   for (size_t i = 0; i < data.Saved_Player_Records.size(); ++i) {
     Player_Record& r = data.Saved_Player_Records[i];

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/difficulty.h"
 #include "game/core/saved_data.h"
 
 namespace sortie {

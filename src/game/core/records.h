@@ -17,6 +17,7 @@ struct Option_Data {
   bool Enable_BGM = true;
   bool Enable_Sound = true;
   bool Enable_FPS = false;  // the frame counter is for those who ask for it
+  int Difficulty_Index = 1;  // Easy, Normal, Hard (game/core/difficulty.h)
   bool operator==(const Option_Data&) const = default;
 };
 
@@ -41,6 +42,10 @@ struct Scene_Record {
   int No_Radar_Times = 0;
   float Best_Hit_Rate = 0;
   float Best_Shot_Dist = 0;
+  // The hardest level the mission has been cleared at. A sortie counts at
+  // the easiest level it was flown at, and an older record cleared before
+  // there were levels was cleared at Normal.
+  int Cleared_Difficulty = 1;
   bool operator==(const Scene_Record&) const = default;
 };
 

@@ -34,6 +34,7 @@ void Each_Field(R& r, F&& f) {
   f("Enable_BGM", r.Enable_BGM);
   f("Enable_Sound", r.Enable_Sound);
   f("Enable_FPS", r.Enable_FPS);
+  f("Difficulty_Index", r.Difficulty_Index);
 }
 
 template <Record_Of<Score_Record> R, class F>
@@ -68,6 +69,7 @@ void Each_Field(R& r, F&& f) {
   f("No_Radar_Times", r.No_Radar_Times);
   f("Best_Hit_Rate", r.Best_Hit_Rate);
   f("Best_Shot_Dist", r.Best_Shot_Dist);
+  f("Cleared_Difficulty", r.Cleared_Difficulty);
 }
 
 template <Record_Of<Player_Record> R, class F>

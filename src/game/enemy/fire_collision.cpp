@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/difficulty.h"
 #include "game/core/layers.h"
 #include "game/mission/score_manager.h"
 #include "game/player/camera_control.h"
@@ -16,7 +17,7 @@ namespace sortie {
 bool Damage_Player(Game_Object& struck, float damage, Vec3 shellVelocity) {
   Shell_Damage_Receiver* receiver = struck.Get_Component_In_Parent<Shell_Damage_Receiver>();
   if (!receiver) return false;
-  receiver->Set_Damage_From(damage, shellVelocity);
+  receiver->Set_Damage_From(damage * Current_Factors().enemyDamage, shellVelocity);
   return true;
 }
 

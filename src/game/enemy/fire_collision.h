@@ -1,10 +1,10 @@
 #pragma once
 // The shells of one enemy gun effect: each shell that strikes the player's
-// aircraft deals `attackPoint` and leaves an impact effect where it struck;
-// shells that fly through the camera's near-miss ball are heard. Damage is
-// counted per shell, so it does not depend on the frame rate or on how many
-// colliders the aircraft is made of; while the sortie is finished shells
-// deal nothing.
+// aircraft deals `attackPoint` (times the difficulty level's factor) and
+// leaves an impact effect where it struck; shells that fly through the
+// camera's near-miss ball are heard. Damage is counted per shell, so it
+// does not depend on the frame rate or on how many colliders the aircraft
+// is made of; while the sortie is finished shells deal nothing.
 #include <vector>
 
 #include "platform/math/types.h"
@@ -31,8 +31,9 @@ class Shell_Damage_Receiver {
   }
 };
 
-// The one place where a shell's damage reaches the struck aircraft; false
-// when nothing there takes damage (the sea, terrain, other units, a wreck).
+// The one place where a shell's damage reaches the struck aircraft, scaled
+// by the difficulty level in force; false when nothing there takes damage
+// (the sea, terrain, other units, a wreck).
 // A zero velocity tells nothing of where the shell came from.
 bool Damage_Player(Game_Object& struck, float damage, Vec3 shellVelocity = Vec3(0));
 

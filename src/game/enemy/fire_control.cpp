@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/difficulty.h"
 #include "game/core/pause_subscription.h"
 #include "game/enemy/cannon_vertical.h"
 #include "game/enemy/turret_horizontal.h"
@@ -85,7 +86,7 @@ void NPC_Fire_Control_CS::Advance_Timers(double dt, bool finished) {
   } else if (isReloading) {
     phaseTimer.Add(dt);
   }
-  if (isReloading && phaseTimer.Is_Over(reloadTime)) {
+  if (isReloading && phaseTimer.Is_Over(Reload_Time())) {
     isReloading = false;
     isLoaded = true;
   }
@@ -106,11 +107,22 @@ void NPC_Fire_Control_CS::Track_Target(float dt) {
   trackedPosition = now;
 }
 
+double NPC_Fire_Control_CS::Reload_Time() const {
+  return Scaled_Reload_Time(fireTime, reloadTime, Current_Factors().enemyFireRate);
+}
+
 Vec3 NPC_Fire_Control_CS::Aim_Point() const {
   if (!Target_Transform) return transform().Position();
   const Vec3 target = Target_Transform->Position();
   if (!(shellSpeed > 0) || trackedTarget != Target_Transform) return target;
-  const float flight = glm::length(target - transform().Position()) / shellSpeed;
+  const Difficulty_Factors& level = Current_Factors();
+  const Vec3 gun = transform().Position();
+  float flight = glm::length(target - gun) / shellSpeed;
+  // Each further pass times the shells' flight to the point laid for, which
+  // is where they meet an aircraft flying straight on.
+  for (int pass = 1; pass < level.enemyLeadPasses; ++pass)
+    flight = glm::length(target + targetVelocity * flight - gun) / shellSpeed;
+  flight *= level.enemyLead;
   return target + targetVelocity * flight;
 }
 

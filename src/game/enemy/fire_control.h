@@ -2,8 +2,9 @@
 // The trigger of an enemy gun. Its target is the player's aircraft; once that
 // is near enough and the gun's traverse and barrel both report themselves
 // laid, the shell effects open for `fireTime` seconds, close, and stay shut
-// for `reloadTime`. Shells are particles, and NPC_Fire_Collision_CS on each
-// effect decides what they strike.
+// for `reloadTime` (shortened or drawn out by the difficulty level's fire
+// rate). Shells are particles, and NPC_Fire_Collision_CS on each effect
+// decides what they strike.
 #include <cstdint>
 #include <vector>
 
@@ -43,8 +44,11 @@ class NPC_Fire_Control_CS : public Behaviour, public Destroyed_Linkage_Receiver 
   void Destroyed_Linkage() override;
   void Pause(bool isPaused);
 
-  // Where the turret and the barrel point: the target, or ahead of it.
+  // Where the turret and the barrel point: the target, or ahead of it by
+  // as much of its motion as the difficulty level lets the gunners lead.
   Vec3 Aim_Point() const;
+  // Seconds shut after a burst at the level in force.
+  double Reload_Time() const;
 
   bool Is_Loaded() const { return isLoaded; }
   // A burst is under way (the shell effects are open).

@@ -111,6 +111,7 @@ void Option_Manager_CS::Start() {
   else Log::Error("Option_Manager_CS: 'renderingTogglesParent' is not set.");
   if (seaQualityTogglesParent) seaQualityToggles = Collect_Toggles(*seaQualityTogglesParent);
   else Log::Error("Option_Manager_CS: 'seaQualityTogglesParent' is not set.");
+  if (difficultyTogglesParent) difficultyToggles = Collect_Toggles(*difficultyTogglesParent);
   if (importObject) importObject->Set_Active(false);
 
   const std::pair<const Ref<Toggle>*, const char*> onOff[] = {
@@ -129,6 +130,7 @@ void Option_Manager_CS::Show_Options() {
   const Option_Data& o = Options();
   Show_Step(renderingToggles, o.Rendering_Index);
   Show_Step(seaQualityToggles, o.Sea_Quality_Index);
+  Show_Step(difficultyToggles, o.Difficulty_Index);
   Set_From(reticleToggle, o.Enable_Reticle);
   Set_From(radarToggle, o.Enable_Radar);
   Set_From(invertPitchToggle, o.Invert_Pitch);
@@ -342,6 +344,14 @@ void Option_Manager_CS::Sea_Quality(Toggle& toggle) {
   if (position >= 0) Options().Sea_Quality_Index = position;
   Update_Sea_Quality();
   if (position >= 0) Save();
+}
+
+void Option_Manager_CS::Difficulty_Level(Toggle& toggle) {
+  if (!isReady || !toggle.Is_On()) return;
+  const int position = Position_Of(difficultyToggles, toggle);
+  if (position < 0) return;
+  Options().Difficulty_Index = position;
+  Save();
 }
 
 void Option_Manager_CS::Reticle(Toggle& toggle) {

@@ -32,6 +32,9 @@ class Option_Manager_CS : public Behaviour {
   // Step i is the i-th toggle on the parent and its active children.
   Ref<Game_Object> renderingTogglesParent;
   Ref<Game_Object> seaQualityTogglesParent;
+  // Optional: Easy, Normal and Hard in that order, the same way. The level
+  // is read where it acts, so picking one here is all there is to it.
+  Ref<Game_Object> difficultyTogglesParent;
   Ref<Toggle> reticleToggle, radarToggle, invertPitchToggle, noviceModeToggle, bgmToggle, soundToggle, fpsToggle;
   Ref<Game_Object> reticleObject;  // optional: missions only
   Ref<Game_Object> radarObject;    // optional: missions only
@@ -81,6 +84,7 @@ class Option_Manager_CS : public Behaviour {
   // Toggle handlers, called with the toggle whose value changed.
   void Rendering(Toggle& toggle);
   void Sea_Quality(Toggle& toggle);
+  void Difficulty_Level(Toggle& toggle);
   void Reticle(Toggle& toggle);
   void Radar(Toggle& toggle);
   void Invert_Pitch(Toggle& toggle);
@@ -102,6 +106,7 @@ class Option_Manager_CS : public Behaviour {
   bool Is_Open() const { return isOpen; }
   const std::vector<Ref<Toggle>>& Rendering_Toggles() const { return renderingToggles; }
   const std::vector<Ref<Toggle>>& Sea_Quality_Toggles() const { return seaQualityToggles; }
+  const std::vector<Ref<Toggle>>& Difficulty_Toggles() const { return difficultyToggles; }
 
  protected:
   void Start() override;
@@ -124,6 +129,7 @@ class Option_Manager_CS : public Behaviour {
   Ref<Audio_Source> thisAudioSource;
   std::vector<Ref<Toggle>> renderingToggles;
   std::vector<Ref<Toggle>> seaQualityToggles;
+  std::vector<Ref<Toggle>> difficultyToggles;
   // Every other canvas that was on an active object at the last opening, with
   // the enabled state it had then.
   std::vector<std::pair<Ref<Canvas>, bool>> otherCanvasDic;

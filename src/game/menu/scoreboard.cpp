@@ -1,5 +1,6 @@
 #include "game/menu/scoreboard.h"
 
+#include "game/core/difficulty.h"
 #include "game/core/general_settings.h"
 #include "game/mission/number_text.h"
 #include "platform/audio/audio_source.h"
@@ -12,6 +13,12 @@
 namespace sortie {
 
 std::string Menu_Scoreboard_CS::Format_Best(float value, const char* unit) { return Fixed_Text(value, 1) + unit; }
+
+std::string Menu_Scoreboard_CS::Cleared_Difficulty_Line(const Scene_Record& record, bool japanese) {
+  if (!record.Is_Cleared) return {};
+  const char* level = Difficulty_Name(Difficulty_Of(record.Cleared_Difficulty), japanese);
+  return japanese ? std::string("クリア難易度：") + level : std::string("Cleared on ") + level;
+}
 
 void Menu_Scoreboard_CS::Start() {
   thisCanvas = gameObject().Get_Component<Canvas>();
@@ -45,6 +52,10 @@ void Menu_Scoreboard_CS::Open_Scoreboard() {
   if (backgroundImage)
     backgroundImage->color = r.Is_Completed ? completedColor : r.Is_Cleared ? clearedColor : noClearedColor;
   Show_Row(clearedNameText, clearedValueText, r.Is_Cleared, std::to_string(r.Cleared_Times));
+  if (clearedDifficultyText) {
+    clearedDifficultyText->text = Cleared_Difficulty_Line(r, General_Settings_CS::Is_Japanese());
+    clearedDifficultyText->color = Get_Achievements_Color(r.Is_Cleared);
+  }
   Show_Row(noContinueNameText, noContinueValueText, r.No_Continue, std::to_string(r.No_Continue_Times));
   Show_Row(noBoostNameText, noBoostValueText, r.No_Boost, std::to_string(r.No_Boost_Times));
   Show_Row(noReticleNameText, noReticleValueText, r.No_Reticle, std::to_string(r.No_Reticle_Times));

@@ -1,7 +1,8 @@
 #pragma once
-// The records board of the chosen mission: whether it was cleared, a count
-// for each of the six achievements, the best hit rate and the longest shot.
-// It reads the record as it opens and never writes it.
+// The records board of the chosen mission: whether it was cleared and at
+// which difficulty level at best, a count for each of the six achievements,
+// the best hit rate and the longest shot. It reads the record as it opens
+// and never writes it.
 #include <functional>
 #include <string>
 
@@ -26,6 +27,8 @@ class Menu_Scoreboard_CS : public Behaviour {
       hitRateNameText, shotDistNameText;
   Ref<Text> clearedValueText, noContinueValueText, noBoostValueText, noReticleValueText, noRadarValueText,
       hitRateValueText, shotDistValueText;
+  // Optional: the hardest level the mission was cleared at, empty until it is.
+  Ref<Text> clearedDifficultyText;
   Vec4 noClearedColor{0.30f, 0.32f, 0.36f, 0.92f};
   Vec4 clearedColor{0.16f, 0.34f, 0.60f, 0.92f};
   Vec4 completedColor{0.62f, 0.48f, 0.12f, 0.92f};
@@ -46,6 +49,9 @@ class Menu_Scoreboard_CS : public Behaviour {
   // A best value as shown: one decimal, then the unit ("66.7%", "1234.5m"),
   // rounded as the result rounds it.
   static std::string Format_Best(float value, const char* unit);
+  // "Cleared on Hard" for a record cleared at best on Hard; empty for one
+  // never cleared.
+  static std::string Cleared_Difficulty_Line(const Scene_Record& record, bool japanese);
 
  protected:
   void Start() override;

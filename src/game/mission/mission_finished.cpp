@@ -15,6 +15,7 @@
 #include "platform/object/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -64,9 +65,10 @@ std::string Plus_Points_Text(int points) { return Prefixed("+", Points_Text(poin
 }  // namespace
 
 Mission_Result Mission_Result::Compute(bool isCompleted, const Score_Data& data, const Scene_Record& before,
-                                       int totalPoints) {
+                                       int totalPoints, Difficulty level) {
   Mission_Result r;
   r.isCompleted = isCompleted;
+  r.difficulty = level;
   r.record = before;
   r.wasCompleted = before.Is_Completed;
   r.totalBefore = Clamp_Points(totalPoints);
@@ -103,6 +105,9 @@ Mission_Result Mission_Result::Compute(bool isCompleted, const Score_Data& data,
     }
     if (hitRate > rec.Best_Hit_Rate) rec.Best_Hit_Rate = hitRate;
     if (data.shotDist > rec.Best_Shot_Dist) rec.Best_Shot_Dist = data.shotDist;
+    // The first clear sets the level, a clear at a harder one raises it.
+    if (r.isCleared && (!before.Is_Cleared || int(level) > rec.Cleared_Difficulty))
+      rec.Cleared_Difficulty = int(level);
     const bool allHeld = rec.Is_Cleared && rec.No_Continue && rec.No_Boost && rec.No_Reticle && rec.No_Radar &&
                          rec.Hit_Rate && rec.Shot_Dist;
     if (!rec.Is_Completed && allHeld) {
@@ -122,6 +127,7 @@ Mission_Result Mission_Result::Compute(bool isCompleted, const Score_Data& data,
 void Mission_Finished_CS::Awake() { Instance = this; }
 
 void Mission_Finished_CS::Start() {
+  Note_Difficulty();
   thisCanvas = gameObject().Get_Component<Canvas>();
   thisAudioSource = gameObject().Get_Component<Audio_Source>();
   if (started) return;
@@ -129,6 +135,20 @@ void Mission_Finished_CS::Start() {
   Show_Canvas(false);
   for (const Ref<Game_Object>* part : {&finishedMessageObject, &achievementsObject, &scoreObject})
     if (*part) (*part)->Set_Active(false);
+}
+
+// Only frames in which the sortie moves on count: a level passed through
+// in the paused options window was never flown.
+void Mission_Finished_CS::Update() {
+  if (!started && Time::Delta_Time() > 0) Note_Difficulty();
+}
+
+void Mission_Finished_CS::Note_Difficulty() {
+  easiestDifficulty = std::min(easiestDifficulty, int(Current_Difficulty()));
+}
+
+Difficulty Mission_Finished_CS::Sortie_Difficulty() const {
+  return easiestDifficulty < kDifficulty_Steps ? Difficulty_Of(easiestDifficulty) : Current_Difficulty();
 }
 
 const char* Mission_Finished_CS::Phase_Name() const {
@@ -148,6 +168,7 @@ Vec4 Mission_Finished_CS::Get_Achievements_Color(bool isAchieved) const {
 
 void Mission_Finished_CS::Mission_Finished(bool isCompleted, const Score_Data& data) {
   if (started) return;
+  Note_Difficulty();
   started = true;
   scoreData = data;  // the sortie's statistics as they stand now
   for (const auto& [name, kills] : data.Kills_Dic) {
@@ -158,8 +179,8 @@ void Mission_Finished_CS::Mission_Finished(bool isCompleted, const Score_Data& d
   const auto found = General_Settings_CS::Scene_Record_Dic.find(key);
   const Scene_Record before =
       found != General_Settings_CS::Scene_Record_Dic.end() ? found->second : Scene_Record{};
-  result = Mission_Result::Compute(isCompleted, data, before,
-                                   General_Settings_CS::Current_Score_Record.Total_Points);
+  result = Mission_Result::Compute(isCompleted, data, before, General_Settings_CS::Current_Score_Record.Total_Points,
+                                   Sortie_Difficulty());
   Apply_Result();
 
   for (const Ref<Canvas>& canvas : disabledCanvases)
@@ -309,6 +330,7 @@ Routine Mission_Finished_CS::Show_Score() {
     if (original) scene.Destroy(*original.Get());
 
   Set_Text(scoreSubscoreTotalPointsText, Plus_Points_Text(subtotalPoints));
+  Set_Text(difficultyText, Difficulty_Line(result.difficulty, General_Settings_CS::Is_Japanese()));
   shownTotal = result.totalBefore;
   Set_Text(scoreTotalPointsText, Points_Text(shownTotal));
   if (backButtonObject) backButtonObject->Set_Active(false);

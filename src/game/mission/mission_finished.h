@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/difficulty.h"
 #include "game/core/instance_slot.h"
 #include "game/core/records.h"
 #include "game/mission/score_data.h"
@@ -52,11 +53,13 @@ struct Mission_Result {
   int totalBefore = 0;   // the balance before this sortie's points
   int totalAfter = 0;    // within 0..kMax_Total_Points
   Scene_Record record;   // the mission's record as it is now kept
+  Difficulty difficulty = Difficulty::Normal;  // the level the sortie counts at
 
-  // The outcome of a sortie for a mission whose record and balance were
-  // `before` and `totalPoints`. A failed sortie changes only the balance.
+  // The outcome of a sortie flown at `level` for a mission whose record and
+  // balance were `before` and `totalPoints`. A failed sortie changes only
+  // the balance.
   static Mission_Result Compute(bool isCompleted, const Score_Data& scoreData, const Scene_Record& before,
-                                int totalPoints);
+                                int totalPoints, Difficulty level = Difficulty::Normal);
 };
 
 class Mission_Finished_CS : public Behaviour {
@@ -86,6 +89,8 @@ class Mission_Finished_CS : public Behaviour {
   Ref<Game_Object> nameOriginalObject, pointsOriginalObject, killsOriginalObject;
   Ref<Text> scoreSubscoreTotalPointsText;
   Ref<Text> scoreTotalPointsText;
+  // Optional: names the level the sortie counts at ("Difficulty: Hard").
+  Ref<Text> difficultyText;
 
   Audio_Clip_Ref missionCompletedSound, missionFailedSound;
   Audio_Clip_Ref achievementsSound, achievementsNewSound, achievementsStaySound, achievementsFailedSound,
@@ -126,6 +131,9 @@ class Mission_Finished_CS : public Behaviour {
   // "hidden", "message", "achievements", "score" or "done" (the runner's trace).
   const char* Phase_Name() const;
   bool Has_Started() const { return started; }
+  // The easiest level in force in any frame of play so far: a sortie
+  // switched to Hard for its last kill still counts as what it was flown at.
+  Difficulty Sortie_Difficulty() const;
   const Mission_Result& Result() const { return result; }
   // How far the screen has got: achievement steps played, rows counted, the
   // points counted so far and the balance on show.
@@ -145,8 +153,10 @@ class Mission_Finished_CS : public Behaviour {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
 
  private:
+  void Note_Difficulty();
   Routine Result_Sequence();
   Routine Show_Achievements();
   Routine Show_Score();
@@ -173,6 +183,7 @@ class Mission_Finished_CS : public Behaviour {
   int shownTotal = 0;
   int stepsShown = 0;
   int rowsShown = 0;
+  int easiestDifficulty = kDifficulty_Steps;  // above every level until one is seen
 };
 
 }  // namespace sortie

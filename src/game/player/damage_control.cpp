@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/core/difficulty.h"
 #include "game/core/game_controller.h"
 #include "game/core/pause_subscription.h"
 #include "game/core/layers.h"
@@ -50,15 +51,30 @@ void Player_Damage_Control_CS::On_Disable() {
 void Player_Damage_Control_CS::Start() {
   thisTransform = transform();
   prevousPos = transform().Position();
+  authoredHitPoint = hitPoint;
   initialHitPoint = hitPoint;
+  Apply_Difficulty();
   Show_Hit_Points();  // a new aircraft refills the gauge
   for (const Ref<Particle_System>& fire : dyingParticleSystems)
     if (fire) fire->emission.enabled = false;
   if (!mainPart) Log::Error("Player_Damage_Control_CS on '" + gameObject().name + "': 'mainPart' is not set.");
 }
 
+// A new level keeps the share of hit points left, so the gauge, the smoke
+// and the fires stay as they were; what changes is how much more the
+// aircraft takes. Switching back and forth gives the same aircraft back.
+void Player_Damage_Control_CS::Apply_Difficulty() {
+  const float factor = Current_Factors().playerHitPoint;
+  if (factor == appliedHitPointFactor || !(factor > 0)) return;
+  hitPoint *= factor / appliedHitPointFactor;
+  initialHitPoint = authoredHitPoint * factor;
+  appliedHitPointFactor = factor;
+}
+
 void Player_Damage_Control_CS::Update() {
-  if (isPaused || isDead) return;
+  if (isDead) return;
+  Apply_Difficulty();  // the options window pauses play, and the level is picked there
+  if (isPaused) return;
   const Vec3 position = transform().Position();
   if (const Game_Controller_CS* controller = Game_Controller_CS::Instance.Get()) {
     if (position.y < controller->Sea_Level) {
@@ -78,6 +94,7 @@ void Player_Damage_Control_CS::Update() {
 
 void Player_Damage_Control_CS::Set_Damage(float damageValue) {
   if (isDead) return;
+  Apply_Difficulty();  // a shell may strike in a physics step before this frame's update
   hitPoint -= damageValue;
   Show_Hit_Points();
   if (UI_Hit_Point_Indicator_CS* gauge = UI_Hit_Point_Indicator_CS::Instance.Get()) gauge->Flash();

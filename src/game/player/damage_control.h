@@ -22,6 +22,9 @@ class Particle_System;
 
 class Player_Damage_Control_CS : public Behaviour, public Collision_Receiver, public Shell_Damage_Receiver {
  public:
+  // As authored until the aircraft starts; from then on the hit points left,
+  // at the difficulty level in force (its factor times the authored ones
+  // when full).
   float hitPoint = 100;
   Template explosionPrefab;
   Template waterSplashPrefab;
@@ -45,6 +48,8 @@ class Player_Damage_Control_CS : public Behaviour, public Collision_Receiver, pu
   static Loss_Cause Cause_Of_Contact(const Collision& collision);
   bool Is_Damaged() const { return isDamaged; }
   bool Is_Dying() const { return isDying; }
+  // The hit points of the full gauge at the level in force.
+  float Full_Hit_Point() const { return initialHitPoint; }
   Vec3 Current_Velocity() const { return currentVelocity; }
 
  protected:
@@ -59,6 +64,7 @@ class Player_Damage_Control_CS : public Behaviour, public Collision_Receiver, pu
   void Dying();
   void Destroyed(Loss_Cause cause);
   void Show_Hit_Points() const;
+  void Apply_Difficulty();
   void Break_Away(Transform& part, bool pushedOut);
 
   Ref<Transform> thisTransform;
@@ -67,6 +73,8 @@ class Player_Damage_Control_CS : public Behaviour, public Collision_Receiver, pu
   bool isDamaged = false;
   bool isDying = false;
   float initialHitPoint = 100;
+  float authoredHitPoint = 100;
+  float appliedHitPointFactor = 1;  // the level's factor hitPoint carries
   Vec3 currentVelocity{0};
   Vec3 prevousPos{0};
   bool isPaused = false;

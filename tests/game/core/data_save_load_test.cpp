@@ -201,6 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                      return S::Current_Option_Data.Rendering_Index == 3 && S::Current_Option_Data.Sea_Quality_Index == 0;
                    }},
+        Range_Case{"difficulty_levels",
+                   R"({"Saved_Option_Data":{"Difficulty_Index":7},"Saved_Scene_Names":["M"],)"
+                   R"("Saved_Scene_Records":[{"Is_Cleared":true,"Cleared_Difficulty":-3}]})",
+                   [] {
+                     return S::Current_Option_Data.Difficulty_Index == 2 &&
+                            S::Scene_Record_Dic.find("M")->second.Cleared_Difficulty == 0;
+                   }},
         Range_Case{"a_hit_rate_beyond_all",
                    R"({"Saved_Scene_Names":["M"],"Saved_Scene_Records":[{"Best_Hit_Rate":3.4e38,"Best_Shot_Dist":-2}]})",
                    [] {

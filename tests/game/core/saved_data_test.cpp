@@ -16,7 +16,8 @@ namespace {
 
 const std::string kFresh_Document =
     R"({"Saved_Option_Data":{"Rendering_Index":1,"Sea_Quality_Index":1,"Enable_Reticle":true,"Enable_Radar":true,)"
-    R"("Invert_Pitch":false,"Novice_Mode":false,"Enable_BGM":true,"Enable_Sound":true,"Enable_FPS":false},)"
+    R"("Invert_Pitch":false,"Novice_Mode":false,"Enable_BGM":true,"Enable_Sound":true,"Enable_FPS":false,)"
+    R"("Difficulty_Index":1},)"
     R"("Saved_Score_Record":{"Total_Points":0,"Kills_Bomber":0,"Kills_Fighter":0,"Kills_Artillery":0,"Kills_Secret":0,)"
     R"("Kills_Battleship":0,"Kills_Destroyer":0,"Kills_PTBoat":0},)"
     R"("Saved_Scene_Names":[],"Saved_Scene_Records":[],"Saved_Player_Names":[],"Saved_Player_Records":[]})";
@@ -127,6 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed_Case{"an empty object", "{}", true, [](const Saved_Data& d) { return d == Saved_Data{}; }},
         Malformed_Case{"unknown members", R"({"Saved_Future":[1,2],"Saved_Option_Data":{"Shiny":true,"Invert_Pitch":true}})",
                        true, [](const Saved_Data& d) { return d.Saved_Option_Data.Invert_Pitch; }},
+        Malformed_Case{"a document from before the difficulty levels",
+                       R"({"Saved_Option_Data":{"Novice_Mode":true},"Saved_Scene_Names":["M"],)"
+                       R"("Saved_Scene_Records":[{"Is_Cleared":true,"Cleared_Times":4}]})",
+                       true,
+                       [](const Saved_Data& d) {
+                         return d.Saved_Option_Data.Difficulty_Index == 1 &&
+                                d.Saved_Scene_Records[0].Cleared_Difficulty == 1;
+                       }},
+        Malformed_Case{"a level as a word", R"({"Saved_Option_Data":{"Difficulty_Index":"hard"}})", false},
         Malformed_Case{"a null record", R"({"Saved_Option_Data":null,"Saved_Player_Names":["P"],"Saved_Player_Records":[null]})",
                        true, [](const Saved_Data& d) { return d.Saved_Player_Records[0] == Player_Record{}; }},
         Malformed_Case{"more names than records", R"({"Saved_Scene_Names":["A","B"],"Saved_Scene_Records":[{"Is_Cleared":true}]})",
@@ -209,12 +219,12 @@ R Every_Field_Changed() {
   } else if constexpr (n == 8) {
     auto& [a, b, c, d, e, f, g, h] = r;
     change(a, b, c, d, e, f, g, h);
-  } else if constexpr (n == 9) {
-    auto& [a, b, c, d, e, f, g, h, i] = r;
-    change(a, b, c, d, e, f, g, h, i);
-  } else if constexpr (n == 18) {
-    auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n1, o, p, q, s] = r;
-    change(a, b, c, d, e, f, g, h, i, j, k, l, m, n1, o, p, q, s);
+  } else if constexpr (n == 10) {
+    auto& [a, b, c, d, e, f, g, h, i, j] = r;
+    change(a, b, c, d, e, f, g, h, i, j);
+  } else if constexpr (n == 19) {
+    auto& [a, b, c, d, e, f, g, h, i, j, k, l, m, n1, o, p, q, s, t] = r;
+    change(a, b, c, d, e, f, g, h, i, j, k, l, m, n1, o, p, q, s, t);
   } else {
     ADD_FAILURE() << "a record of " << n << " fields: give it a line here";
   }

@@ -157,6 +157,8 @@ TEST_F(Option_Manager_Test, A_First_Run_Shows_And_Applies_The_Defaults_Without_S
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(window.Rendering_Toggles()[i]->Is_On(), i == 1) << "rendering step " << i;
   EXPECT_TRUE(window.Sea_Quality_Toggles()[1]->Is_On());
   EXPECT_FALSE(window.Sea_Quality_Toggles()[0]->Is_On());
+  ASSERT_EQ(window.Difficulty_Toggles().size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(window.Difficulty_Toggles()[i]->Is_On(), i == 1) << "Normal, level " << i;
   for (const char* on : {"Reticle_Toggle", "Radar_Toggle", "BGM_Toggle", "Sound_Toggle"})
     EXPECT_TRUE(Switch(on).Is_On()) << on;
   for (const char* off : {"Invert_Pitch_Toggle", "Novice_Mode_Toggle", "FPS_Toggle"})
@@ -169,6 +171,8 @@ TEST_F(Option_Manager_Test, A_First_Run_Shows_And_Applies_The_Defaults_Without_S
   EXPECT_EQ(trace["Rendering_Index"], 1);
   EXPECT_EQ(trace["renderScale"], 0.75f);
   EXPECT_EQ(trace["isOpen"], false);
+  EXPECT_EQ(trace["Difficulty_Index"], 1);
+  EXPECT_EQ(trace["difficulty"], "normal");
 }
 
 struct Option_Case {
@@ -220,6 +224,22 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& t) {
                       EXPECT_TRUE(t.Is_Active("Sea_High")) << "even though it was authored inactive";
                       EXPECT_FALSE(t.Is_Active("Sea_Simple"));
+                    }},
+        Option_Case{"hard level",
+                    [](auto& t) { t.Tap("Difficulty_Toggle_2"); },
+                    [](const Option_Data& o) { return o.Difficulty_Index == 2 && !o.Novice_Mode; },
+                    [](auto& t) {
+                      EXPECT_TRUE(t.Switch("Difficulty_Toggle_2").Is_On());
+                      EXPECT_FALSE(t.Switch("Difficulty_Toggle_1").Is_On());
+                      EXPECT_EQ(runner::Options_Field()["difficulty"], "hard");
+                    }},
+        Option_Case{"easy level, novice mode apart",
+                    [](auto& t) { t.Tap("Difficulty_Toggle_0"); },
+                    [](const Option_Data& o) { return o.Difficulty_Index == 0 && !o.Novice_Mode; },
+                    [](auto& t) {
+                      EXPECT_TRUE(t.Switch("Difficulty_Toggle_0").Is_On());
+                      EXPECT_FALSE(t.Switch("Novice_Mode_Toggle").Is_On());
+                      EXPECT_EQ(runner::Options_Field()["difficulty"], "easy");
                     }},
         Option_Case{"reticle off",
                     [](auto& t) { t.Tap("Reticle_Toggle"); },
@@ -284,6 +304,16 @@ TEST_F(Option_Manager_Test, Steps_A_Save_Holds_That_The_Window_Does_Not_Know_Fal
   EXPECT_FALSE(Is_Active("Sea_High"));
   const auto& steps = Window().Rendering_Toggles();
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i]->Is_On(), i == 3) << "the window shows the step in force";
+}
+
+TEST_F(Option_Manager_Test, A_Level_A_Save_Does_Not_Know_Reads_As_The_Nearest) {
+  store->values["Saved_Data"] = R"({"Saved_Option_Data":{"Difficulty_Index":-4}})";
+  Start_Mission();
+  EXPECT_TRUE(world.Log_Contains("brought into range"));
+  EXPECT_EQ(S::Current_Option_Data.Difficulty_Index, 0);
+  const auto& levels = Window().Difficulty_Toggles();
+  for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i]->Is_On(), i == 0) << "the window shows Easy";
+  EXPECT_EQ(runner::Options_Field()["difficulty"], "easy");
 }
 
 // A scale the run was started with (a picture's --render-scale, the page's

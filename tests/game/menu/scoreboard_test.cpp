@@ -9,6 +9,7 @@
 #include "content/menu/scoreboard_panel.h"
 #include "game/core/general_settings.h"
 #include "platform/object/game_object.h"
+#include "platform/system/device.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -138,6 +139,49 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, true, true, true, true, true, true},
                    {"12", "9", "1", "4", "100", "100.0%", "0.0m"}}),
     test::Case_Named_By<&Board_Case::what>{});
+
+// The Cleared row names the hardest level the mission was cleared at, in
+// the game's language; a mission not cleared shows no level, whatever its
+// record holds, and a record from before the levels was cleared on Normal.
+struct Mark_Case {
+  const char* what;
+  bool cleared;
+  int level;
+  bool japanese;
+  const char* shown;
+};
+
+class Scoreboard_Mark_Test : public testing::TestWithParam<Mark_Case> {};
+
+TEST_P(Scoreboard_Mark_Test, The_Cleared_Row_Names_The_Level_Of_The_Best_Clear) {
+  const Mark_Case& c = GetParam();
+  test::Test_World world;
+  Device::Override_Language(c.japanese ? System_Language::Japanese : System_Language::English);
+  Scene_Record& r = S::Find_Or_Add_Scene_Record("Mission_02");
+  r.Is_Cleared = c.cleared;
+  r.Cleared_Difficulty = c.level;
+  S::Selected_Scene_Name = "Mission_02";
+  Ref<Menu_Scoreboard_CS> board;
+  world.Load([&](Scene& scene) { board = content::Build_Scoreboard_Panel(scene); });
+  world.Step();
+  board->Open_Scoreboard();
+  const Game_Object* mark = nullptr;
+  for (Transform* child : world.scene().Find("Cleared_Row")->transform.Children())
+    if (child->gameObject().name == "Cleared_Difficulty_Text") mark = &child->gameObject();
+  ASSERT_NE(mark, nullptr) << "the mark sits in the Cleared row";
+  const Text& text = *mark->Get_Component<Text>();
+  EXPECT_EQ(text.text, c.shown);
+  EXPECT_EQ(text.color, board->Get_Achievements_Color(c.cleared)) << "lit as the row is";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Scoreboard_Mark_Test,
+    testing::Values(Mark_Case{"cleared on easy", true, 0, false, "Cleared on Easy"},
+                    Mark_Case{"cleared before the levels", true, 1, false, "Cleared on Normal"},
+                    Mark_Case{"cleared on hard", true, 2, false, "Cleared on Hard"},
+                    Mark_Case{"cleared on hard in japanese", true, 2, true, "クリア難易度：ハード"},
+                    Mark_Case{"not cleared", false, 2, false, ""}),
+    test::Case_Named_By<&Mark_Case::what>{});
 
 TEST(Scoreboard_Panel, Is_Read_When_It_Opens_And_Close_Hides_It_And_Hands_Back) {
   test::Test_World world;

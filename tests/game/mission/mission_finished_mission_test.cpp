@@ -105,6 +105,10 @@ TEST_P(Mission_01_Result, Shows_The_Result_Pays_And_Leaves_For_The_Menu) {
   EXPECT_EQ(line["records"]["Total_Points"], 1000 + paid);
   EXPECT_EQ(line["records"]["Selected_Scene_Name"], "Mission_01");
   EXPECT_EQ(line["records"]["Scene_Record"]["Cleared_Times"], 1);
+  EXPECT_EQ(traced["difficulty"], "normal");
+  EXPECT_EQ(line["records"]["Scene_Record"]["Cleared_Difficulty"], 1);
+  EXPECT_EQ(world.scene().Find("Difficulty_Text")->Get_Component<Text>()->text,
+            japanese ? "難易度：ノーマル" : "Difficulty: Normal");
 
   Click("Menu_Button");
   world.Advance_Seconds(1.1);  // behind the fade-out

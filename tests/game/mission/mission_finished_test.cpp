@@ -19,6 +19,8 @@
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/storage_location.h"
+#include "platform/system/device.h"
+#include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -191,6 +193,44 @@ TEST(Mission_Result, The_Balance_Stays_Within_0_And_9999999) {
 // A scene with the score manager, the HUD and a result screen wired as the
 // missions wire it, small: texts, the windows with their animations, one
 // row of template cells 40 units high, and the Next, Menu and Retry buttons.
+// The record keeps the hardest level the mission was cleared at: set by
+// the first clear, raised by a harder one, never lowered, and left alone by
+// a sortie that did not clear it.
+struct Cleared_Level_Case {
+  const char* what;
+  bool wasCleared;
+  int wasLevel;
+  Difficulty flown;
+  bool completed;
+  int targetScore;  // the sortie's kills are worth 100
+  int keptLevel;
+};
+
+class Cleared_Level : public ::testing::TestWithParam<Cleared_Level_Case> {};
+
+TEST_P(Cleared_Level, Is_The_Hardest_Level_Of_A_Clear) {
+  const Cleared_Level_Case& c = GetParam();
+  Scene_Record before;
+  before.Is_Cleared = c.wasCleared;
+  before.Cleared_Difficulty = c.wasLevel;
+  Score_Data data = With_Kills(All_Met(), {{"Tank", {50, 2}}});
+  data.targetScore = c.targetScore;
+  const Mission_Result r = Mission_Result::Compute(c.completed, data, before, 0, c.flown);
+  EXPECT_EQ(r.record.Cleared_Difficulty, c.keptLevel);
+  EXPECT_EQ(r.difficulty, c.flown) << "the result names the level flown, cleared or not";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Cleared_Level,
+    ::testing::Values(Cleared_Level_Case{"first clear on easy", false, 1, Difficulty::Easy, true, 0, 0},
+                      Cleared_Level_Case{"first clear on hard", false, 1, Difficulty::Hard, true, 0, 2},
+                      Cleared_Level_Case{"a harder clear raises it", true, 1, Difficulty::Hard, true, 0, 2},
+                      Cleared_Level_Case{"an easier clear keeps it", true, 2, Difficulty::Easy, true, 0, 2},
+                      Cleared_Level_Case{"a failed sortie leaves it", false, 1, Difficulty::Hard, false, 0, 1},
+                      Cleared_Level_Case{"completed below the target leaves it", true, 0, Difficulty::Hard, true,
+                                         500, 0}),
+    Case_Named_By<&Cleared_Level_Case::what>{});
+
 class Mission_Finished_Test : public ::testing::Test {
  protected:
   static constexpr float kRow_Height = 40;
@@ -266,6 +306,7 @@ class Mission_Finished_Test : public ::testing::Test {
     r.killsOriginalObject = Cell("Kills", "Kills_Cell");
     r.scoreSubscoreTotalPointsText = Label(scoreWindow.transform, "Score_Subtotal");
     r.scoreTotalPointsText = Label(scoreWindow.transform, "Score_Total");
+    r.difficultyText = Label(scoreWindow.transform, "Difficulty_Text");
     r.backButtonObject = Button_In(scoreWindow.transform, "Menu_Button", &Mission_Finished_CS::Back_Button_Pressed);
     r.retryButtonObject = Button_In(scoreWindow.transform, "Retry_Button", &Mission_Finished_CS::Retry_Button_Pressed);
     result = r;
@@ -493,6 +534,63 @@ TEST_F(Mission_Finished_Test, Leaving_Mid_Count_Loses_Nothing) {
     EXPECT_TRUE(saved.data.Saved_Scene_Records.at(0).Is_Completed);
   }
 }
+
+}  // namespace
+}  // namespace sortie::test
+
+namespace sortie::test {
+namespace {
+
+// A sortie counts at the easiest level it was flown at: the score window
+// names it in the game's language and the record keeps it; a level passed
+// through while play stood still (the options window pauses it) was never flown.
+struct Sortie_Level_Case {
+  const char* what;
+  Difficulty start, later;
+  bool changedWhilePaused;  // and put back to `start` before play went on
+  bool japanese;
+  const char* line;
+  int keptLevel;
+};
+
+class Sortie_Level : public Mission_Finished_Test, public ::testing::WithParamInterface<Sortie_Level_Case> {};
+
+TEST_P(Sortie_Level, Is_Named_On_The_Score_Window_And_Kept_By_The_Record) {
+  const Sortie_Level_Case& c = GetParam();
+  Device::Override_Language(c.japanese ? System_Language::Japanese : System_Language::English);
+  Option_Data& options = General_Settings_CS::Current_Option_Data;
+  options.Difficulty_Index = int(c.start);
+  Load();
+  world.Step(30);
+  if (c.changedWhilePaused) Time::Set_Time_Scale(0);
+  options.Difficulty_Index = int(c.later);
+  world.Step(30);
+  if (c.changedWhilePaused) {
+    options.Difficulty_Index = int(c.start);
+    Time::Set_Time_Scale(1);
+  }
+  world.Step(30);
+  Win();
+  Play_To_The_End();
+  EXPECT_EQ(result->difficultyText->text, c.line);
+  EXPECT_EQ(Record().Cleared_Difficulty, c.keptLevel);
+  EXPECT_EQ(Read_Saved_Data(Saved_Text()).data.Saved_Scene_Records.back().Cleared_Difficulty, c.keptLevel)
+      << "saved with the rest of the result";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Sortie_Level,
+    ::testing::Values(
+        Sortie_Level_Case{"hard throughout", Difficulty::Hard, Difficulty::Hard, false, false, "Difficulty: Hard", 2},
+        Sortie_Level_Case{"normal throughout in japanese", Difficulty::Normal, Difficulty::Normal, false, true,
+                          "難易度：ノーマル", 1},
+        Sortie_Level_Case{"easy switched to hard", Difficulty::Easy, Difficulty::Hard, false, false,
+                          "Difficulty: Easy", 0},
+        Sortie_Level_Case{"hard switched to easy in japanese", Difficulty::Hard, Difficulty::Easy, false, true,
+                          "難易度：イージー", 0},
+        Sortie_Level_Case{"easy looked at while paused", Difficulty::Hard, Difficulty::Easy, true, false,
+                          "Difficulty: Hard", 2}),
+    Case_Named_By<&Sortie_Level_Case::what>{});
 
 }  // namespace
 }  // namespace sortie::test
