@@ -33,7 +33,8 @@ void Register_Scenes() {
   Register("Loading", Build_Loading);
   Register("Menu", Build_Menu);
   // The missions, in menu order; their names are the keys of their records.
-  for (const Mission_Entry& mission : Mission_Entries()) Register(mission.data().Scene_Name, mission.build);
+  for (const Mission_File& mission : Campaign_Missions())
+    Register(mission.data.Scene_Name, Campaign_Mission_Builder(mission.data.Scene_Name));
   // Training and the showcase scenes that tests and benchmarks open by name.
   Register("Flight_Training", Build_Flight_Training);
   Register("Flight_Training_Homing", Build_Flight_Training_Homing);
