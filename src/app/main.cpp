@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/check_missions_command.h"
 #include "app/runner/command_usage.h"
 #include "app/runner/headless_runner.h"
 #include "app/runner/runner_options.h"
@@ -71,6 +72,7 @@ int Run(const std::vector<std::string>& args) {
     return 0;
   }
   if (sortie::runner::Is_Save_File_Command(args)) return sortie::runner::Run_Save_File_Command(args);
+  if (sortie::runner::Is_Check_Missions_Command(args)) return sortie::runner::Run_Check_Missions_Command(args);
   // --headless picks the mode wherever it stands: no option takes a value
   // that starts with "--", so it is never another option's value.
   if (std::find(args.begin(), args.end(), "--headless") != args.end()) {
