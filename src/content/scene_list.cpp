@@ -1,5 +1,6 @@
 #include "content/scene_list.h"
 
+#include "content/missions/mission_builder.h"
 #include "content/presentation/save_notice.h"
 #include "content/scenes/demo.h"
 #include "content/scenes/flight_test.h"
@@ -40,6 +41,10 @@ void Register_Scenes() {
   Register("Flight_Training_Homing", Build_Flight_Training_Homing);
   Register("Demo", Build_Demo);
   Register("Flight_Test", Build_Flight_Test);
+}
+
+void Register_Mission_Scene(const Mission_File& mission) {
+  Register(mission.data.Scene_Name, [mission](Scene& scene) { Build_Mission_Scene(scene, mission); });
 }
 
 }  // namespace sortie::content

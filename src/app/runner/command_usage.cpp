@@ -3,14 +3,14 @@
 namespace sortie::runner {
 
 std::string Headless_Usage() {
-  return "usage: sortie --headless [--scene NAME] [--frames N | --seconds S] [--dt SECONDS] [--seed N]\n"
-         "                        [--input FILE] [--trace FILE|-] [--lang en|ja] [--data-dir DIR] [--novice]\n"
-         "                        [--bot hunt|dive]\n";
+  return "usage: sortie --headless [--scene NAME] [--mission FILE.json] [--frames N | --seconds S] [--dt SECONDS]\n"
+         "                        [--seed N] [--input FILE] [--trace FILE|-] [--lang en|ja] [--data-dir DIR]\n"
+         "                        [--novice] [--bot hunt|dive]\n";
 }
 
 std::string Window_Usage() {
-  return "usage: sortie [--scene NAME] [--size WxH] [--fullscreen] [--novice] [--lang en|ja] [--data-dir DIR]\n"
-         "              [--input FILE]\n";
+  return "usage: sortie [--scene NAME] [--mission FILE.json] [--size WxH] [--fullscreen] [--novice] [--lang en|ja]\n"
+         "              [--data-dir DIR] [--input FILE]\n";
 }
 
 std::string Screenshot_Usage() {
