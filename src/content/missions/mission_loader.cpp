@@ -19,12 +19,24 @@ namespace fs = std::filesystem;
 // Files larger than this are not missions; reading stops before memory does.
 constexpr std::uintmax_t kMax_File_Bytes = 1 << 20;
 
+// The first fault found in the file being read. Reading goes on past it on
+// safe stand-in values (no exceptions: the page's build has none), and only
+// the first is reported.
 struct Refusal {
+  bool found = false;
   std::string path;
   std::string what;
 };
+thread_local Refusal* current_refusal = nullptr;
 
-[[noreturn]] void Refuse(const std::string& path, std::string what) { throw Refusal{path, std::move(what)}; }
+void Refuse(const std::string& path, std::string what) {
+  if (current_refusal && !current_refusal->found) *current_refusal = {true, path, std::move(what)};
+}
+
+const json& Null_Value() {
+  static const json null;
+  return null;
+}
 
 std::string Pointer_Token(const std::string& key) {
   std::string token;
@@ -54,7 +66,9 @@ class Node {
   // Refuses any member not in `allowed`.
   void Only(std::initializer_list<const char*> allowed) const {
     Expect_Object();
-    for (const auto& [key, _] : value_.items()) {
+    if (!value_.is_object()) return;
+    for (const auto& item : value_.items()) {
+      const std::string key = item.key();
       if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; })) {
         std::string known;
         for (const char* a : allowed) known += std::string(known.empty() ? "" : ", ") + a;
@@ -64,53 +78,89 @@ class Node {
   }
   bool Has(const char* key) const {
     Expect_Object();
-    return value_.contains(key);
+    return value_.is_object() && value_.contains(key);
   }
   Node Member(const char* key) const {
     Expect_Object();
+    if (!value_.is_object()) return Node(Null_Value(), path_ + "/" + key);
     const auto found = value_.find(key);
-    if (found == value_.end()) Refuse(path_ + "/" + key, "missing");
+    if (found == value_.end()) {
+      Refuse(path_ + "/" + key, "missing");
+      return Node(Null_Value(), path_ + "/" + key);
+    }
     return Node(*found, path_ + "/" + key);
   }
   std::vector<Node> Items(size_t maxCount) const {
-    if (!value_.is_array()) Refuse(Where(), "expected an array");
-    if (value_.size() > maxCount) Refuse(Where(), "more than " + std::to_string(maxCount) + " entries");
     std::vector<Node> items;
+    if (!value_.is_array()) {
+      Refuse(Where(), "expected an array");
+      return items;
+    }
+    if (value_.size() > maxCount) {
+      Refuse(Where(), "more than " + std::to_string(maxCount) + " entries");
+      return items;
+    }
     for (size_t i = 0; i < value_.size(); ++i) items.emplace_back(value_[i], path_ + "/" + std::to_string(i));
     return items;
   }
 
   std::string String(size_t maxLength) const {
-    if (!value_.is_string()) Refuse(Where(), "expected a string");
+    if (!value_.is_string()) {
+      Refuse(Where(), "expected a string");
+      return {};
+    }
     const std::string& s = value_.get_ref<const std::string&>();
     if (s.size() > maxLength) Refuse(Where(), "longer than " + std::to_string(maxLength) + " bytes");
     return s;
   }
   float Number(double lo, double hi) const {
-    if (!value_.is_number()) Refuse(Where(), "expected a number");
+    if (!value_.is_number()) {
+      Refuse(Where(), "expected a number");
+      return float(lo);
+    }
     const double v = value_.get<double>();
-    if (!(v >= lo && v <= hi)) Refuse(Where(), Shown(v) + " is out of range " + Shown(lo) + ".." + Shown(hi));
+    if (!(v >= lo && v <= hi)) {
+      Refuse(Where(), Shown(v) + " is out of range " + Shown(lo) + ".." + Shown(hi));
+      return float(lo);
+    }
     return float(v);
   }
   int Integer(int lo, int hi) const {
-    if (!value_.is_number_integer()) Refuse(Where(), "expected a whole number");
+    if (!value_.is_number_integer()) {
+      Refuse(Where(), "expected a whole number");
+      return lo;
+    }
     const auto v = value_.get<long long>();
-    if (v < lo || v > hi) Refuse(Where(), std::to_string(v) + " is out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+    if (v < lo || v > hi) {
+      Refuse(Where(), std::to_string(v) + " is out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+      return lo;
+    }
     return int(v);
   }
   bool Boolean() const {
-    if (!value_.is_boolean()) Refuse(Where(), "expected true or false");
+    if (!value_.is_boolean()) {
+      Refuse(Where(), "expected true or false");
+      return false;
+    }
     return value_.get<bool>();
   }
   std::vector<float> Numbers(size_t count) const {
-    if (!value_.is_array() || value_.size() != count)
+    std::vector<float> out(count, 0.0f);
+    if (!value_.is_array() || value_.size() != count) {
       Refuse(Where(), "expected an array of " + std::to_string(count) + " numbers");
-    std::vector<float> out;
+      return out;
+    }
     for (size_t i = 0; i < count; ++i) {
-      if (!value_[i].is_number()) Refuse(path_ + "/" + std::to_string(i), "expected a number");
+      if (!value_[i].is_number()) {
+        Refuse(path_ + "/" + std::to_string(i), "expected a number");
+        continue;
+      }
       const double v = value_[i].get<double>();
-      if (!std::isfinite(v)) Refuse(path_ + "/" + std::to_string(i), "expected a finite number");
-      out.push_back(float(v));
+      if (!std::isfinite(v)) {
+        Refuse(path_ + "/" + std::to_string(i), "expected a finite number");
+        continue;
+      }
+      out[i] = float(v);
     }
     return out;
   }
@@ -139,6 +189,7 @@ std::string One_Of(const Node& n, std::initializer_list<const char*> choices) {
     listed += std::string(listed.empty() ? "" : ", ") + "'" + c + "'";
   }
   Refuse(n.Where(), "'" + s + "' is not one of " + listed);
+  return *choices.begin();
 }
 
 float Heading(const Node& n, const char* key = "heading") { return Number_Or(n, key, 0, -360, 360); }
@@ -188,7 +239,10 @@ std::string Unit_Name(const Node& n, Unit_Kind kind) {
   const std::string s = n.String(64);
   const Unit_Template_Entry* entry = Find_Unit_Template(s);
   const std::string known = std::string(" (") + Unit_Kind_Name(kind) + " units: " + Unit_Template_Names(kind) + ")";
-  if (!entry) Refuse(n.Where(), "unknown unit '" + s + "'" + known);
+  if (!entry) {
+    Refuse(n.Where(), "unknown unit '" + s + "'" + known);
+    return s;
+  }
   if (entry->kind != kind)
     Refuse(n.Where(), "'" + s + "' is a " + Unit_Kind_Name(entry->kind) + " unit, not a " + Unit_Kind_Name(kind) + " one" + known);
   return s;
@@ -271,7 +325,10 @@ Mission_Unit Read_Unit(const Node& n, const std::vector<Mission_Path>& paths) {
   const Node kindNode = n.Member("kind");
   const std::string kindName = kindNode.String(32);
   const std::optional<Unit_Kind> kind = Kind_Named(kindName);
-  if (!kind) Refuse(kindNode.Where(), "unknown kind '" + kindName + "' (base, patrol, ship, ace, sea_prop)");
+  if (!kind) {
+    Refuse(kindNode.Where(), "unknown kind '" + kindName + "' (base, patrol, ship, ace, sea_prop)");
+    return unit;
+  }
   unit.kind = *kind;
   switch (unit.kind) {
     case Unit_Kind::Base:
@@ -367,6 +424,20 @@ Mission_File Read_Root(const Node& root) {
   return m;
 }
 
+std::string Without_Prefix(std::string what);
+
+// The library's document builder, keeping the parse error's message instead
+// of throwing it.
+struct Dom_Reader : nlohmann::detail::json_sax_dom_parser<json> {
+  explicit Dom_Reader(json& root) : json_sax_dom_parser(root, /*allow_exceptions=*/false) {}
+  template <class Exception>
+  bool parse_error(std::size_t, const std::string&, const Exception& ex) {
+    if (problem.empty()) problem = Without_Prefix(ex.what());
+    return false;
+  }
+  std::string problem;
+};
+
 std::string Without_Prefix(std::string what) {
   // The JSON library puts its own tag in front of the message.
   const size_t tag = what.find("] ");
@@ -379,19 +450,23 @@ std::string Without_Prefix(std::string what) {
 Mission_Reading Read_Mission(const std::string& text, const std::string& fileName) {
   Mission_Reading reading;
   json document;
-  try {
-    document = json::parse(text);
-  } catch (const json::exception& e) {
-    reading.error = fileName + ": not JSON: " + Without_Prefix(e.what());
+  Dom_Reader sax(document);
+  json::sax_parse(text, &sax, nlohmann::detail::input_format_t::json, /*strict=*/true);
+  if (!sax.problem.empty()) {
+    reading.error = fileName + ": not JSON: " + sax.problem;
     return reading;
   }
-  try {
-    reading.mission = Read_Root(Node(document, ""));
-    reading.mission.file = fs::path(fileName).filename().string();
-    reading.ok = true;
-  } catch (const Refusal& r) {
-    reading.error = fileName + ": " + (r.path.empty() ? "/" : r.path) + ": " + r.what;
+  Refusal refusal;
+  current_refusal = &refusal;
+  reading.mission = Read_Root(Node(document, ""));
+  current_refusal = nullptr;
+  if (refusal.found) {
+    reading.error = fileName + ": " + (refusal.path.empty() ? "/" : refusal.path) + ": " + refusal.what;
+    reading.mission = {};
+    return reading;
   }
+  reading.mission.file = fs::path(fileName).filename().string();
+  reading.ok = true;
   return reading;
 }
 
