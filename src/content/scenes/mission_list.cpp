@@ -21,6 +21,10 @@ void Set_Mission_Folder(std::string folder) { Folder_Setting() = std::move(folde
 
 const std::string& Mission_Folder() {
   std::string& folder = Folder_Setting();
+#ifdef SORTIE_MISSION_FOLDER
+  // A build that packs its missions at a place of its own (the page does).
+  if (folder.empty()) folder = SORTIE_MISSION_FOLDER;
+#endif
   if (folder.empty() && !Program_Data::Directory().empty())
     folder = (std::filesystem::path(Program_Data::Directory()) / "missions").string();
   return folder;
