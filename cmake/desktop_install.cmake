@@ -50,6 +50,26 @@ add_custom_command(OUTPUT ${man_page}
   COMMENT "Writing the manual page from sortie --help"
   VERBATIM)
 
+# The campaign's mission files, read by the program from share/sortie/missions.
+file(GLOB mission_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/missions/*.json)
+set(staged_missions)
+foreach(mission ${mission_files})
+  get_filename_component(mission_name ${mission} NAME)
+  set(staged ${staged_share}/sortie/missions/${mission_name})
+  add_custom_command(OUTPUT ${staged}
+    COMMAND ${CMAKE_COMMAND} -E copy ${mission} ${staged}
+    DEPENDS ${mission}
+    VERBATIM)
+  list(APPEND staged_missions ${staged})
+endforeach()
+# A file taken out of the folder leaves the staged copy too.
+add_custom_target(sortie_mission_files ALL
+  COMMAND ${CMAKE_COMMAND} -DFOLDER=${staged_share}/sortie/missions -DSOURCE=${CMAKE_SOURCE_DIR}/data/missions
+          -P ${CMAKE_SOURCE_DIR}/cmake/prune_missions.cmake
+  DEPENDS ${staged_missions}
+  VERBATIM)
+add_dependencies(sortie sortie_mission_files)
+
 add_custom_target(sortie_desktop_files ALL DEPENDS ${icon_pngs} ${man_page})
 
 install(TARGETS sortie RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

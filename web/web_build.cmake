@@ -28,6 +28,8 @@ endif()
 # them, so a new text is picked up by the next build), mounted at the path
 # the UI code opens. The desktop game keeps the whole font.
 find_program(SORTIE_PYTHON python3 REQUIRED)
+# The missions' briefings are texts too.
+file(GLOB mission_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/missions/*.json)
 file(GLOB_RECURSE font_text_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.cpp
      ${CMAKE_SOURCE_DIR}/src/*.json)
 set(font_options)
@@ -41,7 +43,8 @@ foreach(font ${web_fonts})
     set(packed ${CMAKE_BINARY_DIR}/fonts/${font_name})
     add_custom_command(OUTPUT ${packed}
                        COMMAND ${SORTIE_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/subset-font ${font} ${packed} ${CMAKE_SOURCE_DIR}/src
-                       DEPENDS ${CMAKE_SOURCE_DIR}/scripts/subset-font ${font} ${font_text_sources}
+                               ${CMAKE_SOURCE_DIR}/data/missions
+                       DEPENDS ${CMAKE_SOURCE_DIR}/scripts/subset-font ${font} ${font_text_sources} ${mission_sources}
                        COMMENT "Cutting ${font_name} to the game's characters")
   else()
     set(packed ${font})
@@ -51,14 +54,25 @@ foreach(font ${web_fonts})
 endforeach()
 add_custom_target(sortie_fonts DEPENDS ${packed_fonts})
 
+# The campaign's mission files, packed at a fixed path of the page's file
+# system that the game reads its campaign from.
+set(web_mission_folder /sortie/missions)
+target_compile_definitions(sortie_content PRIVATE SORTIE_MISSION_FOLDER="${web_mission_folder}")
+set(mission_options)
+foreach(mission ${mission_sources})
+  get_filename_component(mission_name ${mission} NAME)
+  list(APPEND mission_options "SHELL:--preload-file ${mission}@${web_mission_folder}/${mission_name}")
+endforeach()
+
 target_link_options(sortie PRIVATE
   ${font_options}
+  ${mission_options}
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString)
 # Relinks when a font changes.
-set_property(TARGET sortie APPEND PROPERTY LINK_DEPENDS ${packed_fonts})
+set_property(TARGET sortie APPEND PROPERTY LINK_DEPENDS ${packed_fonts} ${mission_sources})
 add_dependencies(sortie sortie_fonts)
 
 # Our page next to the program; copied on every build that changed it.

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/check_missions_command.h"
 #include "app/runner/command_usage.h"
 #include "app/runner/headless_runner.h"
+#include "app/runner/mission_option.h"
 #include "app/runner/runner_options.h"
 #include "app/runner/save_file_command.h"
 #include "content/scene_list.h"
@@ -65,12 +67,19 @@ int Run_Headless_Instead(const std::vector<std::string>& args, const char* why) 
   return sortie::runner::Run_Headless_Command(runnerArgs);
 }
 
-int Run(const std::vector<std::string>& args) {
+int Run(std::vector<std::string> args) {
   if (std::find_if(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) != args.end()) {
     std::cout << sortie::runner::Full_Usage();
     return 0;
   }
   if (sortie::runner::Is_Save_File_Command(args)) return sortie::runner::Run_Save_File_Command(args);
+  if (sortie::runner::Is_Check_Missions_Command(args)) return sortie::runner::Run_Check_Missions_Command(args);
+  if (auto mission = sortie::runner::Take_Mission_Option(args); mission.error.empty()) {
+    args = std::move(mission.args);
+  } else {
+    std::cerr << "sortie: " << mission.error << "\n";
+    return 2;
+  }
   // --headless picks the mode wherever it stands: no option takes a value
   // that starts with "--", so it is never another option's value.
   if (std::find(args.begin(), args.end(), "--headless") != args.end()) {

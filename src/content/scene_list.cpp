@@ -1,5 +1,6 @@
 #include "content/scene_list.h"
 
+#include "content/missions/mission_builder.h"
 #include "content/presentation/save_notice.h"
 #include "content/scenes/demo.h"
 #include "content/scenes/flight_test.h"
@@ -33,12 +34,17 @@ void Register_Scenes() {
   Register("Loading", Build_Loading);
   Register("Menu", Build_Menu);
   // The missions, in menu order; their names are the keys of their records.
-  for (const Mission_Entry& mission : Mission_Entries()) Register(mission.data().Scene_Name, mission.build);
+  for (const Mission_File& mission : Campaign_Missions())
+    Register(mission.data.Scene_Name, Campaign_Mission_Builder(mission.data.Scene_Name));
   // Training and the showcase scenes that tests and benchmarks open by name.
   Register("Flight_Training", Build_Flight_Training);
   Register("Flight_Training_Homing", Build_Flight_Training_Homing);
   Register("Demo", Build_Demo);
   Register("Flight_Test", Build_Flight_Test);
+}
+
+void Register_Mission_Scene(const Mission_File& mission) {
+  Register(mission.data.Scene_Name, [mission](Scene& scene) { Build_Mission_Scene(scene, mission); });
 }
 
 }  // namespace sortie::content

@@ -4,8 +4,7 @@
 
 #include "app/runner/game_trace_fields.h"
 #include "app/runner/trace_fields.h"
-#include "content/scenes/mission_01.h"
-#include "content/scenes/mission_02.h"
+#include "content/scenes/mission_list.h"
 #include "game/enemy/damage_control_air.h"
 #include "game/enemy/damage_control_base.h"
 #include "support/enemy_scene.h"
@@ -74,7 +73,7 @@ TEST_F(Game_Trace_Sortie, Leaves_Out_What_The_Scene_Does_Not_Have) {
 // The first mission as authored: its guns aim at the aircraft, its fighters
 // chase, the reticle and the seas are listed.
 TEST_F(Game_Trace_Sortie, Shows_The_Guns_The_Pilots_The_Reticle_And_The_Seas) {
-  world.Load(content::Build_Mission_01, "Mission_01");
+  world.Load(content::Campaign_Mission_Builder("Mission_01"), "Mission_01");
   world.Advance_Seconds(3);
   const auto line = Line();
   int guns = 0, pilots = 0;
@@ -100,7 +99,7 @@ TEST_F(Game_Trace_Sortie, Shows_The_Guns_The_Pilots_The_Reticle_And_The_Seas) {
 }
 
 TEST_F(Game_Trace_Sortie, Shows_The_Fade_In_And_The_Mission_Music) {
-  world.Load(content::Build_Mission_01, "Mission_01");
+  world.Load(content::Campaign_Mission_Builder("Mission_01"), "Mission_01");
   world.Step();
   auto line = Line();
   EXPECT_EQ(line["fade"], 1.0) << "the first frame is covered";
@@ -116,16 +115,16 @@ TEST_F(Game_Trace_Sortie, Shows_The_Fade_In_And_The_Mission_Music) {
 // The count a player sees holds the fighters the bases still owe; a
 // countdown mission names its target.
 TEST_F(Game_Trace_Sortie, Counts_What_Is_Still_To_Come_And_Names_The_Target) {
-  world.Load(content::Build_Mission_01, "Mission_01");
+  world.Load(content::Campaign_Mission_Builder("Mission_01"), "Mission_01");
   world.Step(2);
   auto score = Line()["score"];
   EXPECT_GT(score["enemiesLeft"].get<int>(), score["enemyCount"].get<int>()) << score.dump();
   EXPECT_FALSE(score.contains("targetScore"));
 
-  world.Load(content::Build_Mission_02, "Mission_02");
+  world.Load(content::Campaign_Mission_Builder("Mission_02"), "Mission_02");
   world.Step(2);
   score = Line()["score"];
-  EXPECT_EQ(score["targetScore"], content::Mission_02_Data().Target_Score);
+  EXPECT_EQ(score["targetScore"], content::Find_Campaign_Mission("Mission_02")->data.Target_Score);
   EXPECT_GT(score["targetScore"].get<int>(), 0);
   EXPECT_EQ(score["enemiesLeft"], score["enemyCount"]) << "nothing returns in a countdown";
 }

@@ -413,7 +413,8 @@ TEST(Headless_Runner, HelpShowsEveryModeAndRunsNothing) {
     const Command_Run run = Run_Command({"--scene", "Known", help});
     EXPECT_EQ(run.code, 0);
     for (const char* part : {"sortie --headless", "--novice", "--bot hunt|dive", "sortie --screenshot",
-                             "usage: sortie [--scene NAME]", "sortie --export-save FILE", "sortie --import-save FILE"})
+                             "usage: sortie [--scene NAME]", "sortie --export-save FILE", "sortie --import-save FILE",
+                             "sortie --check-missions DIR"})
       EXPECT_NE(run.out.find(part), std::string::npos) << part << " in\n" << run.out;
   }
   EXPECT_FALSE(world.Log_Contains("loaded"));

@@ -21,7 +21,8 @@ expect_files() {
   for f in bin/sortie share/applications/sortie.desktop share/metainfo/$app_id.metainfo.xml \
            share/man/man6/sortie.6 share/icons/hicolor/scalable/apps/sortie.svg \
            share/sortie/icons/sortie-16.png share/sortie/icons/sortie-32.png \
-           share/sortie/icons/sortie-48.png share/sortie/icons/sortie-256.png; do
+           share/sortie/icons/sortie-48.png share/sortie/icons/sortie-256.png \
+           share/sortie/missions/01_breakwater.json; do
     [ -s "$root/$f" ] || fail "$root/$f is missing"
   done
   for size in 16 24 32 48 64 128 256 512; do
@@ -64,13 +65,15 @@ if command -v xvfb-run >/dev/null 2>&1; then
   printf '{"frame": 3, "app": "quit"}\n' >"$tmp/quit.jsonl"
   run_window() {
     xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x720x24" \
-      "$tmp/root/usr/bin/sortie" --scene Mission_01 --size 320x180 --data-dir "$tmp/data-window" \
+      "$tmp/root/usr/bin/sortie" --scene "$1" --size 320x180 --data-dir "$tmp/data-window" \
       --input "$tmp/quit.jsonl" 2>&1
   }
-  out=$(run_window) || fail "the window run failed: $out"
+  out=$(run_window Mission_01) || fail "the window run failed: $out"
   if echo "$out" | grep -q "has no icon"; then fail "the unpacked program found no icon: $out"; fi
   mv "$tmp/root/usr/share/sortie" "$tmp/root/usr/share/sortie-moved"
-  out=$(run_window) || fail "the window run without data failed: $out"
+  # Without its data the program has no campaign (the missions are data
+  # files too), so it opens a scene built in code.
+  out=$(run_window Flight_Test) || fail "the window run without data failed: $out"
   echo "$out" | grep -q "has no icon: no data folder" || fail "no word of the missing icons: $out"
   mv "$tmp/root/usr/share/sortie-moved" "$tmp/root/usr/share/sortie"
 else

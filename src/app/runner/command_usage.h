@@ -11,6 +11,7 @@ std::string Headless_Usage();
 std::string Window_Usage();
 std::string Screenshot_Usage();
 std::string Save_File_Usage();
+std::string Check_Missions_Usage();
 // Every mode, with a line on what each does.
 std::string Full_Usage();
 

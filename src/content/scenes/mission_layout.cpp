@@ -8,6 +8,7 @@
 #include "content/meshes/island_meshes.h"
 #include "content/meshes/models.h"
 #include "game/enemy/npc_spawner.h"
+#include "platform/log/log.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/collision_mesh.h"
 #include "platform/physics/mesh_collider.h"
@@ -80,6 +81,13 @@ Ref<Spline_Path> Add_Loop_Path(Scene& scene, const char* name, Vec3 centre, floa
   return path;
 }
 
+Ref<Spline_Path> Add_Point_Path(Scene& scene, const char* name, const std::vector<Vec3>& points, bool closed) {
+  Game_Object& holder = scene.Create_Object(name);
+  auto& path = holder.Add_Component<Spline_Path>();
+  path.Set_Points(points, closed);
+  return path;
+}
+
 Game_Object& Add_Air_Patrol(Scene& scene, const char* name, const Air_Patrol& patrol) {
   Game_Object& spawner = scene.Create_Object(name);
   Spawner_Parts parts;
@@ -105,14 +113,27 @@ Game_Object& Add_Fighter_Base(Scene& scene, const char* name, const Fighter_Base
   return spawnerObject;
 }
 
-Game_Object& Add_Ship_Patrol(Scene& scene, Ref<Spline_Path> path, float speed, float startPosition) {
-  Game_Object& ship = scene.Instantiate(Build_Patrol_Ship);
-  auto& follower = ship.Add_Component<Spline_Follower>();
+Game_Object& Add_Ship_Patrol(Scene& scene, const Template& ship, Ref<Spline_Path> path, float speed, float startPosition) {
+  Game_Object& unit = scene.Instantiate(ship);
+  auto& follower = unit.Add_Component<Spline_Follower>();
   follower.path = path;
   follower.speed = speed;
   follower.position = startPosition;
   follower.Snap_To_Path();
-  return ship;
+  return unit;
+}
+
+Game_Object& Add_Path_Rider(Scene& scene, const Template& unit, Ref<Spline_Path> path, float startPosition) {
+  Game_Object& rider = scene.Instantiate(unit);
+  auto* follower = rider.Get_Component<Spline_Follower>();
+  if (!follower) {
+    Log::Error("Add_Path_Rider: '" + rider.name + "' carries no path follower to ride its path with.");
+    return rider;
+  }
+  follower->path = path;
+  follower->position = startPosition;
+  follower->Snap_To_Path();
+  return rider;
 }
 
 }  // namespace sortie::content

@@ -23,6 +23,8 @@ Game_Object& Place_On_Island(const Game_Object& island, const Template& unit, Ve
 // A closed path round `centre`: an ellipse of radii (rx, rz) whose height
 // rises and falls by `dip` twice per lap.
 Ref<Spline_Path> Add_Loop_Path(Scene& scene, const char* name, Vec3 centre, float rx, float rz, float dip = 0);
+// A path through the given points (world positions), closed or open.
+Ref<Spline_Path> Add_Point_Path(Scene& scene, const char* name, const std::vector<Vec3>& points, bool closed);
 
 struct Air_Patrol {
   Template unit;
@@ -47,7 +49,10 @@ struct Fighter_Base {
 };
 Game_Object& Add_Fighter_Base(Scene& scene, const char* name, const Fighter_Base& base);
 
-// The patrol ship sailing its path; returns the ship.
-Game_Object& Add_Ship_Patrol(Scene& scene, Ref<Spline_Path> path, float speed, float startPosition);
+// A ship sailing its path; returns the ship.
+Game_Object& Add_Ship_Patrol(Scene& scene, const Template& ship, Ref<Spline_Path> path, float speed, float startPosition);
+// A unit that rides a path of its own with the path follower it carries
+// (the ace), set `startPosition` along it.
+Game_Object& Add_Path_Rider(Scene& scene, const Template& unit, Ref<Spline_Path> path, float startPosition);
 
 }  // namespace sortie::content

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "content/scenes/mission_01.h"
+#include "content/scenes/mission_list.h"
 #include "game/enemy/fighter_control.h"
 #include "game/enemy/fire_control.h"
 #include "game/player/damage_control.h"
@@ -53,7 +53,7 @@ class Hit_Point_Probe_CS : public Behaviour {
 class Mission_01_Guns_Test : public testing::Test {
  protected:
   void SetUp() override {
-    world.Load(content::Build_Mission_01, "Mission_01");
+    world.Load(content::Campaign_Mission_Builder("Mission_01"), "Mission_01");
     world.Step(1);
   }
   Transform& Aircraft() { return *Player_Spawner_CS::Player_Transform; }

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/mission_01.h"
-#include "content/scenes/mission_02.h"
+#include "content/scenes/mission_list.h"
 #include "game/hud/hit_direction_indicator.h"
 #include "platform/math/rotation.h"
 #include "platform/object/game_object.h"
@@ -55,9 +54,9 @@ class HUD_Layout_Test : public ::testing::TestWithParam<Shape_Case> {
     Screen::Set_Size(c.width, c.height);
     Device::Override_Language(c.japanese ? System_Language::Japanese : System_Language::English);
     if (c.countdown) {
-      world.Load(content::Build_Mission_02, "Mission_02");
+      world.Load(content::Campaign_Mission_Builder("Mission_02"), "Mission_02");
     } else {
-      world.Load(content::Build_Mission_01, "Mission_01");
+      world.Load(content::Campaign_Mission_Builder("Mission_01"), "Mission_01");
     }
     world.Step(3);
   }

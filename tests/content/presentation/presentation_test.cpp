@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/effects/effects.h"
-#include "content/scenes/mission_01.h"
+#include "content/scenes/mission_list.h"
 #include "game/presentation/delete_timer_base.h"
 #include "game/presentation/fade_control.h"
 #include "game/presentation/sound_manager.h"
@@ -21,7 +21,7 @@ namespace {
 
 TEST(Mission_Presentation, A_Mission_Fades_In_With_Its_Music_And_Switches_To_The_End_Piece) {
   Test_World world;
-  world.Load(content::Build_Mission_01, "Mission_01");
+  world.Load(content::Campaign_Mission_Builder("Mission_01"), "Mission_01");
   ASSERT_TRUE(UI_Fade_Control_CS::Instance);
   ASSERT_TRUE(Sound_Manager_CS::Instance);
   EXPECT_EQ(UI_Fade_Control_CS::Instance->Alpha(), 1.0f);

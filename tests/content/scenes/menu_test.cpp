@@ -10,7 +10,6 @@
 #include "app/runner/headless_runner.h"
 #include "content/player/aircraft_list.h"
 #include "content/scene_list.h"
-#include "content/scenes/mission_01.h"
 #include "content/scenes/mission_list.h"
 #include "game/core/data_save_manager.h"
 #include "game/core/saved_data.h"
@@ -182,7 +181,7 @@ TEST(Menu_Scene_Test, The_Records_Board_Wears_The_Windows_Colours) {
   board.Open_Scoreboard();
   const Vec4 completed = Panel_Colour(world.scene(), "Scoreboard_Panel");
 
-  world.Load(content::Build_Mission_01, "Mission_01");
+  world.Load(content::Campaign_Mission_Builder("Mission_01"), "Mission_01");
   world.Step();
   ASSERT_TRUE(Mission_Finished_CS::Instance);
   EXPECT_EQ(completed, Mission_Finished_CS::Instance->completedBgColor) << "a completed mission";

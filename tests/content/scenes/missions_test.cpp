@@ -3,13 +3,11 @@
 // without the menu.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "content/player/aircraft_list.h"
 #include "content/scene_list.h"
-#include "content/scenes/mission_01.h"
-#include "content/scenes/mission_02.h"
-#include "content/scenes/mission_03.h"
 #include "content/scenes/mission_list.h"
 #include "game/enemy/fighter_control.h"
 #include "game/enemy/haunebu_controller.h"
@@ -27,7 +25,7 @@ namespace {
 
 struct Mission_Case {
   const char* name;
-  void (*build)(Scene&);
+  std::function<void(Scene&)> build;
   std::map<Unit_Type, int> enemies;
   bool useTimeLimit;
 };
@@ -67,11 +65,11 @@ TEST_P(Mission_Test, Loads_And_Registers_Its_Enemies_By_Kind) {
 INSTANTIATE_TEST_SUITE_P(
     Missions, Mission_Test,
     testing::Values(
-        Mission_Case{"Mission_01", content::Build_Mission_01,
+        Mission_Case{"Mission_01", content::Campaign_Mission_Builder("Mission_01"),
                      {{Unit_Type::Air, 3}, {Unit_Type::Ground, 7}, {Unit_Type::Sea, 1}}, false},
-        Mission_Case{"Mission_02", content::Build_Mission_02,
+        Mission_Case{"Mission_02", content::Campaign_Mission_Builder("Mission_02"),
                      {{Unit_Type::Air, 6}, {Unit_Type::Ground, 12}, {Unit_Type::Sea, 2}}, true},
-        Mission_Case{"Mission_03", content::Build_Mission_03, {{Unit_Type::Air, 14}, {Unit_Type::Ace, 1}}, false}),
+        Mission_Case{"Mission_03", content::Campaign_Mission_Builder("Mission_03"), {{Unit_Type::Air, 14}, {Unit_Type::Ace, 1}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The air battle: every fighter takes the player as its target, the ace
@@ -79,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and the reef's props together, one variant at a time.
 TEST(Mission_03, Fighters_Chase_The_Ace_Rides_And_The_Sea_Switches_As_One) {
   test::Test_World world;
-  Scene& scene = world.Load(content::Build_Mission_03, "Mission_03");
+  Scene& scene = world.Load(content::Campaign_Mission_Builder("Mission_03"), "Mission_03");
   world.Step(2);
   const auto pilots = scene.Find_Objects_Of_Type<NPC_Fighter_Control_CS>();
   EXPECT_EQ(pilots.size(), 12u);

@@ -5,7 +5,7 @@
 
 #include "app/runner/game_trace_fields.h"
 #include "app/runner/trace_fields.h"
-#include "content/scenes/mission_01.h"
+#include "content/scenes/mission_list.h"
 #include "game/core/general_settings.h"
 #include "game/core/saved_data.h"
 #include "game/enemy/damage_control_base.h"
@@ -52,7 +52,7 @@ TEST_P(Mission_01_Result, Shows_The_Result_Pays_And_Leaves_For_The_Menu) {
   const bool japanese = GetParam();
   Device::Override_Language(japanese ? System_Language::Japanese : System_Language::English);
   world.Add_Scene("Menu", [](Scene&) {});
-  world.Load(content::Build_Mission_01, "Mission_01");
+  world.Load(content::Campaign_Mission_Builder("Mission_01"), "Mission_01");
   world.Step(2);
   General_Settings_CS::Current_Score_Record.Total_Points = 1000;  // after the sortie's cost
   EXPECT_EQ(Score_Manager_CS::Instance->Enemies_Left(), Score_Manager_CS::Instance->Enemy_Count() + 2 * 2)
@@ -144,7 +144,7 @@ TEST_P(Mission_01_Result, The_Finished_Message_Keeps_Clear_Of_The_Options_Gear) 
   for (const Vec2 size : {Vec2(2400, 1080), Vec2(1280, 720), Vec2(1024, 768)}) {
     SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
     Screen::Set_Size(int(size.x), int(size.y));
-    world.Load(content::Build_Mission_01, "Mission_01");
+    world.Load(content::Campaign_Mission_Builder("Mission_01"), "Mission_01");
     world.Step(2);
     const Scene& scene = world.scene();
     const Graphic* gear = scene.Find("Options_Button")->Get_Component<Image>();

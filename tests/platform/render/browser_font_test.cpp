@@ -85,7 +85,8 @@ class Browser_Font : public ::testing::Test {
     if (!fs::exists(full)) GTEST_SKIP() << full << " is not installed (scripts/setup installs it)";
     cut = (fs::temp_directory_path() / ("sortie_font_test_" + std::to_string(::getpid())) / "cut.ttf").string();
     const std::string command = std::string("python3 '") + SORTIE_SOURCE_DIR + "/scripts/subset-font' '" + full +
-                                "' '" + cut + "' '" + SORTIE_SOURCE_DIR + "/src' > /dev/null";
+                                "' '" + cut + "' '" + SORTIE_SOURCE_DIR + "/src' '" + SORTIE_SOURCE_DIR +
+                                "/data/missions' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     japanese = Font::Load(cut);
     sans = Font::Load(Fonts::Path(Font_Face::Sans));
