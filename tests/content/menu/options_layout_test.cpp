@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/mission_01.h"
+#include "content/scenes/mission_list.h"
 #include "platform/object/game_object.h"
 #include "platform/system/device.h"
 #include "platform/system/screen.h"
@@ -69,7 +69,7 @@ TEST_P(Options_Layout_Test, The_Difficulty_Steps_Stay_On_The_Panel_And_Clear_Of_
   const Shape_Case& c = GetParam();
   Screen::Set_Size(c.width, c.height);
   Device::Override_Language(c.japanese ? System_Language::Japanese : System_Language::English);
-  world.Load(content::Build_Mission_01, "Mission_01");
+  world.Load(content::Campaign_Mission_Builder("Mission_01"), "Mission_01");
   world.Step(2);
   world.scene().Find("Options_Button")->Get_Component<Button>()->Click();
   world.Step(1);

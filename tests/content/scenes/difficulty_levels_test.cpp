@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "content/scenes/mission_01.h"
+#include "content/scenes/mission_list.h"
 #include "game/core/difficulty.h"
 #include "game/core/general_settings.h"
 #include "game/enemy/fighter_control.h"
@@ -50,7 +50,7 @@ class Difficulty_Levels_Test : public testing::TestWithParam<Level_Case> {
  protected:
   void SetUp() override {
     General_Settings_CS::Current_Option_Data.Difficulty_Index = int(GetParam().level);
-    world.Load(content::Build_Mission_01, "Mission_01");
+    world.Load(content::Campaign_Mission_Builder("Mission_01"), "Mission_01");
     world.Step(2);  // the spawner's aircraft starts in the frame after its own
     aircraft = *Player_Spawner_CS::Player_Transform;
     damage = *aircraft->gameObject().Get_Component<Player_Damage_Control_CS>();
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the guns reload at its pace and its shells deal its damage.
 TEST(Difficulty_Mid_Sortie, A_Level_Picked_In_The_Options_Holds_From_The_Next_Frame) {
   test::Test_World world;
-  world.Load(content::Build_Mission_01, "Mission_01");
+  world.Load(content::Campaign_Mission_Builder("Mission_01"), "Mission_01");
   world.Step(2);
   auto click = [&](const char* name) {
     Game_Object* o = world.scene().Find(name);
