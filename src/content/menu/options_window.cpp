@@ -3,6 +3,7 @@
 #include "content/hud/hud_widgets.h"
 #include "content/hud/window_palette.h"
 #include "content/hud/window_widgets.h"
+#include "content/menu/fullscreen_button.h"
 #include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/hud/fps_counter.h"
@@ -177,6 +178,7 @@ void Build_Option_Panel(Scene& scene, Transform& canvas, Manager& window) {
                                                    Vec2(right, top - step));
   window.fpsToggle = Add_Switch<&Manager::FPS>(scene, p, window, "FPS_Toggle", "Frame counter", "フレームレート表示",
                                                Vec2(right, top - 2 * step));
+  Add_Fullscreen_Button(scene, p, Vec2(right, top - 3 * step));  // where the platform can switch it
 
   Button& leave = Add_Button(scene, p, "Warning_Button", "Back to Menu", "メニューへ", Vec2(-330, 28), palette::kLeave_Button);
   Bind<&Manager::Switch_Warning_Object>(leave, window, true);

@@ -14,7 +14,8 @@
 // "Quit_Cancel_Button", and one toggle each: "Rendering_Toggle_0" ..
 // "Rendering_Toggle_3", "Sea_Quality_Toggle_0", "Sea_Quality_Toggle_1",
 // "Reticle_Toggle", "Radar_Toggle", "Invert_Pitch_Toggle",
-// "Novice_Mode_Toggle", "BGM_Toggle", "Sound_Toggle", "FPS_Toggle".
+// "Novice_Mode_Toggle", "BGM_Toggle", "Sound_Toggle", "FPS_Toggle"; and
+// "Fullscreen_Button" where the platform can switch full screen.
 #include "platform/math/types.h"
 #include "platform/scene/scene.h"
 

@@ -17,6 +17,9 @@ struct Application_State {
   bool quitRequested = false;
   bool canQuit = true;
   Application::Url_Opener opener;
+  Application::Fullscreen_Switch fullscreen;
+  bool screenKeptOn = false;
+  Application::Screen_Keeper screenKeeper;
 };
 Application_State& S() {
   static Application_State state;
@@ -89,8 +92,33 @@ Url_Opening Application::Open_URL(const std::string& url) {
 
 void Application::Set_Url_Opener(Url_Opener opener) { S().opener = std::move(opener); }
 
+bool Application::Can_Toggle_Fullscreen() {
+  const Fullscreen_Switch& f = S().fullscreen;
+  return f.toggle && (!f.available || f.available());
+}
+
+void Application::Toggle_Fullscreen() {
+  if (Can_Toggle_Fullscreen()) S().fullscreen.toggle();
+}
+
+void Application::Set_Fullscreen_Switch(Fullscreen_Switch fullscreenSwitch) { S().fullscreen = std::move(fullscreenSwitch); }
+
+void Application::Keep_Screen_On(bool on) {
+  if (on == S().screenKeptOn) return;
+  S().screenKeptOn = on;
+  if (S().screenKeeper) S().screenKeeper(on);
+}
+
+bool Application::Screen_Kept_On() { return S().screenKeptOn; }
+
+void Application::Set_Screen_Keeper(Screen_Keeper keeper) {
+  S().screenKeeper = std::move(keeper);
+  if (S().screenKeeper && S().screenKeptOn) S().screenKeeper(true);
+}
+
 // Back to a just-started program; the opener goes too, so a test's opener
-// never outlives its test (the backend sets its own again at start).
+// never outlives its test (the backend sets its own again at start); so do
+// the full-screen switch and the screen keeper.
 void Application::Reset() { S() = Application_State{}; }
 
 }  // namespace sortie

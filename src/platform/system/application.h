@@ -44,6 +44,25 @@ class Application {
   using Url_Opener = std::function<Url_Opening(const std::string&)>;
   static void Set_Url_Opener(Url_Opener opener);  // the backend's, or a test's
 
+  // Full screen switched by the game itself, where the platform lets it: a
+  // page in a browser that has the call. The desktop window has its own key
+  // for it, so there the game offers no button.
+  struct Fullscreen_Switch {
+    std::function<bool()> available;  // the browser allows it now
+    std::function<void()> toggle;
+  };
+  static bool Can_Toggle_Fullscreen();
+  static void Toggle_Fullscreen();  // does nothing where it cannot
+  static void Set_Fullscreen_Switch(Fullscreen_Switch fullscreenSwitch);  // the backend's, or a test's
+
+  // While on, the device is asked not to dim or lock its screen (a sortie is
+  // flown with the thumbs on the glass, not by touches the device counts).
+  // The keeper hears only changes, and the current wish once it is set.
+  static void Keep_Screen_On(bool on);
+  static bool Screen_Kept_On();
+  using Screen_Keeper = std::function<void(bool on)>;
+  static void Set_Screen_Keeper(Screen_Keeper keeper);
+
   static void Reset();
 };
 
