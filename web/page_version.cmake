@@ -1,7 +1,7 @@
 # Writes the page's offline worker (service-worker.js) into the page folder:
 # the worker of web/ with the build id and every file of the page, each with
-# its SHA-256. The build id is a hash of those, so it changes with any file
-# of the page and with nothing else. Run after everything else of the page
+# its SHA-256. The build id is a hash of those and of the worker's code, so
+# it changes with any of them and with nothing else. Run after everything else of the page
 # is in place:
 #   cmake -DPAGE_DIR=build-web/page -P web/page_version.cmake
 # The worker is rewritten only when it changes, so a build that changed
@@ -27,6 +27,10 @@ foreach(file ${files})
   list(APPEND entries "  [\"${file}\", \"${hash}\"]")
   string(APPEND summary "${file} ${hash}\n")
 endforeach()
+# The worker's own code counts too: a new worker is a new build, with a cache
+# of its own, so a failed install never touches the copy in use.
+file(SHA256 ${template} template_hash)
+string(APPEND summary "${worker_name} ${template_hash}\n")
 string(SHA256 build_hash "${summary}")
 string(SUBSTRING ${build_hash} 0 16 SORTIE_BUILD_ID)
 list(JOIN entries ",\n" joined)

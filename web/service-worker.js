@@ -16,8 +16,11 @@ function Hex(bytes) {
   return Array.from(new Uint8Array(bytes), (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
+// Asked of the server itself, past the browser's own cache (which may
+// still hold a file of an older build); an unchanged file costs only the
+// question.
 async function Fetch_Checked(name, hash) {
-  const response = await fetch(name, { cache: 'no-store' });
+  const response = await fetch(name, { cache: 'no-cache' });
   if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
   const body = await response.arrayBuffer();
   const got = Hex(await crypto.subtle.digest('SHA-256', body));

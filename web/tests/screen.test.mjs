@@ -63,27 +63,40 @@ describe('full screen', () => {
     }
   });
 
-  test('a browser without the call shows neither button', { timeout: 300000 }, async () => {
-    // As an iPhone's browser is: no full screen for a page.
-    const context = await New_Context(() => {
+  // As an iPhone's browser is (no full screen for a page), and as a page
+  // opened from the home screen is (in full screen from the start, with no
+  // browser window to go back to).
+  const kNo_Switch = [
+    { what: 'a browser without the call', stub: () => {
       for (const name of ['fullscreenEnabled', 'webkitFullscreenEnabled'])
         Object.defineProperty(Document.prototype, name, { configurable: true, get: () => false });
       for (const name of ['requestFullscreen', 'webkitRequestFullscreen'])
         Object.defineProperty(Element.prototype, name, { configurable: true, value: undefined });
+    } },
+    { what: 'a page opened from the home screen in full screen', stub: () => {
+      const matchMedia = window.matchMedia.bind(window);
+      window.matchMedia = (query) => (query === '(display-mode: fullscreen)'
+        ? { matches: true, media: query, addEventListener() {}, removeEventListener() {} } : matchMedia(query));
+    } },
+  ];
+  for (const { what, stub } of kNo_Switch) {
+    test(`${what} shows neither button`, { timeout: 300000 }, async () => {
+      const context = await New_Context(stub);
+      try {
+        const page = await Open_Game(context, server.url);
+        let state = await Wait_For_State(page, In_Menu, 'the menu', kSlow);
+        assert.equal(state.screen.canToggleFullscreen, false);
+        assert.ok(Button(state, 'Options_Button'), 'the menu is drawn');
+        assert.equal(Button(state, 'Menu_Fullscreen_Button'), undefined);
+        await Tap_Button(page, 'Options_Button', kSlow);
+        state = await Wait_For_State(page, (s) => Button(s, 'Close_Button')?.interactable, 'the options window', kSlow);
+        assert.ok(Button(state, 'FPS_Toggle'), 'the options window is drawn');
+        assert.equal(Button(state, 'Fullscreen_Button'), undefined);
+      } finally {
+        await context.close();
+      }
     });
-    try {
-      const page = await Open_Game(context, server.url);
-      let state = await Wait_For_State(page, In_Menu, 'the menu', kSlow);
-      assert.equal(state.screen.canToggleFullscreen, false);
-      assert.equal(Button(state, 'Menu_Fullscreen_Button'), undefined);
-      await Tap_Button(page, 'Options_Button', kSlow);
-      state = await Wait_For_State(page, (s) => Button(s, 'Close_Button')?.interactable, 'the options window', kSlow);
-      assert.ok(Button(state, 'FPS_Toggle'), 'the options window is drawn');
-      assert.equal(Button(state, 'Fullscreen_Button'), undefined);
-    } finally {
-      await context.close();
-    }
-  });
+  }
 });
 
 // A wake lock that writes down what the page asks of it (a headless browser
