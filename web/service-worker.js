@@ -70,7 +70,7 @@ self.addEventListener('activate', (event) => event.waitUntil(Drop_Older_Builds()
 // A page that has loaded nothing of the old build but itself asks the new
 // build to take over and loads itself again.
 self.addEventListener('message', (event) => {
-  if (event.data === 'take-over') self.skipWaiting();
+  if (event.data === 'take-over') event.waitUntil(self.skipWaiting());
 });
 self.addEventListener('fetch', (event) => {
   const name = Page_File(event.request);

@@ -141,7 +141,6 @@ void Run_One_Frame() {
   web::Poll_Gamepad();
   const double now = web::Now_Seconds();
   if (g.paused && !Application::Run_In_Background()) {
-    Application::Keep_Screen_On(false);
     g.lastSeconds = now;
     return;
   }

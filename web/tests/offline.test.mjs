@@ -88,7 +88,14 @@ async function Wait_Through_Reloads(page, test) {
     if (await page.evaluate(test).catch(() => false)) return;
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
-  throw new Error('timed out waiting for the new build to start');
+  const seen = await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return { mark: document.querySelector('meta[name=test-build]')?.content, sortie: document.body.dataset.sortie,
+             note: document.getElementById('note')?.textContent, active: registration?.active?.state,
+             waiting: registration?.waiting?.state, installing: registration?.installing?.state,
+             controlled: Boolean(navigator.serviceWorker.controller), caches: await caches.keys() };
+  }).catch((e) => e.message);
+  throw new Error(`timed out waiting for the new build to start; the page: ${JSON.stringify(seen)}`);
 }
 
 async function Build_Id(folder) {

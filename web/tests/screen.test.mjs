@@ -201,6 +201,8 @@ async function Lose_A_Sortie(page) {
   await Tap_Button(page, 'Give_Up_Button', kSlow);
   await Tap_Button(page, 'Give_Up_Confirm_Button', kSlow);
   state = await Wait_For_State(page, (s) => s.result && s.result.phase !== 'hidden', 'the result', kSlow);
+  // The sortie is over: the screen may dim while its result is read.
+  await Wait_For_State(page, (s) => !s.screen.keptOn, 'the screen let go at the result', kSlow);
   return state;
 }
 
