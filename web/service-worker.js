@@ -67,8 +67,7 @@ async function Answer(name, request) {
 
 self.addEventListener('install', (event) => event.waitUntil(Cache_This_Build()));
 self.addEventListener('activate', (event) => event.waitUntil(Drop_Older_Builds()));
-// A page that has loaded nothing of the old build but itself asks the new
-// build to take over and loads itself again.
+// A page that has loaded all it needs lets a new build take over.
 self.addEventListener('message', (event) => {
   if (event.data === 'take-over') event.waitUntil(self.skipWaiting());
 });

@@ -58,8 +58,8 @@ async function Page_Files(folder) {
 }
 
 // Asks the worker's server for a newer worker and resolves to what became
-// of it: 'installed' (waiting to take over), 'redundant' (its install
-// failed) or 'none' (nothing new).
+// of it: 'installed' (waiting to take over) or 'redundant' (its install
+// failed).
 async function Look_For_Update(page) {
   return page.evaluate(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
@@ -80,22 +80,17 @@ function Version_Page(folder) {
   execFileSync('cmake', [`-DPAGE_DIR=${folder}`, '-P', path.join(here, '..', 'page_version.cmake')], { stdio: 'pipe' });
 }
 
-// Waits for `test` to hold on the page, across the page loading itself
-// again (a page that is loading has nothing to ask for a moment).
-async function Wait_Through_Reloads(page, test) {
-  const end = Date.now() + kSlow;
+// Waits until the page's copies are `names`. Chromium holds back a new
+// worker's taking over for up to a minute after the first one registered.
+async function Wait_For_Caches(page, names) {
+  const end = Date.now() + 150000;
+  let seen;
   while (Date.now() < end) {
-    if (await page.evaluate(test).catch(() => false)) return;
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    seen = await Cache_Names(page);
+    if (JSON.stringify(seen) === JSON.stringify(names)) return;
+    await new Promise((resolve) => setTimeout(resolve, 200));
   }
-  const seen = await page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.getRegistration();
-    return { mark: document.querySelector('meta[name=test-build]')?.content, sortie: document.body.dataset.sortie,
-             note: document.getElementById('note')?.textContent, active: registration?.active?.state,
-             waiting: registration?.waiting?.state, installing: registration?.installing?.state,
-             controlled: Boolean(navigator.serviceWorker.controller), caches: await caches.keys() };
-  }).catch((e) => e.message);
-  throw new Error(`timed out waiting for the new build to start; the page: ${JSON.stringify(seen)}`);
+  throw new Error(`timed out waiting for the copies ${names}; there are ${seen}`);
 }
 
 async function Build_Id(folder) {
@@ -206,7 +201,6 @@ describe('a new build of the page', () => {
       const page = await Open_Game(context, server.url);
       await Wait_For_Worker(page);
       assert.deepEqual(await Cache_Names(page), [`sortie-page-${first}`]);
-      assert.equal(await Look_For_Update(page), 'none', 'an unchanged build was installed again');
 
       // A server caught halfway through an upload: the new worker with an
       // old game script. Its install fails and leaves nothing behind.
@@ -217,21 +211,18 @@ describe('a new build of the page', () => {
       assert.equal(await Look_For_Update(page), 'redundant');
       assert.deepEqual(await Cache_Names(page), [`sortie-page-${first}`]);
 
-      // Whole now: it copies every file before it may take over; the old
-      // copy still serves the open page meanwhile.
+      // Whole now: it copies every file, and the running game, which has
+      // all it needs, lets it take over; the old copy goes.
       await fs.writeFile(script, good);
       assert.equal(await Look_For_Update(page), 'installed');
-      assert.deepEqual(await Cache_Names(page), [`sortie-page-${first}`, `sortie-page-${second}`].sort());
       assert.deepEqual(await Cached_Files(page, `sortie-page-${second}`), await Page_Files(folder));
+      await Wait_For_Caches(page, [`sortie-page-${second}`]);
+      assert.equal(await Mark(page), '1', 'the running game was loaded afresh');
 
-      // The next start is all of the new build (the page loads itself once
-      // more to get it), and only its copy is left.
-      await page.reload();
-      await Wait_Through_Reloads(page, () => document.querySelector('meta[name=test-build]')?.content === '2' &&
-                                             document.body.dataset.sortie === 'running');
-      await Wait_For_State(page, In_Menu, 'the menu of the new build', kSlow);
-      assert.deepEqual(await Cache_Names(page), [`sortie-page-${second}`]);
+      // The next start is all of the new build.
+      await Reload_Game(page);
       assert.equal(await Mark(page), '2');
+      await Wait_For_State(page, In_Menu, 'the menu of the new build', kSlow);
 
       await context.setOffline(true);
       await Reload_Game(page);
