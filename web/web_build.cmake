@@ -1,6 +1,7 @@
 # The browser build's program, included by the top CMakeLists under emscripten.
 # Out come sortie.js, sortie.wasm and sortie.data (the fonts) beside our own
-# page, index.html, in the build tree's page/ folder: that folder alone is
+# page, index.html, its manifest, icons and offline worker, in the build
+# tree's page/ folder: that folder alone is
 # what a web server hands out (the rest of the tree holds the build
 # machine's paths), and it works from any static web server.
 
@@ -75,10 +76,68 @@ target_link_options(sortie PRIVATE
 set_property(TARGET sortie APPEND PROPERTY LINK_DEPENDS ${packed_fonts} ${mission_sources})
 add_dependencies(sortie sortie_fonts)
 
-# Our page next to the program; copied on every build that changed it.
-add_custom_command(OUTPUT ${SORTIE_PAGE_DIR}/index.html
-                   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${SORTIE_PAGE_DIR}/index.html
-                   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html
-                   COMMENT "Copying the page")
-add_custom_target(sortie_page ALL DEPENDS ${SORTIE_PAGE_DIR}/index.html)
+# Our page next to the program, with its manifest; copied on every build
+# that changed them.
+set(page_sources index.html manifest.webmanifest)
+set(page_files)
+foreach(name ${page_sources})
+  add_custom_command(OUTPUT ${SORTIE_PAGE_DIR}/${name}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${name} ${SORTIE_PAGE_DIR}/${name}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/web/${name}
+                     COMMENT "Copying the page's ${name}")
+  list(APPEND page_files ${SORTIE_PAGE_DIR}/${name})
+endforeach()
+
+# The icons a browser shows for the page (tab, home screen, app switcher),
+# drawn from the game's icon at build time. Each is NAME SIZE FULL_BLEED:
+# a full-bleed icon has no transparent corners (the device cuts its own
+# shape out of it, a circle or a rounded square), so the picture is drawn a
+# little larger on the colour of its sea, with the aircraft inside the part
+# every such shape keeps.
+find_program(SORTIE_RSVG_CONVERT rsvg-convert)
+if(NOT SORTIE_RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert is missing (Debian librsvg2-bin): run scripts/setup")
+endif()
+set(game_icon ${CMAKE_SOURCE_DIR}/data/icons/sortie.svg)
+set(page_icons
+  "favicon-32.png 32 0"
+  "sortie-192.png 192 0"
+  "sortie-512.png 512 0"
+  "sortie-maskable-512.png 512 1"
+  "apple-touch-icon-180.png 180 1")
+foreach(entry ${page_icons})
+  separate_arguments(entry)
+  list(GET entry 0 name)
+  list(GET entry 1 size)
+  list(GET entry 2 fullBleed)
+  set(options -w ${size} -h ${size})
+  if(fullBleed)
+    math(EXPR drawn "${size} * 35 / 32")
+    math(EXPR margin "(${size} - ${drawn}) / 2")
+    set(options -w ${drawn} -h ${drawn} --left=${margin} --top=${margin} --page-width=${size} --page-height=${size}
+        "--background-color=#0d3350")
+  endif()
+  add_custom_command(OUTPUT ${SORTIE_PAGE_DIR}/icons/${name}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${SORTIE_PAGE_DIR}/icons
+                     COMMAND ${SORTIE_RSVG_CONVERT} ${options} -o ${SORTIE_PAGE_DIR}/icons/${name} ${game_icon}
+                     DEPENDS ${game_icon}
+                     COMMENT "Drawing the page's icon ${name}")
+  list(APPEND page_files ${SORTIE_PAGE_DIR}/icons/${name})
+endforeach()
+add_custom_command(OUTPUT ${SORTIE_PAGE_DIR}/icons/sortie.svg
+                   COMMAND ${CMAKE_COMMAND} -E copy ${game_icon} ${SORTIE_PAGE_DIR}/icons/sortie.svg
+                   DEPENDS ${game_icon}
+                   COMMENT "Copying the game's icon")
+list(APPEND page_files ${SORTIE_PAGE_DIR}/icons/sortie.svg)
+add_custom_target(sortie_page ALL DEPENDS ${page_files})
 add_dependencies(sortie sortie_page)
+
+# Last, once every file of the page is in place: the offline worker, which
+# lists them all by hash under a build id made of those hashes. Cheap, so it
+# runs on every build; it rewrites the worker only when the page changed.
+add_custom_target(sortie_page_worker ALL
+                  COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${SORTIE_PAGE_DIR} -P ${CMAKE_SOURCE_DIR}/web/page_version.cmake
+                  DEPENDS ${CMAKE_SOURCE_DIR}/web/page_version.cmake ${CMAKE_SOURCE_DIR}/web/service-worker.js
+                  COMMENT "Listing the page's files for its offline worker"
+                  VERBATIM)
+add_dependencies(sortie_page_worker sortie sortie_page)

@@ -15,6 +15,8 @@
 #include "content/scene_list.h"
 #include "game/core/general_settings.h"
 #include "game/core/layers.h"
+#include "game/mission/mission_finished.h"
+#include "game/player/player_spawner.h"
 #include "platform/audio/audio_system.h"
 #include "platform/backend/gl/gl_renderer.h"
 #include "platform/backend/openal/openal_audio.h"
@@ -26,6 +28,7 @@
 #include "platform/backend/web/web_page.h"
 #include "platform/backend/web/web_page_api.h"
 #include "platform/backend/web/web_pointer_events.h"
+#include "platform/backend/web/web_screen.h"
 #include "platform/backend/web/web_storage.h"
 #include "platform/backend/web/web_system.h"
 #include "platform/backend/web/web_visibility.h"
@@ -36,6 +39,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/system/application.h"
 #include "platform/system/device.h"
+#include "platform/time/time.h"
 #include "platform/ui/ui_system.h"
 
 namespace sortie::app {
@@ -61,6 +65,7 @@ struct Web_Game {
   bool stopped = false;
   int timingVSync = -1, timingRate = -1;
   bool uncapped = false;
+  bool askedToKeepStorage = false;
 };
 Web_Game& Game() {
   static Web_Game game;
@@ -88,6 +93,7 @@ void Stop(const char* why) {
   web::Cancel_Main_Loop();
   Engine::Application_Quit();
   Shutdown_OpenAL_Audio();
+  Application::Keep_Screen_On(false);
   web::Tell_Page_Stopped(why);
 }
 
@@ -95,6 +101,7 @@ void Set_Paused(bool paused) {
   Web_Game& g = Game();
   if (paused == g.paused) return;
   g.paused = paused;
+  if (paused) Application::Keep_Screen_On(false);
   Audio_System::Get().Set_Suspended(paused);
   Engine::Application_Pause(paused);
   // The time away does not count as one long frame.
@@ -113,6 +120,22 @@ void Follow_Page() {
   Set_Paused(away);
 }
 
+// A sortie is being flown: a mission (the scene has the player's spawner)
+// in sight, not paused (the options window, the scene opener's fade) and
+// before its result.
+bool Sortie_In_Flight(const Web_Game& g) {
+  if (g.paused || Time::Time_Scale() <= 0 || !Player_Spawner_CS::Instance) return false;
+  return !(Mission_Finished_CS::Instance && Mission_Finished_CS::Instance->Has_Started());
+}
+
+// Once the first sortie has reached its result the saves hold something a
+// player would miss: the browser is asked to keep them.
+void Keep_Storage_After_A_Sortie(Web_Game& g) {
+  if (g.askedToKeepStorage || !Mission_Finished_CS::Instance || !Mission_Finished_CS::Instance->Has_Started()) return;
+  g.askedToKeepStorage = true;
+  web::Ask_To_Keep_Storage();
+}
+
 void Run_One_Frame() {
   Web_Game& g = Game();
   g.canvas->Update_Size();
@@ -125,6 +148,8 @@ void Run_One_Frame() {
   const double dt = g.started ? now - g.lastSeconds : 1.0 / 60.0;
   g.lastSeconds = now;
   Engine::Run_Frame(dt);
+  Application::Keep_Screen_On(Sortie_In_Flight(g));
+  Keep_Storage_After_A_Sortie(g);
   if (g.renderer) {  // none while the browser holds the GL context back
     Collect_Render_Frame(g.frame);
     g.renderer->Render(g.frame, &UI_System::Build_Draw_Data());
@@ -155,6 +180,7 @@ int main() {
   layers::Register_Collision_Matrix();
   web::Install_System_Services();
   web::Install_File_Transfer();
+  web::Install_Screen_Services();
   web::Install_Local_Storage();
   const std::string language = web::Page_Parameter("lang");
   if (language == "ja") Device::Override_Language(System_Language::Japanese);

@@ -178,22 +178,28 @@ describe('the game page', () => {
 });
 
 describe('the browser around the game', () => {
-  test('a high-DPI screen gets a canvas of device pixels, and touches land where they are', async () => {
-    const context = await browser.newContext({ viewport: { width: 800, height: 450 }, deviceScaleFactor: 2, hasTouch: true });
-    try {
-      const page = await Open_Game(context, server.url, kMission);
-      const state = await Game_State(page);
-      assert.deepEqual([state.screen.width, state.screen.height, state.screen.dpiScale], [1600, 900, 2]);
-      const cdp = await context.newCDPSession(page);
-      const fire = Css_Point(state, Control(state, 'fire').center);
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...fire, id: 1 }] });
-      await Wait_For_State(page, (s) => Control(s, 'fire').pressed, 'fire under the finger on a high-DPI screen');
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ ...fire, id: 1 }] });
-      await Wait_For_State(page, (s) => !Control(s, 'fire').pressed, 'fire let go');
-    } finally {
-      await context.close();
-    }
-  });
+  // A screen of three device pixels a CSS pixel gets a canvas of two: its
+  // touches must still land on the controls under the finger.
+  for (const { scale, canvasRatio } of [{ scale: 2, canvasRatio: 2 }, { scale: 3, canvasRatio: 2 }]) {
+    test(`a screen of ${scale} device pixels a CSS pixel gets a canvas of ${canvasRatio}, and touches land where they are`, async () => {
+      const context = await browser.newContext({ viewport: { width: 800, height: 450 }, deviceScaleFactor: scale, hasTouch: true });
+      try {
+        const page = await Open_Game(context, server.url, kMission);
+        const state = await Game_State(page);
+        assert.deepEqual([state.screen.width, state.screen.height, state.screen.dpiScale],
+                         [800 * canvasRatio, 450 * canvasRatio, canvasRatio]);
+        assert.deepEqual(await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; }), [800 * canvasRatio, 450 * canvasRatio]);
+        const cdp = await context.newCDPSession(page);
+        const fire = Css_Point(state, Control(state, 'fire').center);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...fire, id: 1 }] });
+        await Wait_For_State(page, (s) => Control(s, 'fire').pressed, 'fire under the finger on a high-DPI screen');
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ ...fire, id: 1 }] });
+        await Wait_For_State(page, (s) => !Control(s, 'fire').pressed, 'fire let go');
+      } finally {
+        await context.close();
+      }
+    });
+  }
 
   test('with a notch and a home bar, the stick, the buttons and the HUD keep inside the safe area', async () => {
     const viewport = { width: 844, height: 390 };

@@ -17,6 +17,6 @@ export function Page_Folder(buildTree = Build_Tree()) {
 
 // Fails with what to run when the build has not made the page.
 export function Check_Page_Built(folder) {
-  for (const file of ['index.html', 'sortie.js', 'sortie.wasm', 'sortie.data'])
+  for (const file of ['index.html', 'sortie.js', 'sortie.wasm', 'sortie.data', 'manifest.webmanifest', 'service-worker.js'])
     if (!existsSync(path.join(folder, file))) throw new Error(`${folder}/${file} is missing: run scripts/build-web`);
 }

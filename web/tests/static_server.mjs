@@ -12,13 +12,18 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `root` on 127.0.0.1 at a free port; resolves to { url, close }.
+// Serves `root` on 127.0.0.1 at a free port; resolves to { url, close,
+// requests }, where requests lists the path of every request it was asked.
 export async function Serve_Folder(root) {
   const base = path.resolve(root);
+  const requests = [];
   const server = createServer(async (request, response) => {
     const address = new URL(request.url, 'http://127.0.0.1');
+    requests.push(address.pathname);
     let file = path.normalize(path.join(base, decodeURIComponent(address.pathname)));
     if (file !== base && !file.startsWith(base + path.sep)) {
       response.writeHead(403, { 'Content-Type': 'text/plain' }).end('Forbidden');
@@ -40,6 +45,7 @@ export async function Serve_Folder(root) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    requests,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }

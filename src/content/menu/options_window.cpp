@@ -3,6 +3,7 @@
 #include "content/hud/hud_widgets.h"
 #include "content/hud/window_palette.h"
 #include "content/hud/window_widgets.h"
+#include "content/menu/fullscreen_button.h"
 #include "content/sounds/effect_source.h"
 #include "content/sounds/sound_effects.h"
 #include "game/core/difficulty.h"
@@ -229,6 +230,9 @@ void Build_Option_Panel(Scene& scene, Transform& canvas, Manager& window) {
   window.fpsToggle = Add_Switch<&Manager::FPS>(scene, p, window, "FPS_Toggle", "Frame counter", "フレームレート表示",
                                                Vec2(right, top - 2 * step));
   Build_Save_Transfer_Row(scene, p, window, Vec2(right, top - 3 * step));
+  // Top left: only a page whose browser can switch it has one, and a page
+  // has no Quit, so the two corners never crowd the title together.
+  Add_Fullscreen_Button(scene, p, Vec2(24, -18));
 
   Button& leave = Add_Button(scene, p, "Warning_Button", "Back to Menu", "メニューへ", Vec2(-330, 28), palette::kLeave_Button);
   Bind<&Manager::Switch_Warning_Object>(leave, window, true);

@@ -15,7 +15,8 @@
 // "Rendering_Toggle_3", "Sea_Quality_Toggle_0", "Sea_Quality_Toggle_1",
 // "Difficulty_Toggle_0" (Easy) .. "Difficulty_Toggle_2" (Hard),
 // "Reticle_Toggle", "Radar_Toggle", "Invert_Pitch_Toggle",
-// "Novice_Mode_Toggle", "BGM_Toggle", "Sound_Toggle", "FPS_Toggle".
+// "Novice_Mode_Toggle", "BGM_Toggle", "Sound_Toggle", "FPS_Toggle"; and
+// "Fullscreen_Button" where the platform can switch full screen.
 #include "platform/math/types.h"
 #include "platform/scene/scene.h"
 

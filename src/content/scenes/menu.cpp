@@ -1,5 +1,6 @@
 #include "content/scenes/menu.h"
 
+#include "content/menu/fullscreen_button.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_views.h"
 #include "content/menu/options_window.h"
@@ -24,8 +25,12 @@ std::function<void()> Menu_Scoreboard_Hook(Scene& scene, std::function<void()> b
   };
 }
 
-// The gear sits beside the link button, clear of the mission panel.
-void Menu_Options_Hook(Scene& scene) { Build_Options_Window(scene, {Vec2(0, 0), Vec2(252, 30)}); }
+// The gear sits beside the link button, clear of the mission panel, and the
+// full-screen button (where there is one) beside the gear.
+void Menu_Options_Hook(Scene& scene) {
+  Build_Options_Window(scene, {Vec2(0, 0), Vec2(252, 30)});
+  Build_Menu_Fullscreen_Button(scene, Vec2(0, 0), Vec2(332, 30));
+}
 
 namespace {
 

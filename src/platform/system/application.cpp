@@ -25,6 +25,9 @@ struct Application_State {
   std::string transferFolder;
   Application::Text_Exporter exporter;
   Application::Text_Importer importer;
+  Application::Fullscreen_Switch fullscreen;
+  bool screenKeptOn = false;
+  Application::Screen_Keeper screenKeeper;
 };
 Application_State& S() {
   static Application_State state;
@@ -158,8 +161,33 @@ void Application::Import_Text(const std::string& name, size_t maxBytes, Import_A
   if (answer) answer(result);
 }
 
-// Back to a just-started program; the opener and the transfer go too, so a test's hooks
-// never outlive its test (the backend sets its own again at start).
+bool Application::Can_Toggle_Fullscreen() {
+  const Fullscreen_Switch& f = S().fullscreen;
+  return f.toggle && (!f.available || f.available());
+}
+
+void Application::Toggle_Fullscreen() {
+  if (Can_Toggle_Fullscreen()) S().fullscreen.toggle();
+}
+
+void Application::Set_Fullscreen_Switch(Fullscreen_Switch fullscreenSwitch) { S().fullscreen = std::move(fullscreenSwitch); }
+
+void Application::Keep_Screen_On(bool on) {
+  if (on == S().screenKeptOn) return;
+  S().screenKeptOn = on;
+  if (S().screenKeeper) S().screenKeeper(on);
+}
+
+bool Application::Screen_Kept_On() { return S().screenKeptOn; }
+
+void Application::Set_Screen_Keeper(Screen_Keeper keeper) {
+  S().screenKeeper = std::move(keeper);
+  if (S().screenKeeper && S().screenKeptOn) S().screenKeeper(true);
+}
+
+// Back to a just-started program: the opener, the transfer, the full-screen
+// switch and the screen keeper go too, so a test's hooks never outlive its
+// test (the backends set their own again at start).
 void Application::Reset() { S() = Application_State{}; }
 
 }  // namespace sortie

@@ -79,6 +79,24 @@ class Application {
   using Text_Exporter = std::function<Text_Export(const std::string& name, const std::string& text)>;
   using Text_Importer = std::function<void(const std::string& name, size_t maxBytes, Import_Answer answer)>;
   static void Set_Text_Transfer(Text_Exporter exporter, Text_Importer importer);  // the page's, or a test's
+  // Full screen switched by the game itself, where the platform lets it: a
+  // page in a browser that has the call. The desktop window has its own key
+  // for it, so there the game offers no button.
+  struct Fullscreen_Switch {
+    std::function<bool()> available;  // the browser allows it now
+    std::function<void()> toggle;
+  };
+  static bool Can_Toggle_Fullscreen();
+  static void Toggle_Fullscreen();  // does nothing where it cannot
+  static void Set_Fullscreen_Switch(Fullscreen_Switch fullscreenSwitch);  // the backend's, or a test's
+
+  // While on, the device is asked not to dim or lock its screen (a sortie is
+  // flown with the thumbs on the glass, not by touches the device counts).
+  // The keeper hears only changes, and the current wish once it is set.
+  static void Keep_Screen_On(bool on);
+  static bool Screen_Kept_On();
+  using Screen_Keeper = std::function<void(bool on)>;
+  static void Set_Screen_Keeper(Screen_Keeper keeper);
 
   static void Reset();
 };

@@ -134,5 +134,44 @@ TEST_F(Application_Test, Reset_Drops_The_Opener) {
   EXPECT_EQ(calls, 0);
 }
 
+// No switch (the desktop, the headless runner): no button, and a press that
+// reaches the call anyway does nothing. With one, the browser's say counts.
+TEST_F(Application_Test, Fullscreen_Is_Offered_Only_Where_A_Switch_Is_And_The_Browser_Allows_It) {
+  EXPECT_FALSE(Application::Can_Toggle_Fullscreen());
+  Application::Toggle_Fullscreen();
+
+  int toggles = 0;
+  bool allowed = true;
+  Application::Set_Fullscreen_Switch({[&allowed] { return allowed; }, [&toggles] { ++toggles; }});
+  EXPECT_TRUE(Application::Can_Toggle_Fullscreen());
+  Application::Toggle_Fullscreen();
+  EXPECT_EQ(toggles, 1);
+
+  allowed = false;
+  EXPECT_FALSE(Application::Can_Toggle_Fullscreen());
+  Application::Toggle_Fullscreen();
+  EXPECT_EQ(toggles, 1);
+
+  Application::Reset();
+  EXPECT_FALSE(Application::Can_Toggle_Fullscreen());
+}
+
+// The frame loop states its wish every frame; the device hears each change
+// once, and a keeper set late hears a wish already standing.
+TEST_F(Application_Test, The_Screen_Keeper_Hears_Each_Change_Once) {
+  Application::Keep_Screen_On(true);
+  EXPECT_TRUE(Application::Screen_Kept_On());
+  std::vector<bool> heard;
+  Application::Set_Screen_Keeper([&heard](bool on) { heard.push_back(on); });
+  for (bool on : {true, true, false, false, true, false}) Application::Keep_Screen_On(on);
+  EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
+  EXPECT_FALSE(Application::Screen_Kept_On());
+
+  Application::Reset();
+  EXPECT_FALSE(Application::Screen_Kept_On());
+  Application::Keep_Screen_On(true);
+  EXPECT_EQ(heard.size(), 4u) << "a keeper outlived Reset";
+}
+
 }  // namespace
 }  // namespace sortie

@@ -12,6 +12,10 @@
 
 namespace sortie::web {
 
+namespace {
+constexpr double kMax_Pixel_Ratio = 2.0;
+}  // namespace
+
 std::unique_ptr<Web_Canvas> Web_Canvas::Open(const std::string& selector) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
@@ -45,7 +49,10 @@ Web_Canvas::~Web_Canvas() { emscripten_webgl_destroy_context(EMSCRIPTEN_WEBGL_CO
 void Web_Canvas::Update_Size() {
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size(selector.c_str(), &cssW, &cssH);
-  const float ratio = float(std::max(0.25, emscripten_get_device_pixel_ratio()));
+  // Past two device pixels a CSS pixel a phone fills three or more times the
+  // pixels for a picture no one can tell apart, at the cost of its frame rate
+  // and battery; the canvas stops at two and the browser scales it up.
+  const float ratio = float(std::clamp(emscripten_get_device_pixel_ratio(), 0.25, kMax_Pixel_Ratio));
   // A hidden or collapsed canvas reports 0 x 0: keep the last real size.
   if (cssW < 1 || cssH < 1) return;
   if (cssW == cssWidth && cssH == cssHeight && ratio == pixelRatio && width > 0) return;

@@ -4,7 +4,9 @@
 // them with Module.ccall:
 //
 //   sortie_state()        a JSON object: frame, time, scene, hidden,
-//                         language, screen, pointersDown, sticks, controls
+//                         language, screen (keptOn: the game asks for
+//                         the screen to stay awake; canToggleFullscreen),
+//                         pointersDown, sticks, controls
 //                         (each with its centre and size in screen pixels
 //                         from the bottom-left), buttons (the buttons and
 //                         toggles drawn now, in drawing order: object name,

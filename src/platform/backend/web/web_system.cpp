@@ -38,7 +38,30 @@ EM_JS(int, Open_In_New_Tab, (const char* address), {
   return 1;
 });
 
+// 1 asked now, 0 asked before, -1 no storage to remember it in, -2 a
+// browser without the call.
+EM_JS(int, Ask_Storage_To_Persist, (), {
+  const key = "sortie:storagePersistAsked";
+  try {
+    if (localStorage.getItem(key) !== null) return 0;
+    localStorage.setItem(key, new Date().toISOString());
+  } catch (e) {
+    return -1;
+  }
+  const storage = navigator.storage;
+  if (!storage || !storage.persist) return -2;
+  storage.persist().then(function(kept) {
+    console.log(kept ? "The browser keeps the saves for good."
+                     : "The browser may clear the saves when it runs short of space.");
+  }, function(e) { console.log("The browser did not answer whether it keeps the saves: " + e.message); });
+  return 1;
+});
+
 }  // namespace
+
+void Ask_To_Keep_Storage() {
+  if (Ask_Storage_To_Persist() == -2) Log::Info("This browser cannot be asked to keep the saves for good.");
+}
 
 System_Language Browser_Language() {
   char* tag = Navigator_Language();

@@ -17,6 +17,13 @@ System_Language Browser_Language();
 // blocked the tab.
 Url_Opening Open_Url_In_New_Tab(const std::string& url);
 
+// Asks the browser, once for good, to keep the page's storage (the saves)
+// instead of clearing it when short of space or after weeks without a
+// visit. Whether it was asked is kept in the page's storage under
+// "sortie:storagePersistAsked", so a later sortie or visit does not ask
+// again; the browser's answer goes to the console.
+void Ask_To_Keep_Storage();
+
 // Makes both the device's: Device::Set_Language_Source and
 // Application::Set_Url_Opener; and tells the game it cannot quit.
 void Install_System_Services();
