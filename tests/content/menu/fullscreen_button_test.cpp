@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/runner/scripted_controls.h"
-#include "app/runner/ui_trace_fields.h"
+#include "platform/ui/shown_interface.h"
 #include "content/scene_list.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"
@@ -20,7 +20,7 @@ namespace sortie::test {
 namespace {
 
 bool Shown(const std::string& name) {
-  for (Button* button : runner::Read_Shown_Interface().buttons)
+  for (Button* button : Read_Shown_Interface().buttons)
     if (button->gameObject().name == name) return true;
   return false;
 }
