@@ -1,6 +1,7 @@
 #include "app/runner/game_trace_fields.h"
 
 #include "app/runner/game_trace_guns.h"
+#include "app/runner/game_trace_mission.h"
 #include "app/runner/game_trace_presentation.h"
 #include "app/runner/game_trace_options.h"
 #include "app/runner/game_trace_sortie.h"
@@ -89,6 +90,7 @@ void Register_Game_Trace_Fields() {
   Trace_Fields::Add("menu", Menu_Fields);
   Register_Result_Trace_Fields();
   Trace_Fields::Add("options", Options_Field);
+  Trace_Fields::Add("mission", Mission_Field);
 }
 
 }  // namespace sortie::runner

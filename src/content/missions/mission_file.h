@@ -37,6 +37,7 @@ struct Island_Unit {
   std::string unit;  // the template's name
   Vec2 at{0, 0};     // the island's own x and z
   float heading = 0;
+  bool counted = true;  // the mission waits for its destruction
 };
 
 struct Mission_Island {
@@ -60,6 +61,7 @@ struct Mission_Unit {
   float respawnInterval = 20;
   int maxRespawns = -1;  // bases only; below 0, without end
   float scale = 1;       // sea props only
+  bool counted = true;   // the mission waits for its destruction (all but sea props)
 };
 
 struct Mission_File {

@@ -287,7 +287,7 @@ Mission_Island Read_Island(const Node& n) {
   island.shape = n.Has("shape") ? n.Member("shape").Integer(0, 2) : 0;
   if (n.Has("units")) {
     for (const Node& u : n.Member("units").Items(200)) {
-      u.Only({"unit", "at", "heading"});
+      u.Only({"unit", "at", "heading", "counted"});
       Island_Unit unit;
       unit.unit = Unit_Name(u.Member("unit"), Unit_Kind::Ground);
       const Node at = u.Member("at");
@@ -296,6 +296,7 @@ Mission_Island Read_Island(const Node& n) {
         Refuse(at.Where(), "point off the island (within " + Shown(kIsland_Ground_Radius) + " m of its centre)");
       unit.at = Vec2(xz[0], xz[1]);
       unit.heading = Heading(u);
+      unit.counted = Boolean_Or(u, "counted", true);
       island.units.push_back(unit);
     }
   }
@@ -332,7 +333,7 @@ Mission_Unit Read_Unit(const Node& n, const std::vector<Mission_Path>& paths) {
   unit.kind = *kind;
   switch (unit.kind) {
     case Unit_Kind::Base:
-      n.Only({"kind", "unit", "name", "position", "heading", "respawn", "respawnInterval", "maxRespawns"});
+      n.Only({"kind", "unit", "name", "position", "heading", "respawn", "respawnInterval", "maxRespawns", "counted"});
       unit.name = n.Has("name") ? Object_Name(n.Member("name")) : "Fighter_Spawner";
       unit.position = Air_Point(n.Member("position"));
       unit.heading = Heading(n);
@@ -340,7 +341,7 @@ Mission_Unit Read_Unit(const Node& n, const std::vector<Mission_Path>& paths) {
       unit.maxRespawns = n.Has("maxRespawns") ? n.Member("maxRespawns").Integer(-1, 1000) : -1;
       break;
     case Unit_Kind::Patrol:
-      n.Only({"kind", "unit", "name", "path", "speed", "startPosition", "respawn", "respawnInterval"});
+      n.Only({"kind", "unit", "name", "path", "speed", "startPosition", "respawn", "respawnInterval", "counted"});
       unit.name = n.Has("name") ? Object_Name(n.Member("name")) : "Bomber_Spawner";
       unit.path = Path_Name(n.Member("path"), paths);
       unit.speed = Number_Or(n, "speed", 40, 1, 300);
@@ -348,13 +349,13 @@ Mission_Unit Read_Unit(const Node& n, const std::vector<Mission_Path>& paths) {
       Read_Respawn(n, unit);
       break;
     case Unit_Kind::Ship:
-      n.Only({"kind", "unit", "path", "speed", "startPosition"});
+      n.Only({"kind", "unit", "path", "speed", "startPosition", "counted"});
       unit.path = Path_Name(n.Member("path"), paths);
       unit.speed = n.Member("speed").Number(0, 40);
       unit.startPosition = Number_Or(n, "startPosition", 0, 0, 100000);
       break;
     case Unit_Kind::Ace:
-      n.Only({"kind", "unit", "path", "startPosition"});
+      n.Only({"kind", "unit", "path", "startPosition", "counted"});
       unit.path = Path_Name(n.Member("path"), paths);
       unit.startPosition = Number_Or(n, "startPosition", 0, 0, 100000);
       break;
@@ -366,13 +367,16 @@ Mission_Unit Read_Unit(const Node& n, const std::vector<Mission_Path>& paths) {
       break;
     case Unit_Kind::Ground: break;  // not a kind of its own: ground units stand on an island
   }
+  // Scenery is never counted, so a sea prop has no such member to read.
+  if (unit.kind != Unit_Kind::Sea_Prop) unit.counted = Boolean_Or(n, "counted", true);
   unit.unit = Unit_Name(n.Member("unit"), unit.kind);
   return unit;
 }
 
 void Read_Objective(const Node& n, Mission_File& mission) {
-  const std::string kind = One_Of(n.Member("kind"), {"destroy_all", "score_attack"});
-  if (kind == "destroy_all") {
+  const std::string kind = One_Of(n.Member("kind"), {Objective_Kind_Name(Objective_Kind::Destroy_All),
+                                                     Objective_Kind_Name(Objective_Kind::Score_Attack)});
+  if (kind == Objective_Kind_Name(Objective_Kind::Destroy_All)) {
     n.Only({"kind"});
     mission.objective = Objective_Kind::Destroy_All;
     return;
@@ -446,6 +450,14 @@ std::string Without_Prefix(std::string what) {
 }
 
 }  // namespace
+
+const char* Objective_Kind_Name(Objective_Kind kind) {
+  switch (kind) {
+    case Objective_Kind::Destroy_All: return "destroy_all";
+    case Objective_Kind::Score_Attack: return "score_attack";
+  }
+  return "?";
+}
 
 Mission_Reading Read_Mission(const std::string& text, const std::string& fileName) {
   Mission_Reading reading;

@@ -27,6 +27,9 @@ struct Mission_Reading {
   std::string error;  // one line when not ok
 };
 
+// "destroy_all", "score_attack": the objective's kind as a file spells it.
+const char* Objective_Kind_Name(Objective_Kind kind);
+
 // `fileName` names the file in the error line; the mission keeps its last part.
 Mission_Reading Read_Mission(const std::string& text, const std::string& fileName);
 Mission_Reading Read_Mission_File(const std::filesystem::path& path);

@@ -13,9 +13,9 @@ void NPC_ID_CS::Start() { Register(); }
 // hit in the next physics step) registers at its kill, so the enemy count
 // never books a kill it did not count in.
 void NPC_ID_CS::Register() {
-  if (counted || destroyed) return;
-  counted = true;
-  if (Score_Manager_CS::Instance) Score_Manager_CS::Instance->Set_Enemy();
+  if (announced || destroyed) return;
+  announced = true;
+  if (Score_Manager_CS::Instance && idProp.Counted) Score_Manager_CS::Instance->Set_Enemy();
   if (Radar_Control_CS::Instance) {
     Radar_Control_CS::Instance->Set_Object(idProp.Type, transform());
     registered = true;

@@ -1,7 +1,7 @@
 #pragma once
-// The identity of an enemy unit that counts for the mission. It announces the
-// unit to the score manager and the radar before its first frame, leaves the
-// radar when the unit is destroyed, and books the kill for its damage control.
+// The identity of an enemy unit. It announces the unit to the score manager
+// and the radar before its first frame, leaves the radar when the unit is
+// destroyed, and books the kill for its damage control.
 // The player's line-of-sight tests also use it to tell which unit a struck
 // collider belongs to, so it sits on the unit's root object.
 #include <string>
@@ -16,6 +16,9 @@ struct NPC_ID_Prop {
   Unit_Type Type = Unit_Type::Air;
   std::string Name;  // kills are grouped by this name
   int Points = 0;    // all units of one Name carry the same Points
+  // Among the enemies a mission must destroy. An uncounted unit still fights,
+  // shows on the radar and scores its kill; only the win does not wait for it.
+  bool Counted = true;
 };
 
 class NPC_ID_CS : public Behaviour, public Destroyed_Linkage_Receiver, public Ship_Destroyed_Receiver {
@@ -39,7 +42,7 @@ class NPC_ID_CS : public Behaviour, public Destroyed_Linkage_Receiver, public Sh
  private:
   void Register();
   void Leave_Radar();
-  bool counted = false;     // announced to the score manager
+  bool announced = false;   // announced to the score manager
   bool registered = false;  // on the radar, so it leaves at most once
   bool destroyed = false;
 };

@@ -49,6 +49,9 @@ void NPC_Spawner_CS::Spawn() {
   }
   currentObject = gameObject().scene().Instantiate(unitPrefab, transform().Position(), transform().Rotation(),
                                                    &transform());
+  // Before the unit's first frame, which is when it announces itself.
+  if (!unitsCounted)
+    for (NPC_ID_CS* id : currentObject->Get_Components_In_Children<NPC_ID_CS>(true)) id->idProp.Counted = false;
 }
 
 bool NPC_Spawner_CS::Has_Live_Unit() const {
@@ -66,12 +69,13 @@ void NPC_Spawner_CS::Remove_Empty_Root() {
 }
 
 int NPC_Spawner_CS::Units_To_Come() const {
+  if (!unitsCounted) return 0;
   int made = 0;  // made, not yet counted: it registers when it starts
   for (Transform* child : transform().Children()) {
     const Game_Object& object = child->gameObject();
     if (object.Is_Pending_Destroy()) continue;
     for (const NPC_ID_CS* id : object.Get_Components_In_Children<NPC_ID_CS>())
-      if (!id->Has_Started() && !id->Is_Destroyed()) ++made;
+      if (id->idProp.Counted && !id->Has_Started() && !id->Is_Destroyed()) ++made;
   }
   // Only a kill brings a unit back, so returns are owed only while something
   // can still be shot down or a timer is running.

@@ -26,6 +26,9 @@ class NPC_Spawner_CS : public Behaviour {
   Ref<Game_Object> currentObject;
   // The path speed before the first frame; every new unit starts at it.
   float initialSplineSpeed = 0;
+  // Off: every unit it makes is uncounted (NPC_ID_Prop::Counted), and it owes
+  // the mission none.
+  bool unitsCounted = true;
 
   void Spawn();
   // Started by a destroyed air unit under this spawner, with its wreck.
@@ -38,10 +41,11 @@ class NPC_Spawner_CS : public Behaviour {
 
   // A unit under the spawner that is neither destroyed nor being removed.
   bool Has_Live_Unit() const;
-  // Units the score manager has not counted yet that this spawner will still
-  // put in the air: one made but not yet started, and, for a limited spawner
-  // with a unit flying or a kill waiting on its timer, the returns left. An
-  // endless spawner promises nothing beyond the unit it has just made.
+  // Counted units the score manager has not heard of yet that this spawner
+  // will still put in the air: one made but not yet started, and, for a
+  // limited spawner with a unit flying or a kill waiting on its timer, the
+  // returns left. An endless spawner promises nothing beyond the unit it has
+  // just made.
   int Units_To_Come() const;
   int Respawns_Done() const { return respawnsDone; }
 

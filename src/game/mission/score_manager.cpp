@@ -143,9 +143,12 @@ void Score_Manager_CS::Set_Score(const NPC_ID_Prop& idProp, float bulletFlyingDi
   if (isEnded) return;
   // A unit that goes down while the continue window is open is gone all the
   // same: it leaves the count, though it earns no message and no points.
-  if (!useTimeLimit) --enemyCount;
+  // An uncounted unit was never in the count, so its kill cannot end the
+  // sortie.
+  const bool counted = idProp.Counted;
+  if (!useTimeLimit && counted) --enemyCount;
   if (Is_Finished) {
-    if (All_Enemies_Down()) lastKillWhileFinished = true;
+    if (counted && All_Enemies_Down()) lastKillWhileFinished = true;
     return;
   }
 
@@ -163,7 +166,7 @@ void Score_Manager_CS::Set_Score(const NPC_ID_Prop& idProp, float bulletFlyingDi
   const int kills = ++tempScoreData.Kills_Dic[idProp.Name];
   if (bulletFlyingDist > tempScoreData.shotDist) tempScoreData.shotDist = bulletFlyingDist;
   Show_Message(tint, idProp.Name + "  x " + std::to_string(kills), Fixed_Text(bulletFlyingDist, 1) + " m");
-  if (All_Enemies_Down()) Mission_Finished(true);
+  if (counted && All_Enemies_Down()) Mission_Finished(true);
 }
 
 void Score_Manager_CS::Player_Dead(Loss_Cause cause) {

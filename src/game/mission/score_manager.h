@@ -62,7 +62,8 @@ class Score_Manager_CS : public Behaviour {
   void Bullet_Hit(int bornFrame);
   // A bullet of that salvo reached the end of its life.
   void Bullet_Destroyed(int bornFrame);
-  // An enemy was destroyed by a bullet that flew `bulletFlyingDist` metres.
+  // An enemy was destroyed by a bullet that flew `bulletFlyingDist` metres
+  // (an uncounted one scores but leaves the count alone).
   void Set_Score(const NPC_ID_Prop& idProp, float bulletFlyingDist);
   // The aircraft is lost (and why); opens the continue window.
   void Player_Dead(Loss_Cause cause = Loss_Cause::None);
