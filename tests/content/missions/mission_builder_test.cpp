@@ -1,11 +1,14 @@
 // The stage builder on what the campaign's files do not use yet: a path
 // through listed points (open), a ship and the ace on it, a sea prop scaled,
-// a base with a respawn limit and a countdown with its target.
+// a base with a respawn limit and a countdown with its target; and units a
+// mission does not wait for.
 #include <gtest/gtest.h>
 
 #include "content/missions/mission_builder.h"
 #include "content/missions/mission_loader.h"
+#include "game/enemy/damage_control_base.h"
 #include "game/enemy/haunebu_controller.h"
+#include "game/enemy/npc_id.h"
 #include "game/enemy/npc_spawner.h"
 #include "game/enemy/sea_prop.h"
 #include "game/mission/score_manager.h"
@@ -80,6 +83,64 @@ TEST(Mission_Builder, Builds_Point_Paths_Riders_Props_Bases_And_The_Countdown) {
   EXPECT_TRUE(score.useTimeLimit);
   EXPECT_EQ(score.limitTime, 90);
   EXPECT_EQ(score.targetScore, 250);
+  EXPECT_TRUE(world.Error_Lines().empty());
+}
+
+// One gun to destroy; a truck beside it, a returning fighter and a ship
+// that fight and score but are not waited for.
+const char* const kUncounted_Mission = R"({
+  "name": "Uncounted_Test",
+  "title": {"en": "Test", "ja": "テスト"},
+  "briefing": {"en": "Test.", "ja": "テスト。"},
+  "stars": 1,
+  "objective": {"kind": "destroy_all"},
+  "start": {"position": [0, 150, -500]},
+  "islands": [{"name": "Island", "position": [0, 0, 2500], "units": [
+    {"unit": "gun_emplacement", "at": [0, 0]},
+    {"unit": "supply_truck", "at": [40, 0], "counted": false}]}],
+  "paths": [{"name": "Course", "centre": [0, 0, 1500], "radii": [300, 200]}],
+  "units": [
+    {"kind": "base", "unit": "fighter", "position": [0, 300, 3000], "maxRespawns": 2, "counted": false},
+    {"kind": "ship", "unit": "patrol_ship", "path": "Course", "speed": 5, "counted": false}
+  ]
+})";
+
+void Destroy_Named(Scene& scene, const std::string& name) {
+  for (NPC_ID_CS* id : scene.Find_Objects_Of_Type<NPC_ID_CS>()) {
+    if (id->idProp.Name != name || id->Is_Destroyed()) continue;
+    auto* damage = id->gameObject().Get_Component_In_Children<NPC_Damage_Control_Base_CS>();
+    ASSERT_TRUE(damage) << name;
+    damage->Set_Damage(100, 1e6f);
+    return;
+  }
+  FAIL() << "no live unit named " << name;
+}
+
+TEST(Mission_Builder, Wins_A_Mission_Without_Its_Uncounted_Units) {
+  const content::Mission_Reading reading = content::Read_Mission(kUncounted_Mission, "uncounted.json");
+  ASSERT_TRUE(reading.ok) << reading.error;
+  test::Test_World world;
+  Scene& scene = world.Load([&](Scene& s) { content::Build_Mission_Scene(s, reading.mission); }, "Uncounted_Test");
+  world.Step(2);
+  Score_Manager_CS& score = *Score_Manager_CS::Instance;
+  int fighters = 0;
+  for (const NPC_ID_CS* id : scene.Find_Objects_Of_Type<NPC_ID_CS>())
+    if (id->idProp.Type == Unit_Type::Air) ++fighters;
+  ASSERT_EQ(fighters, 1) << "the base has sent its fighter";
+  EXPECT_EQ(score.Enemy_Count(), 1) << "the gun alone";
+  EXPECT_EQ(score.Enemies_Left(), 1) << "the base's returns are not owed either";
+
+  Destroy_Named(scene, "Supply Truck");
+  world.Step();
+  const auto truckKills = score.Current_Score_Data().Kills_Dic.find("Supply Truck");
+  ASSERT_NE(truckKills, score.Current_Score_Data().Kills_Dic.end()) << "its kill still scores";
+  EXPECT_EQ(truckKills->second, 1);
+  EXPECT_FALSE(score.Is_Ended());
+  EXPECT_EQ(score.Enemies_Left(), 1);
+
+  Destroy_Named(scene, "AA Gun");
+  world.Step();
+  EXPECT_TRUE(score.Is_Completed()) << "the fighter and the ship are still there";
   EXPECT_TRUE(world.Error_Lines().empty());
 }
 

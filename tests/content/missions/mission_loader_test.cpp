@@ -29,7 +29,7 @@ const char* const kGood_Mission = R"({
   "start": {"position": [0, 150, -500], "heading": 10},
   "islands": [
     {"name": "Island_A", "position": [100, 0, 800], "heading": 30, "shape": 1,
-     "units": [{"unit": "gun_emplacement", "at": [10, -60]}, {"unit": "supply_truck", "at": [0, -100], "heading": 90}]}
+     "units": [{"unit": "gun_emplacement", "at": [10, -60]}, {"unit": "supply_truck", "at": [0, -100], "heading": 90, "counted": false}]}
   ],
   "paths": [
     {"name": "Loop", "centre": [0, 250, 1200], "radii": [500, 300], "dip": 20},
@@ -37,7 +37,8 @@ const char* const kGood_Mission = R"({
   ],
   "units": [
     {"kind": "patrol", "unit": "bomber", "path": "Loop", "speed": 30, "respawn": false},
-    {"kind": "base", "unit": "fighter", "name": "Base_1", "position": [0, 200, 1000], "heading": 180, "maxRespawns": 2},
+    {"kind": "base", "unit": "fighter", "name": "Base_1", "position": [0, 200, 1000], "heading": 180, "maxRespawns": 2,
+     "counted": false},
     {"kind": "ship", "unit": "patrol_ship", "path": "Route", "speed": 9},
     {"kind": "ace", "unit": "saucer", "path": "Route", "startPosition": 100},
     {"kind": "sea_prop", "unit": "buoy", "position": [-60, 0, 400], "scale": 1.5}
@@ -63,6 +64,8 @@ TEST(Mission_Loader, Reads_A_Good_File_With_Its_Defaults) {
   ASSERT_EQ(m.islands[0].units.size(), 2u);
   EXPECT_EQ(m.islands[0].units[1].heading, 90);
   EXPECT_EQ(m.islands[0].units[0].heading, 0);
+  EXPECT_TRUE(m.islands[0].units[0].counted) << "counted unless the file says not";
+  EXPECT_FALSE(m.islands[0].units[1].counted);
   ASSERT_EQ(m.paths.size(), 2u);
   EXPECT_TRUE(m.paths[0].isLoop);
   EXPECT_FALSE(m.paths[1].isLoop);
@@ -75,6 +78,8 @@ TEST(Mission_Loader, Reads_A_Good_File_With_Its_Defaults) {
   EXPECT_TRUE(m.units[1].respawn);
   EXPECT_EQ(m.units[1].respawnInterval, 20);
   EXPECT_EQ(m.units[1].maxRespawns, 2);
+  EXPECT_TRUE(m.units[0].counted);
+  EXPECT_FALSE(m.units[1].counted);
   EXPECT_EQ(m.units[3].kind, content::Unit_Kind::Ace);
   EXPECT_EQ(m.units[3].startPosition, 100);
   EXPECT_EQ(m.units[4].scale, 1.5f);
@@ -130,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         Broken_Case{"unknown objective", "/objective/kind", "escort", "/objective/kind: 'escort' is not one of"},
         Broken_Case{"unknown member", "/units/1/maxRespawn", 2, "/units/1/maxRespawn: unknown member"},
         Broken_Case{"member the kind lacks", "/units/2/respawn", false, "/units/2/respawn: unknown member"},
+        Broken_Case{"counted as text", "/islands/0/units/0/counted", "no", "/islands/0/units/0/counted: expected true or false"},
+        Broken_Case{"counted as a number", "/units/3/counted", 0, "/units/3/counted: expected true or false"},
+        Broken_Case{"scenery counted", "/units/4/counted", false, "/units/4/counted: unknown member"},
         Broken_Case{"no start", "/start", std::nullopt, "/start: missing"},
         Broken_Case{"path not listed", "/units/3/path", "Nowhere", "/units/3/path: no path named 'Nowhere' in /paths"},
         Broken_Case{"second path of a name", "/paths/1/name", "Loop", "/paths/1/name: a second path of that name"},
