@@ -14,21 +14,11 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_frame.h"
 #include "support/case_name.h"
+#include "support/screen_box.h"
 #include "support/test_world.h"
 
 namespace sortie::test {
 namespace {
-
-struct Box {
-  std::string name;
-  Vec2 min{1e9f}, max{-1e9f};
-  void Add(Vec2 p) {
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-  }
-  bool Overlaps(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
-  bool Inside(const Box& o) const { return min.x >= o.min.x && min.y >= o.min.y && max.x <= o.max.x && max.y <= o.max.y; }
-};
 
 const Game_Object* Ancestor_Named(const Game_Object& o, const std::string& name) {
   for (const Transform* t = &o.transform; t; t = t->Parent())
